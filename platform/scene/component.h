@@ -1,0 +1,92 @@
+#pragma once
+// The base of every game component. The engine calls the hooks below; a component
+// overrides the ones it needs. Routines and delayed calls belong to the component
+// that started them and die with it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/ref.h"
+#include "platform/scene/methods.h"
+#include "platform/sched/routine.h"
+
+namespace plat {
+
+class Engine;
+class Object;
+struct Collider;
+
+using RoutineId = std::uint64_t;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // ---- hooks, in the order they first run ----
+    virtual void on_create() {}             // once, when the object is first active
+    virtual void on_enable() {}             // every time it becomes enabled and active
+    virtual void on_first_frame() {}        // once, in the frame after it was enabled
+    virtual void on_frame() {}              // every frame (game-time delta: engine().time().delta())
+    virtual void on_physics_step() {}       // every fixed step
+    virtual void on_after_frame() {}        // after every frame's updates
+    virtual void on_ik_pass(int /*layer*/) {}
+    virtual void on_trigger_contact(Object& /*other*/) {}
+    virtual void on_trigger_exit(Object& /*other*/) {}
+    virtual void on_app_pause(bool /*paused*/) {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}            // only if on_create ran
+    // Names for delayed calls, routines started by name, buttons and animation events.
+    virtual void describe(Methods&) {}
+    // Lower runs first in every pass (creation, enable, first frame, frame). Ties: creation order.
+    virtual int execution_order() const { return 0; }
+
+    Object& object() const { return *object_; }
+    Engine& engine() const;
+    bool alive() const { return life_->alive; }
+    const std::shared_ptr<Life>& life_token() const { return life_; }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    bool is_active_and_enabled() const { return hook_enabled_; }
+    bool created() const { return created_; }
+    std::uint64_t creation_index() const { return index_; }
+
+    // ---- routines ----
+    RoutineId start_routine(std::string_view name);           // by name, from describe()
+    RoutineId start_routine(Routine routine, std::string_view name = {});
+    void stop_routine(std::string_view name);
+    void stop_routine(RoutineId id);
+    void stop_all_routines();
+
+    // ---- delayed calls by method name, in game time ----
+    void call_later(std::string_view method, double delay);
+    void call_repeating(std::string_view method, double first_delay, double period);
+    void cancel_call(std::string_view method);
+    void cancel_all_calls();
+    bool is_call_pending(std::string_view method) const;
+
+    // Runs a named method (or starts a named routine) as a button or animation event would.
+    // Unknown names write an error line.
+    void invoke(std::string_view name, const MethodArg& arg = {});
+    Methods& methods();
+
+private:
+    friend class Engine;
+    friend class Object;
+    Object* object_ = nullptr;
+    std::shared_ptr<Life> life_;
+    std::unique_ptr<Methods> methods_;
+    std::uint64_t index_ = 0;            // creation order
+    std::int64_t enabled_frame_ = -1;    // frame in which it first became enabled and active
+    bool enabled_ = true;
+    bool created_ = false;
+    bool hook_enabled_ = false;
+    bool started_ = false;
+    bool pending_build_ = false;         // added inside an open build scope
+};
+
+}  // namespace plat

@@ -1,0 +1,538 @@
+#include "platform/scene/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/process.h"
+
+namespace plat {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+
+bool pass_order(const Component* a, const Component* b) {
+    int oa = a->execution_order(), ob = b->execution_order();
+    if (oa != ob) return oa < ob;
+    return a->creation_index() < b->creation_index();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- detail hooks for awaiters
+namespace detail {
+std::int64_t current_frame() { return g_current ? g_current->frame_count() : 0; }
+double current_game_time() { return g_current ? g_current->time().game_time() : 0; }
+double current_real_time() { return g_current ? g_current->time().real_time() : 0; }
+}  // namespace detail
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        report_callback_error("routine", e);
+    } catch (...) {
+        log().error("routine: unknown error");
+    }
+}
+
+// ---------------------------------------------------------------- construction
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    previous_current_ = g_current;
+    g_current = this;
+    set_current_process_log(&log_);
+    log_.set_capture(config_.capture_log);
+    log_.set_frame_source([this] { return clock_.frame(); });
+    clock_.configure(config_.fixed_dt, config_.max_dt);
+}
+
+Engine::~Engine() {
+    // A killed process: nothing more runs, but every reference must read as none.
+    tearing_down_ = true;
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    calls_.clear();
+    for (auto& o : objects_) {
+        o->life_->alive = false;
+        for (auto& c : o->components_) c->life_->alive = false;
+    }
+    services_.clear();
+    objects_.clear();
+    dead_components_.clear();
+    if (g_current == this) g_current = previous_current_;
+    if (current_process_log() == &log_) set_current_process_log(previous_current_ ? &previous_current_->log_ : nullptr);
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw MissingReference("the engine");
+    return *g_current;
+}
+Engine* Engine::current_or_null() { return g_current; }
+
+void Engine::add_phase_hook(Phase phase, std::function<void()> fn, int order) {
+    phase_hooks_.push_back({phase, order, hook_seq_++, std::move(fn)});
+    std::stable_sort(phase_hooks_.begin(), phase_hooks_.end(), [](const PhaseHook& a, const PhaseHook& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
+}
+
+bool Engine::guarded(const char* where, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        report_callback_error(where, e);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- scenes
+void Engine::register_scene(int build_index, SceneBuilder builder) { scenes_[build_index] = std::move(builder); }
+
+void Engine::boot(int build_index) {
+    reset_process_statics();
+    build_scene(build_index);
+}
+
+void Engine::load_scene(int build_index) {
+    if (!scenes_.count(build_index)) {
+        log_.error("Scene with build index " + std::to_string(build_index) + " is not registered");
+        return;
+    }
+    pending_scene_ = build_index;
+}
+
+void Engine::build_scene(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        log_.error("Scene with build index " + std::to_string(index) + " is not registered");
+        return;
+    }
+    scene_index_ = index;
+    {
+        BuildScope scope(*this);
+        guarded("scene builder", [&] { it->second(*this); });
+    }
+    clock_.mark_scene_loaded();
+    scene_loaded(index);
+}
+
+// ---------------------------------------------------------------- objects
+Object& Engine::create_object(std::string name, Object* parent) {
+    auto o = std::make_unique<Object>(*this, std::move(name));
+    Object& ref = *o;
+    objects_.push_back(std::move(o));
+    roots_.push_back(&ref);
+    if (parent) ref.set_parent(parent, false);
+    return ref;
+}
+
+Object& Engine::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    BuildScope scope(*this);
+    Object& o = t.build(*this);
+    o.set_parent(parent, false);
+    o.set_position(position);
+    o.set_rotation(rotation);
+    return o;
+}
+
+Object& Engine::instantiate(const Template& t, Object* parent, bool world_position_stays) {
+    BuildScope scope(*this);
+    Object& o = t.build(*this);
+    o.set_parent(parent, world_position_stays);
+    return o;
+}
+
+void Engine::keep_across_reloads(Object& obj) {
+    if (obj.parent_) {
+        log_.warning("Only root objects can be kept across scene loads: " + obj.name());
+        return;
+    }
+    obj.kept_ = true;
+}
+
+Object* Engine::find_with_tag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->alive() && o->active_in_hierarchy() && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (o->alive() && o->active_in_hierarchy() && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+Object* Engine::find_by_name(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->alive() && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Engine::roots() const { return roots_; }
+
+std::size_t Engine::object_count() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o->alive(); }));
+}
+
+void Engine::destroy(Object& obj) {
+    if (!obj.alive()) return;
+    kill(obj);
+}
+
+void Engine::kill(Object& obj) {
+    // Disable hooks first (while the whole subtree still exists), then destroy hooks.
+    std::vector<Object*> subtree;
+    std::vector<Object*> stack{&obj};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (auto* c : o->children_) stack.push_back(c);
+    }
+    obj.detach_from_parent();
+    for (auto* o : subtree)
+        for (auto& c : o->components_)
+            if (c->alive() && c->hook_enabled_) {
+                c->hook_enabled_ = false;
+                guarded("on_disable", [&] { c->on_disable(); });
+            }
+    for (auto* o : subtree) o->life_->alive = false;
+    for (auto* o : subtree)
+        for (auto& c : o->components_) {
+            if (!c->alive()) continue;
+            c->life_->alive = false;
+            if (c->created_) guarded("on_destroy", [&] { c->on_destroy(); });
+        }
+    has_dead_ = true;
+}
+
+void Engine::destroy(Component& c) {
+    if (!c.alive()) return;
+    if (c.hook_enabled_) {
+        c.hook_enabled_ = false;
+        guarded("on_disable", [&] { c.on_disable(); });
+    }
+    c.life_->alive = false;
+    if (c.created_) guarded("on_destroy", [&] { c.on_destroy(); });
+    auto& list = c.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        dead_components_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    has_dead_ = true;
+}
+
+// ---------------------------------------------------------------- lifecycle
+Engine::BuildScope::BuildScope(Engine& e) : e_(e) { ++e_.build_depth_; }
+
+Engine::BuildScope::~BuildScope() {
+    if (--e_.build_depth_ > 0) return;
+    auto list = std::move(e_.pending_build_);
+    e_.pending_build_.clear();
+    for (auto* c : list) c->pending_build_ = false;
+    e_.refresh_components(std::move(list));
+}
+
+void Engine::component_added(Component& c) {
+    c.index_ = next_component_index_++;
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, pass_order), &c);
+    if (build_depth_ > 0) {
+        c.pending_build_ = true;
+        pending_build_.push_back(&c);
+    } else {
+        refresh_components({&c});
+    }
+}
+
+void Engine::refresh(Object& root) {
+    std::vector<Component*> list;
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_)
+            if (!c->pending_build_) list.push_back(c.get());
+        for (auto* ch : o->children_) stack.push_back(ch);
+    }
+    refresh_components(std::move(list));
+}
+
+void Engine::refresh_components(std::vector<Component*> list) {
+    std::sort(list.begin(), list.end(), pass_order);
+    // Keep life tokens: a hook may destroy later entries.
+    std::vector<Ref<Component>> refs(list.begin(), list.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->created_ || !c->object_->active_in_hierarchy()) continue;
+        c->created_ = true;
+        guarded("on_create", [&] { c->on_create(); });
+    }
+    for (auto& r : refs)
+        if (Component* c = r.get()) run_enable_state(*c);
+}
+
+void Engine::run_enable_state(Component& c) {
+    if (!c.alive() || !c.created_) {
+        // An enabled flag flipped on an object activated for the first time: create first.
+        if (c.alive() && !c.created_ && c.object_->active_in_hierarchy()) {
+            c.created_ = true;
+            guarded("on_create", [&] { c.on_create(); });
+            if (!c.alive()) return;
+        } else {
+            return;
+        }
+    }
+    bool should = c.enabled_ && c.object_->active_in_hierarchy();
+    if (should == c.hook_enabled_) return;
+    c.hook_enabled_ = should;
+    if (should) {
+        if (c.enabled_frame_ < 0) c.enabled_frame_ = clock_.frame();
+        guarded("on_enable", [&] { c.on_enable(); });
+    } else {
+        guarded("on_disable", [&] { c.on_disable(); });
+    }
+}
+
+std::vector<Component*> Engine::live_components_snapshot() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (auto* c : components_)
+        if (c->alive()) out.push_back(c);
+    return out;
+}
+
+// ---------------------------------------------------------------- routines
+RoutineId Engine::start_routine(Component& owner, Routine r, std::string name) {
+    if (r.done()) return 0;  // finished inside its first step
+    if (!owner.alive()) return 0;
+    RoutineId id = next_routine_++;
+    routines_.push_back({id, r.release(), &owner, owner.life_token(), std::move(name)});
+    return id;
+}
+
+void Engine::stop_routines(Component& owner, std::string_view name) {
+    for (auto& r : routines_)
+        if (r.owner == &owner && r.name == name) r.stopped = true;
+}
+void Engine::stop_routine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id) r.stopped = true;
+}
+void Engine::stop_all_routines(Component& owner) {
+    for (auto& r : routines_)
+        if (r.owner == &owner) r.stopped = true;
+}
+std::size_t Engine::routine_count() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) {
+        return !r.stopped && r.owner_life->alive;
+    }));
+}
+
+void Engine::run_routines() {
+    // Routines started during this pass wait for the next frame; iterate by id.
+    RoutineId last = next_routine_;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].id >= last) break;
+        auto& e = routines_[i];
+        if (e.stopped || !e.owner_life->alive) continue;
+        auto& w = e.handle.promise().wait;
+        if (w.suspended_frame >= clock_.frame()) continue;
+        bool ready = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::None:
+            case RoutineWait::Kind::Frame: ready = true; break;
+            case RoutineWait::Kind::GameSeconds: ready = clock_.game_time() + kTimeEpsilon >= w.due; break;
+            case RoutineWait::Kind::RealSeconds: ready = clock_.real_time() + kTimeEpsilon >= w.due; break;
+            case RoutineWait::Kind::Until: {
+                auto cond = w.until;
+                try {
+                    ready = cond ? cond() : true;
+                } catch (const std::exception& ex) {
+                    report_callback_error("routine condition", ex);
+                    routines_[i].stopped = true;
+                }
+                break;
+            }
+        }
+        if (!ready || routines_[i].stopped) continue;
+        running_routine_ = routines_[i].id;
+        routines_[i].handle.resume();  // may push to routines_: re-index afterwards
+        running_routine_ = 0;
+        if (routines_[i].handle.done()) routines_[i].stopped = true;
+    }
+    // Drop what has ended: stopped, finished, or owned by a dead component.
+    for (auto& r : routines_)
+        if ((r.stopped || !r.owner_life->alive) && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+void Engine::schedule_call(Component& owner, std::string_view method, double delay, double period) {
+    calls_.push_back({call_seq_++, &owner, owner.life_token(), std::string(method),
+                      clock_.game_time() + std::max(0.0, delay), period, call_pass_});
+}
+
+void Engine::cancel_calls(Component& owner, std::string_view method) {
+    for (auto& c : calls_)
+        if (c.owner == &owner && c.method == method) c.cancelled = true;
+}
+void Engine::cancel_all_calls(Component& owner) {
+    for (auto& c : calls_)
+        if (c.owner == &owner) c.cancelled = true;
+}
+bool Engine::call_pending(const Component& owner, std::string_view method) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const CallEntry& c) {
+        return c.owner == &owner && c.method == method && !c.cancelled && c.owner_life->alive;
+    });
+}
+
+void Engine::run_delayed_calls() {
+    std::uint64_t this_pass = ++call_pass_;
+    std::erase_if(calls_, [](const CallEntry& c) { return c.cancelled || !c.owner_life->alive; });
+    std::vector<std::uint64_t> due;
+    for (auto& c : calls_)
+        if (c.pass < this_pass && c.due <= clock_.game_time() + kTimeEpsilon) due.push_back(c.seq);
+    std::sort(due.begin(), due.end(), [&](std::uint64_t a, std::uint64_t b) {
+        auto fa = std::find_if(calls_.begin(), calls_.end(), [a](auto& c) { return c.seq == a; });
+        auto fb = std::find_if(calls_.begin(), calls_.end(), [b](auto& c) { return c.seq == b; });
+        return fa->due != fb->due ? fa->due < fb->due : a < b;
+    });
+    for (auto seq : due) {
+        auto it = std::find_if(calls_.begin(), calls_.end(), [seq](auto& c) { return c.seq == seq; });
+        if (it == calls_.end() || it->cancelled || !it->owner_life->alive) continue;
+        Component* owner = it->owner;
+        std::string method = it->method;
+        if (it->period > 0) {
+            it->due += it->period;
+        } else {
+            it->cancelled = true;
+        }
+        guarded("delayed call", [&] { owner->invoke(method); });
+    }
+    std::erase_if(calls_, [](const CallEntry& c) { return c.cancelled || !c.owner_life->alive; });
+}
+
+// ---------------------------------------------------------------- the frame
+void Engine::run_phase(Phase p) {
+    auto hooks = phase_hooks_;
+    for (auto& h : hooks)
+        if (h.phase == p) guarded("engine service", h.fn);
+}
+
+void Engine::first_frame_pass() {
+    for (auto* c : live_components_snapshot()) {
+        if (!c->alive() || c->started_ || !c->hook_enabled_) continue;
+        if (c->enabled_frame_ >= clock_.frame()) continue;  // enabled during this frame: next one
+        c->started_ = true;
+        guarded("on_first_frame", [&] { c->on_first_frame(); });
+    }
+}
+
+void Engine::frame(double real_dt) {
+    if (quit_) return;
+    // 0. pause / resume
+    auto pauses = std::move(pending_pauses_);
+    pending_pauses_.clear();
+    for (bool paused : pauses)
+        for (auto* c : live_components_snapshot())
+            if (c->alive() && c->hook_enabled_) guarded("on_app_pause", [&] { c->on_app_pause(paused); });
+    // 1. clocks
+    clock_.begin_frame(real_dt);
+    // 2. services
+    run_phase(Phase::Services);
+    // 3. first frames
+    first_frame_pass();
+    // 4. fixed steps
+    int steps = clock_.take_fixed_steps(config_.max_fixed_steps_per_frame);
+    for (int i = 0; i < steps; ++i) {
+        for (auto* c : live_components_snapshot())
+            if (c->alive() && c->hook_enabled_ && c->started_)
+                guarded("on_physics_step", [&] { c->on_physics_step(); });
+        run_phase(Phase::Physics);
+    }
+    // 5. frame hooks
+    for (auto* c : live_components_snapshot())
+        if (c->alive() && c->hook_enabled_ && c->started_) guarded("on_frame", [&] { c->on_frame(); });
+    // 6. delayed calls, routines
+    run_delayed_calls();
+    run_routines();
+    // 7, 8. tweens, animation
+    run_phase(Phase::Tweens);
+    run_phase(Phase::Animation);
+    // 9. after-frame hooks
+    for (auto* c : live_components_snapshot())
+        if (c->alive() && c->hook_enabled_ && c->started_)
+            guarded("on_after_frame", [&] { c->on_after_frame(); });
+    // 10. cameras, audio
+    run_phase(Phase::Cameras);
+    run_phase(Phase::Audio);
+    // 11. end of frame
+    run_phase(Phase::EndOfFrame);
+    end_of_frame();
+}
+
+void Engine::end_of_frame() {
+    if (pending_scene_) {
+        int index = *pending_scene_;
+        pending_scene_.reset();
+        std::vector<Object*> doomed;
+        for (auto* r : roots_)
+            if (!r->kept_) doomed.push_back(r);
+        // Every disable hook of the old scene first, while all of it still exists.
+        for (auto* root : doomed) {
+            std::vector<Object*> stack{root};
+            while (!stack.empty()) {
+                Object* o = stack.back();
+                stack.pop_back();
+                for (auto& c : o->components_)
+                    if (c->alive() && c->hook_enabled_) {
+                        c->hook_enabled_ = false;
+                        guarded("on_disable", [&] { c->on_disable(); });
+                    }
+                for (auto* ch : o->children_) stack.push_back(ch);
+            }
+        }
+        for (auto* root : doomed)
+            if (root->alive()) kill(*root);
+        build_scene(index);
+    }
+    if (has_dead_) free_destroyed();
+}
+
+void Engine::free_destroyed() {
+    has_dead_ = false;
+    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    std::erase_if(roots_, [](Object* o) { return !o->alive(); });
+    // Routines and calls of dead owners must go before their owners' memory does.
+    for (auto& r : routines_)
+        if (!r.owner_life->alive && r.handle && r.id != running_routine_) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+    std::erase_if(calls_, [](const CallEntry& c) { return !c.owner_life->alive; });
+    dead_components_.clear();
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
+}
+
+void Engine::quit() {
+    if (quit_) return;
+    for (auto* c : live_components_snapshot())
+        if (c->alive() && c->hook_enabled_) {
+            c->hook_enabled_ = false;
+            guarded("on_disable", [&] { c->on_disable(); });
+        }
+    for (auto* c : live_components_snapshot())
+        if (c->alive() && c->created_) {
+            c->life_->alive = false;
+            guarded("on_destroy", [&] { c->on_destroy(); });
+        }
+    quit_ = true;
+}
+
+}  // namespace plat

@@ -1,0 +1,121 @@
+#include "platform/scene/object.h"
+
+#include <algorithm>
+
+#include "platform/scene/engine.h"
+
+namespace plat {
+
+Object::Object(Engine& engine, std::string name)
+    : engine_(&engine), life_(std::make_shared<Life>()), id_(engine.next_object_id_++), name_(std::move(name)) {}
+
+Object::~Object() { life_->alive = false; }
+
+bool Object::active_in_hierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return alive();
+}
+
+void Object::set_active(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    engine_->refresh(*this);
+}
+
+void Object::attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    engine_->component_added(ref);
+}
+
+Object* Object::child(std::size_t i) const {
+    if (i >= children_.size()) throw ArgumentOutOfRange("index", static_cast<long long>(i));
+    return children_[i];
+}
+
+Object* Object::find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto* c : children_) {
+        if (c->name_ != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (auto* f = c->find(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+int Object::sibling_index() const {
+    const auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Object::set_as_last_sibling() {
+    auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    list.push_back(this);
+}
+
+bool Object::is_descendant_of(const Object& other) const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o == &other) return true;
+    return false;
+}
+
+void Object::detach_from_parent() {
+    auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    std::erase(list, this);
+    parent_ = nullptr;
+}
+
+void Object::set_parent(Object* parent, bool world_position_stays) {
+    if (parent && !parent->alive()) parent = nullptr;
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->is_descendant_of(*this))) return;  // no cycles
+    Vec3 wpos = position();
+    Quat wrot = rotation();
+    Vec3 wscale = lossy_scale();
+    bool was_active = active_in_hierarchy();
+    detach_from_parent();
+    parent_ = parent;
+    (parent ? parent->children_ : engine_->roots_).push_back(this);
+    if (parent) kept_ = false;
+    if (world_position_stays) {
+        set_position(wpos);
+        set_rotation(wrot);
+        Vec3 ps = parent ? parent->lossy_scale() : Vec3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        lscale_ = {div(wscale.x, ps.x), div(wscale.y, ps.y), div(wscale.z, ps.z)};
+    }
+    if (was_active != active_in_hierarchy()) engine_->refresh(*this);
+}
+
+Vec3 Object::position() const { return parent_ ? parent_->transform_point(lpos_) : lpos_; }
+
+void Object::set_position(Vec3 p) { lpos_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+
+Quat Object::rotation() const { return parent_ ? (parent_->rotation() * lrot_).normalized() : lrot_; }
+
+void Object::set_rotation(Quat q) {
+    lrot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+}
+
+Vec3 Object::lossy_scale() const { return parent_ ? plat::scale(parent_->lossy_scale(), lscale_) : lscale_; }
+
+Vec3 Object::transform_point(Vec3 local) const {
+    Vec3 p = lrot_ * plat::scale(lscale_, local) + lpos_;
+    return parent_ ? parent_->transform_point(p) : p;
+}
+
+Vec3 Object::inverse_transform_point(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->inverse_transform_point(world) : world;
+    Vec3 q = lrot_.inverse() * (p - lpos_);
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(q.x, lscale_.x), div(q.y, lscale_.y), div(q.z, lscale_.z)};
+}
+
+}  // namespace plat
