@@ -61,6 +61,13 @@ Engine::~Engine() {
     if (current_process_log() == &log_) set_current_process_log(previous_current_ ? &previous_current_->log_ : nullptr);
 }
 
+PrefStore& Engine::prefs() {
+    if (!prefs_)
+        prefs_ = std::make_unique<PrefStore>(config_.data_dir.empty() ? std::filesystem::path()
+                                                                      : config_.data_dir / "prefs.json");
+    return *prefs_;
+}
+
 Engine& Engine::current() {
     if (!g_current) throw MissingReference("the engine");
     return *g_current;

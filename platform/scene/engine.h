@@ -22,7 +22,9 @@
 #include "platform/core/log.h"
 #include "platform/core/outside_world.h"
 #include "platform/core/signal.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/scene/object.h"
+#include "platform/scene/service.h"
 #include "platform/scene/template.h"
 #include "platform/time/clock.h"
 
@@ -42,11 +44,6 @@ struct EngineConfig {
     std::shared_ptr<OutsideWorld> world = std::make_shared<OutsideWorld>();
 };
 
-// A service owned by the engine (tweens, physics, audio ...). Created on first use.
-class Service {
-public:
-    virtual ~Service() = default;
-};
 
 class Engine {
 public:
@@ -64,6 +61,8 @@ public:
     OutsideWorld& world() { return *config_.world; }
     Log& log() { return log_; }
     Clock& time() { return clock_; }
+    // The install's preference store: <data dir>/prefs.json (in memory without a data dir).
+    PrefStore& prefs();
     const Clock& time() const { return clock_; }
 
     template <class S>
@@ -197,6 +196,7 @@ private:
     EngineConfig config_;
     Log log_;
     Clock clock_;
+    std::unique_ptr<PrefStore> prefs_;
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;
