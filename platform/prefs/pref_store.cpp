@@ -1,0 +1,144 @@
+#include "platform/prefs/pref_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace plat {
+namespace {
+
+// The file keeps the type of each value: {"key": {"int": 3}} and so on, so that
+// an int and a float written under one key never read back as the other.
+nlohmann::json encode(const std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
+        else j[k] = {{"string", std::get<std::string>(v)}};
+    }
+    return j;
+}
+
+bool write_all(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (!file_.empty()) load();
+}
+
+void PrefStore::load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    try {
+        if (!in.good() && !in.eof()) throw std::runtime_error("unreadable");
+        auto j = nlohmann::json::parse(buf.str());
+        if (!j.is_object()) throw std::runtime_error("not an object");
+        for (auto& [k, v] : j.items()) {
+            if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
+            if (v.contains("int") && v["int"].is_number_integer()) values_[k] = v["int"].get<int>();
+            else if (v.contains("float") && v["float"].is_number()) values_[k] = v["float"].get<float>();
+            else if (v.contains("string") && v["string"].is_string()) values_[k] = v["string"].get<std::string>();
+            else throw std::runtime_error("bad entry '" + k + "'");
+        }
+    } catch (const std::exception& e) {
+        values_.clear();
+        auto aside = file_;
+        aside += ".corrupt";
+        std::filesystem::rename(file_, aside, ec);
+        log().error("Preferences file " + file_.string() + " could not be read (" + e.what() +
+                    "); kept aside as " + aside.string() + ", starting from defaults");
+    }
+}
+
+void PrefStore::persist() {
+    if (file_.empty()) return;
+    std::string data = encode(values_).dump(1);
+    auto tmp = file_;
+    tmp += ".tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && write_all(fd, data) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (ok) ok = ::rename(tmp.c_str(), file_.c_str()) == 0;
+    if (ok) {
+        int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    if (!ok) log().error("Preferences could not be saved to " + file_.string() + ": " + std::strerror(errno));
+}
+
+bool PrefStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int PrefStore::get_int(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+
+float PrefStore::get_float(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return fallback;
+}
+
+std::string PrefStore::get_string(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(fallback);
+}
+
+void PrefStore::set_int(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+    persist();
+}
+void PrefStore::set_float(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+    persist();
+}
+void PrefStore::set_string(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+    persist();
+}
+void PrefStore::remove(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    persist();
+}
+void PrefStore::clear() {
+    values_.clear();
+    persist();
+}
+
+}  // namespace plat
