@@ -83,7 +83,8 @@ private:
     std::uint64_t index_ = 0;            // creation order
     std::int64_t enabled_frame_ = -1;    // frame in which it first became enabled and active
     bool enabled_ = true;
-    bool created_ = false;
+    bool created_ = false;               // creation hook started
+    bool awake_ = false;                 // creation hook finished: destroy hook will run
     bool hook_enabled_ = false;
     bool started_ = false;
     bool pending_build_ = false;         // added inside an open build scope

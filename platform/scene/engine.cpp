@@ -209,7 +209,7 @@ void Engine::kill(Object& obj) {
         for (auto& c : o->components_) {
             if (!c->alive()) continue;
             c->life_->alive = false;
-            if (c->created_) guarded("on_destroy", [&] { c->on_destroy(); });
+            if (c->awake_) guarded("on_destroy", [&] { c->on_destroy(); });
         }
     has_dead_ = true;
 }
@@ -221,7 +221,7 @@ void Engine::destroy(Component& c) {
         guarded("on_disable", [&] { c.on_disable(); });
     }
     c.life_->alive = false;
-    if (c.created_) guarded("on_destroy", [&] { c.on_destroy(); });
+    if (c.awake_) guarded("on_destroy", [&] { c.on_destroy(); });
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -275,6 +275,7 @@ void Engine::refresh_components(std::vector<Component*> list) {
         if (!c || c->created_ || !c->object_->active_in_hierarchy()) continue;
         c->created_ = true;
         guarded("on_create", [&] { c->on_create(); });
+        c->awake_ = true;
     }
     for (auto& r : refs)
         if (Component* c = r.get()) run_enable_state(*c);
@@ -286,6 +287,7 @@ void Engine::run_enable_state(Component& c) {
         if (c.alive() && !c.created_ && c.object_->active_in_hierarchy()) {
             c.created_ = true;
             guarded("on_create", [&] { c.on_create(); });
+            c.awake_ = true;
             if (!c.alive()) return;
         } else {
             return;
@@ -535,7 +537,7 @@ void Engine::quit() {
             guarded("on_disable", [&] { c->on_disable(); });
         }
     for (auto* c : live_components_snapshot())
-        if (c->alive() && c->created_) {
+        if (c->alive() && c->awake_) {
             c->life_->alive = false;
             guarded("on_destroy", [&] { c->on_destroy(); });
         }
