@@ -1,13 +1,23 @@
-// The game's executable: boots the engine with the game's scene and runs it.
+// The game's executable. Without a display (or with --headless) it plays
+// headless and prints what happens; a window back end binds later.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "platform/scene/engine.h"
+#include "app/headless_player.h"
+#include "app/options.h"
 
-int main() {
-    plat::Engine engine;
-    engine.log().add_sink([](const plat::LogLine& l) {
-        std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
-    });
-    engine.log().info("Milestones: engine up");
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parse_options(args, error);
+    if (!options) {
+        std::fprintf(stderr, "milestones: %s\n\n%s", error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    return app::run_headless(*options);
 }
