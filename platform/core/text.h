@@ -17,7 +17,7 @@ std::string format_f2(double value);
 float round_f2(float value);
 
 // The shortest text that reads back as the same float ("37.5", "93.75", "0.0015",
-// "3"); scientific below 1e-5 and from 1e9 on ("1E-06", "1.5E+10").
+// "3"); scientific below 1e-4 and from 1e9 on ("1E-05", "1.5E+10").
 std::string float_text(float value);
 
 // Invariant parse of a decimal number (white space around it, one leading sign,
