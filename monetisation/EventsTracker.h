@@ -12,6 +12,7 @@
 
 #include "monetisation/AdEnums.h"
 #include "monetisation/EventDictionary.h"
+#include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
