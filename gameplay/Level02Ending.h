@@ -1,0 +1,12 @@
+#pragma once
+// The Wedding stage's ending. This header holds what the level's environment
+// reaches: the stage fireworks and the stage's decoration animation.
+#include "framework/System/AbstractSingleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/object.h"
+
+class Level02Ending : public KZ::Hypercasual::System::AbstractSingleton<Level02Ending> {
+public:
+    plat::Ref<plat::Object> Firworks;  // the stage fireworks, shown by a Fireworks gate
+    void AwakeBehaviour() override {}
+};
