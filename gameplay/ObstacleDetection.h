@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 #include "platform/core/signal.h"
 
 // One pair of environment gates of which only the first one taken counts.

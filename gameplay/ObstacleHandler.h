@@ -7,7 +7,8 @@
 //
 // This header holds the data and the career switch only. Retiring the obstacle
 // after pickup (CloseObstalce) belongs to the run and is added with it.
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The component on every environment prop: which kind of prop it is, the gate
 // name under which it is revealed, and its own reveal animation.
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 #include "platform/scene/component.h"
 
 namespace KZ::Hypercasual::LevelGenerator {

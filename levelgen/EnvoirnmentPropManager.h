@@ -7,7 +7,8 @@
 
 #include "framework/System/AbstractSingleton.h"
 #include "levelgen/EnvoirnmentHandler.h"
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"

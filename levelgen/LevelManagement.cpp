@@ -153,17 +153,17 @@ plat::Routine LevelManagement::LoadSecondLevel() {
     std::vector<Wanted> wanted;
     auto consider = [&](std::string_view key, const plat::TemplateRef* ref) { wanted.push_back({std::string(key), ref}); };
     for (const auto& r : next->collectable)
-        consider(NameOf(r.type), [&]() -> const plat::TemplateRef* {
+        consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(prefabsData->collectableDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->obstacles)
-        consider(NameOf(r.name), [&]() -> const plat::TemplateRef* {
+        consider(EnumName(r.name), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(prefabsData->obstaclesDatas, r.name);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->interactions)
-        consider(NameOf(r.type), [&]() -> const plat::TemplateRef* {
+        consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(prefabsData->interactionsDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());

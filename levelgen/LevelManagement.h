@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 #include "platform/assets/assets.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"

@@ -4,7 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "levelgen/_wip_records.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
 
 namespace content {
 

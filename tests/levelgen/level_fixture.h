@@ -33,8 +33,8 @@ using plat::Engine;
 using plat::Object;
 using plat::Vec3;
 
-inline std::string obstacle_address(ObstacleName n) { return "T/Obstacles/" + std::string(LG::NameOf(n)); }
-inline std::string prop_address(EnviornmentTypes n) { return "T/Props/" + std::string(LG::NameOf(n)); }
+inline std::string obstacle_address(ObstacleName n) { return "T/Obstacles/" + std::string(LG::EnumName(n)); }
+inline std::string prop_address(EnviornmentTypes n) { return "T/Props/" + std::string(LG::EnumName(n)); }
 inline const std::string kTrackAddress = "T/Tracks/DoubleBlock";
 
 inline LG::ObstacleData obstacle(ObstacleName n, float z, float value = 0, Vec3 scale = {}) {
@@ -133,8 +133,8 @@ struct LevelGame {
         assets.register_template(kTrackAddress, {"DoubleBlock", [](Engine& e) -> Object& { return e.create_object("DoubleBlock"); }});
         for (int i = 1; i <= 130; ++i) {
             auto n = static_cast<ObstacleName>(i);
-            assets.register_template(obstacle_address(n), {std::string(LG::NameOf(n)), [n](Engine& e) -> Object& {
-                                                               Object& o = e.create_object(std::string(LG::NameOf(n)));
+            assets.register_template(obstacle_address(n), {std::string(LG::EnumName(n)), [n](Engine& e) -> Object& {
+                                                               Object& o = e.create_object(std::string(LG::EnumName(n)));
                                                                o.set_tag("Obstacle");
                                                                auto& h = o.add<ObstacleHandler>();
                                                                h.isCareerBased = i_is_career(n);
@@ -143,8 +143,8 @@ struct LevelGame {
         }
         for (int i = 1; i <= 26; ++i) {
             auto k = static_cast<EnviornmentTypes>(i);
-            assets.register_template(prop_address(k), {std::string(LG::NameOf(k)), [k](Engine& e) -> Object& {
-                                                           Object& o = e.create_object(std::string(LG::NameOf(k)));
+            assets.register_template(prop_address(k), {std::string(LG::EnumName(k)), [k](Engine& e) -> Object& {
+                                                           Object& o = e.create_object(std::string(LG::EnumName(k)));
                                                            o.set_local_scale({2, 2, 2});  // the template's own scale
                                                            auto& h = o.add<LG::EnvoirnmentHandler>();
                                                            h.name = k;
