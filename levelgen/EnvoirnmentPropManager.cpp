@@ -81,8 +81,8 @@ void EnvoirnmentPropManager::StartRugRollOut(ObstacleName gate) {
     rugHidder->set_active(true);
     startPos.y = 0.6f;
     auto& rug = gate == ObstacleName::GoodRug ? goodRug : badRug;
-    rug->set_position(startPos);
-    rug->set_active(true);
+    rug->object().set_position(startPos);
+    rug->object().set_active(true);
     isRugMove = true;
     endPos.z += 1;
 }
@@ -93,14 +93,14 @@ void EnvoirnmentPropManager::on_frame() {
         moveT += static_cast<float>(engine().time().delta()) / moveTimer;
         const float t = plat::clamp01(moveT);
         rugHidder->set_position(startPos + (endPos - startPos) * t);
-        auto& rug = goodRug->active_in_hierarchy() ? goodRug : badRug;
-        SetRugBlend(*rug, 100 * t);
+        auto& rug = goodRug->object().active_in_hierarchy() ? goodRug : badRug;
+        rug->set_blend_shape_weight(0, 100 * t);
         const plat::Vec3 at = rugHidder->position();
-        rug->set_position({at.x, 0.6f, at.z});
+        rug->object().set_position({at.x, 0.6f, at.z});
         return;
     }
-    goodRug->set_active(false);
-    badRug->set_active(false);
+    goodRug->object().set_active(false);
+    badRug->object().set_active(false);
     moveT = 0;
     isRugMove = false;
 }
@@ -121,7 +121,5 @@ void EnvoirnmentPropManager::ActivateLevelGround() {
     if (static_cast<int>(type) >= static_cast<int>(LevelType::Dating) && static_cast<int>(type) <= static_cast<int>(LevelType::Adult))
         water->set_active(true);
 }
-
-void EnvoirnmentPropManager::SetRugBlend(plat::Object& /*rug*/, float /*weight*/) {}
 
 }  // namespace KZ::Hypercasual::LevelGenerator

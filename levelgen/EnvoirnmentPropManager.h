@@ -10,6 +10,7 @@
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
 #include "platform/core/process.h"
+#include "platform/anim/renderer.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"
 
@@ -28,7 +29,7 @@ public:
     std::vector<Envoirnments> envoirnments;
     std::vector<plat::Ref<ObstacleHandler>> careerObstacles;
     plat::Ref<plat::Object> rugHidder;
-    plat::Ref<plat::Object> goodRug, badRug;  // rolling rugs: blend shape 0 goes 0 (rolled) .. 100 (laid out)
+    plat::Ref<plat::SkinnedMesh> goodRug, badRug;  // rolling rugs: blend shape 0 goes 0 (rolled) .. 100 (laid out)
     float moveTimer = 0;
     ObstacleCategory careerSelected = ObstacleCategory::None;
     static inline plat::ProcessStatic<bool> isCareerSelected{false};
@@ -53,8 +54,6 @@ public:
 private:
     void StartRugRollOut(ObstacleName gate);
     void Reveal(ObstacleName gate);
-    // The blend weight of a rolling rug; kept here until skinned meshes exist.
-    void SetRugBlend(plat::Object& rug, float weight);
 };
 
 }  // namespace KZ::Hypercasual::LevelGenerator

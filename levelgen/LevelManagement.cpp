@@ -4,20 +4,13 @@
 
 #include "levelgen/CatalogueLookup.h"
 #include "levelgen/EnvoirnmentPropManager.h"
-#include "levelgen/LevelFolder.h"
+#include "framework/Data/DataConstants.h"
 #include "levelgen/LevelNumbering.h"
 #include "platform/scene/engine.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
 
 namespace {
-
-// The level counter, read at each use.
-int ReadCounter(plat::Engine& e) {
-    auto& prefs = e.prefs();
-    if (!prefs.has_key("GAME_LEVEL_CAL")) prefs.set_int("GAME_LEVEL_CAL", 1);
-    return prefs.get_int("GAME_LEVEL_CAL", 1);
-}
 
 std::vector<std::string> SplitAtSpaces(const std::string& s) {
     std::vector<std::string> words(1);
@@ -32,11 +25,10 @@ std::vector<std::string> SplitAtSpaces(const std::string& s) {
 
 }  // namespace
 
-int LevelManagement::Counter() const { return ReadCounter(engine()); }
+int LevelManagement::Counter() const { return Data::DataConstants::LevelCalculation(); }
 
 int LevelManagement::StageId() {
-    auto self = Instance();
-    return StageNumber(ReadCounter(self->engine()), self->totalLevelCount);
+    return StageNumber(Data::DataConstants::LevelCalculation(), Instance()->totalLevelCount);
 }
 
 void LevelManagement::describe(plat::Methods& m) {
@@ -92,8 +84,8 @@ plat::Routine LevelManagement::LoadSpeicifiLevel() {
         co_return;
     }
     const std::string& word = words[1];
-    engine().log().info("Address: " + std::string(kLevelFolder) + "Level" + word + ".asset ");
-    const std::string address = std::string(kLevelFolder) + "Level " + word + ".asset";
+    engine().log().info("Address: " + std::string(Data::DataConstants::FOLDER) + "Level" + word + ".asset ");
+    const std::string address = std::string(Data::DataConstants::FOLDER) + "Level " + word + ".asset";
     auto op = engine().service<plat::Assets>().load_async<LevelGenerator::Level>(address);
     co_await op;
     if (Outdated(generation, {})) co_return;

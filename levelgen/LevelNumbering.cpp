@@ -1,6 +1,6 @@
 #include "levelgen/LevelNumbering.h"
 
-#include "levelgen/LevelFolder.h"
+#include "framework/Data/DataConstants.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
 
@@ -24,7 +24,7 @@ int StageNumber(int counter, int recordCount) {
 }
 
 std::string LevelRecordAddress(int recordNumber) {
-    return std::string(kLevelFolder) + "Level 0" + std::to_string(recordNumber) + ".asset";
+    return std::string(Data::DataConstants::FOLDER) + "Level 0" + std::to_string(recordNumber) + ".asset";
 }
 
 }  // namespace KZ::Hypercasual::LevelGenerator

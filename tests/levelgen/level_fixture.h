@@ -19,6 +19,7 @@
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "levelgen/LevelNumbering.h"
+#include "platform/anim/renderer.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
@@ -199,8 +200,13 @@ struct LevelGame {
         pm.windy = set("windy", false);
         pm.water = set("water", false);
         pm.rugHidder = set("rugHidder", false);
-        pm.goodRug = set("goodRug", false);
-        pm.badRug = set("badRug", false);
+        auto rug = [&](const char* name) {
+            Object& o = e.create_object(name, &env);
+            o.set_active(false);
+            return plat::Ref<plat::SkinnedMesh>(o.add<plat::SkinnedMesh>(1));
+        };
+        pm.goodRug = rug("goodRug");
+        pm.badRug = rug("badRug");
         if (extraScene) extraScene(e);
     }
 
