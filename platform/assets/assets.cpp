@@ -139,8 +139,12 @@ AsyncOp<Object> Assets::instantiate_async(const std::string& address, AsyncOp<Te
         [this, state, load, position, rotation, parent_ref, had_parent, address] {
             if (!load.valid()) return fail(*state, "No template load for " + quoted(address));
             if (!load.succeeded()) return fail(*state, load.error());
-            // A parent destroyed meanwhile: the copy goes to the root of the active scene.
+            // The parent died meanwhile (usually a scene reload): the copy was meant
+            // for a scene that is gone, so none is placed rather than one leaking into
+            // the next scene.
             Object* p = had_parent ? parent_ref.get() : nullptr;
+            if (had_parent && !p)
+                return fail(*state, "The parent of " + quoted(address) + " was destroyed before the copy was placed");
             Object* placed = nullptr;
             std::string why;
             try {

@@ -183,8 +183,8 @@ public:
     AsyncOp<Template> load_template_async(const std::string& address);
     // Places a copy of the template `load` delivers (waiting for it when still
     // loading) in a later frame's services phase: its creation and enable hooks
-    // run then, its first-frame hook in the frame after. A dead parent puts the
-    // copy at the root of the active scene.
+    // run then, its first-frame hook in the frame after. A parent that dies before
+    // then fails the operation and places nothing. No parent: the scene's root.
     AsyncOp<Object> instantiate_async(const std::string& address, AsyncOp<Template> load, Vec3 position,
                                       Quat rotation, Object* parent);
 

@@ -76,15 +76,20 @@ void Physics::step(float dt) {
         WorldShape shape = c->world_shape();
         entries_.push_back({c, c->body_root(), shape.bounds(), shape, c->object().layer()});
     }
-    // Sort and sweep along x; ties keep a fixed order so contacts arrive deterministically.
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& p, const Entry& q) {
-        if (p.box.min.x != q.box.min.x) return p.box.min.x < q.box.min.x;
+    // Sort and sweep along the axis on which the colliders spread the most (a track
+    // runs along one axis); ties keep a fixed order so contacts arrive deterministically.
+    int axis = sweep_axis();
+    auto lo = [axis](const Aabb& b) { return axis == 0 ? b.min.x : axis == 1 ? b.min.y : b.min.z; };
+    auto hi = [axis](const Aabb& b) { return axis == 0 ? b.max.x : axis == 1 ? b.max.y : b.max.z; };
+    std::sort(entries_.begin(), entries_.end(), [&](const Entry& p, const Entry& q) {
+        if (lo(p.box) != lo(q.box)) return lo(p.box) < lo(q.box);
         return p.collider->creation_index() < q.collider->creation_index();
     });
     std::map<PairKey, Pair> now;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& x = entries_[i];
-        for (std::size_t j = i + 1; j < entries_.size() && entries_[j].box.min.x <= x.box.max.x; ++j) {
+        const float end = hi(x.box);
+        for (std::size_t j = i + 1; j < entries_.size() && lo(entries_[j].box) <= end; ++j) {
             const Entry& y = entries_[j];
             if (!x.box.overlaps(y.box) || !may_report(x, y)) continue;
             if (!overlaps(x.shape, y.shape)) continue;
@@ -101,6 +106,17 @@ void Physics::step(float dt) {
 
     for (auto& p : exits) dispatch(p.a, p.b, false);
     for (auto& p : enters) dispatch(p.a, p.b, true);
+}
+
+int Physics::sweep_axis() const {
+    if (entries_.empty()) return 0;
+    Vec3 lo = entries_.front().box.min, hi = lo;
+    for (auto& e : entries_) {
+        lo = {std::min(lo.x, e.box.min.x), std::min(lo.y, e.box.min.y), std::min(lo.z, e.box.min.z)};
+        hi = {std::max(hi.x, e.box.min.x), std::max(hi.y, e.box.min.y), std::max(hi.z, e.box.min.z)};
+    }
+    Vec3 d = hi - lo;
+    return d.x >= d.y && d.x >= d.z ? 0 : d.y >= d.z ? 1 : 2;
 }
 
 void Physics::simulate_enter(Collider& a, Collider& b) { dispatch(a, b, true); }

@@ -71,6 +71,7 @@ private:
 
     static PairKey key_of(const Collider& a, const Collider& b);
     bool may_report(const Entry& x, const Entry& y) const;
+    int sweep_axis() const;
     void deliver(Collider& self, Object& other, bool enter);
     void dispatch(Ref<Collider> a, Ref<Collider> b, bool enter);
 

@@ -249,19 +249,27 @@ TEST_F(AssetsTest, AsyncInstantiationPlacesTheCopyInALaterServicesPhase) {
     EXPECT_EQ(assets.requested(AssetRequest::Kind::Instantiate), std::vector<std::string>{"Assets/T/Box"});
 }
 
-TEST_F(AssetsTest, AsyncInstantiationWaitsForTheLoadAndSurvivesALostParent) {
+TEST_F(AssetsTest, AsyncInstantiationWaitsForTheLoadAndPlacesNothingForADeadParent) {
     // No load held yet: the instantiation loads first and completes after it.
     TemplateRef ref("Assets/T/Box");
     assets.script("Assets/T/Box", {.latency_frames = 3, .instantiate_latency_frames = 1});
-    Object* parent = &h.engine().create_object("parent");
-    auto op = ref.instantiate_async(Vec3{}, {}, parent);
+    auto op = ref.instantiate_async(Vec3{}, {});
     EXPECT_TRUE(ref.holds_load());
-    h.engine().destroy(*parent);
     h.steps(2);
     EXPECT_FALSE(op.done());
     h.steps(1);
     ASSERT_TRUE(op.succeeded());
-    EXPECT_EQ(op.result()->parent(), nullptr);  // the parent died: root of the scene
+    EXPECT_EQ(op.result()->parent(), nullptr);
+
+    // The parent dies before the copy is placed (a reload): nothing leaks into the next scene.
+    std::size_t objects = h.engine().object_count();
+    Object* parent = &h.engine().create_object("parent");
+    auto orphan = ref.instantiate_async(Vec3{}, {}, parent);
+    h.engine().destroy(*parent);
+    h.steps(1);
+    EXPECT_EQ(orphan.status(), AsyncStatus::Failed);
+    EXPECT_EQ(orphan.error(), "The parent of \"Assets/T/Box\" was destroyed before the copy was placed");
+    EXPECT_EQ(h.engine().object_count(), objects);
 
     // A template that cannot load fails its instantiation with the load's reason.
     TemplateRef broken("Assets/T/Box2");
