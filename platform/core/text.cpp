@@ -95,7 +95,7 @@ std::string float_text(float value) {
         if (sci[i] != '.') digits += sci[i];
     int exponent = std::atoi(sci.c_str() + e + 1);
     std::string out = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent >= 9) {
+    if (exponent < -4 || exponent >= 9) {
         out += digits[0];
         if (digits.size() > 1) out += "." + digits.substr(1);
         char ex[16];

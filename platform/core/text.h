@@ -1,7 +1,7 @@
 #pragma once
-// Culture-invariant number and flag texts, written the way the game's original
-// runtime writes them, so that texts shown, logged and sent match to the character
-// and format-then-parse round trips land on the same values.
+// Culture-invariant number and flag texts: the same characters on every device
+// and locale, so that texts shown, logged and sent are stable and format-then-parse
+// round trips always land on the same values.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ std::string format_f2(double value);
 float round_f2(float value);
 
 // The shortest text that reads back as the same float ("37.5", "93.75", "0.0015",
-// "3"); scientific below 1e-5 and from 1e9 on ("1E-06", "1.5E+10").
+// "3"); scientific below 1e-4 and from 1e9 on ("1E-05", "1.5E+10").
 std::string float_text(float value);
 
 // Invariant parse of a decimal number (white space around it, one leading sign,
