@@ -5,10 +5,12 @@
 #include "levelgen/LevelAssetReader.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/sdk_services.h"
 
 namespace content {
 
 void install(plat::Engine& engine) {
+    plat::sdk::install_services(engine);
     KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(engine.service<plat::Assets>());
     register_templates(engine);
     engine.register_scene(0, &scene::build_scene_zero);
