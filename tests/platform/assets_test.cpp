@@ -60,7 +60,10 @@ public:
         ev_.add(op.succeeded() ? "resumed:ok" : "resumed:failed", engine());
     }
     plat::Routine AwaitPlacement(AsyncOp<Object> op) {
-        co_await plat::wait_until([op] { return op.done(); });
+        // The condition is named first: GCC 12 destroys a capturing lambda written
+        // inside the co_await expression twice.
+        auto placed = [op] { return op.done(); };
+        co_await plat::wait_until(placed);
         ev_.add(op.result() ? "resumed:" + op.result()->name() : "resumed:none", engine());
     }
 
