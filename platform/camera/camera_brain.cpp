@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.h"
 #include "platform/scene/engine.h"
 
 namespace plat {
@@ -92,6 +93,7 @@ void CameraBrain::write_pose(const CameraPose& p) {
     has_pose_ = true;
     object().set_position(p.position);
     object().set_rotation(p.rotation);
+    if (auto* lens = object().get<Camera>()) lens->field_of_view = p.field_of_view;
 }
 
 }  // namespace plat

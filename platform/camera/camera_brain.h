@@ -47,7 +47,7 @@ public:
     bool is_blending() const { return blending_; }
     // Progress of the running blend, 0..1; 1 when no blend runs.
     float blend_progress() const;
-    // Lens of the main camera as the brain last set it.
+    // Lens the brain last gave the camera on its object.
     float field_of_view() const { return pose_.field_of_view; }
 
     void on_enable() override;

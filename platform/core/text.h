@@ -1,7 +1,7 @@
 #pragma once
-// Culture-invariant number and flag texts, written the way the game's original
-// runtime writes them, so that texts shown, logged and sent match to the character
-// and format-then-parse round trips land on the same values.
+// Culture-invariant number and flag texts: the same characters on every device
+// and locale, so that texts shown, logged and sent are stable and format-then-parse
+// round trips always land on the same values.
 #include <optional>
 #include <string>
 #include <string_view>

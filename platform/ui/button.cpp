@@ -40,6 +40,10 @@ void Button::set_colors(const ColorSet& c) {
 
 void Button::on_create() {
     if (!target_graphic.ever_set()) target_graphic = Ref<Graphic>(object().get<Graphic>());
+}
+
+void Button::on_enable() {
+    // Shown without a fade: a button appears in its state, it does not fade into it.
     shown_state_ = state();
     start_fade(true);
 }
@@ -53,6 +57,8 @@ void Button::start_fade(bool instant) {
     fade_time_ = instant ? 0 : colors.fade_duration;
     if (g && fade_time_ <= 0) g->tint = to;
 }
+
+void Button::on_disable() { pressed_ = false; }
 
 void Button::on_frame() {
     ButtonState now = state();

@@ -49,6 +49,8 @@ public:
     bool is_selected() const { return selected_; }
 
     void on_create() override;
+    void on_enable() override;
+    void on_disable() override;
     void on_frame() override;
 
 private:

@@ -41,7 +41,9 @@ template <class... Args>
 class SceneEvent {
 public:
     // ---- authored with the scene ----
-    void bind(Component& target, std::string method) { scene_.push_back({Ref<Component>(target), std::move(method)}); }
+    void bind(Component& target, std::string method) {
+        scene_.push_back({Ref<Component>(target), std::move(method), SceneListener::Pass::Nothing, {}});
+    }
     void bind(Component& target, std::string method, MethodArg bound) {
         scene_.push_back({Ref<Component>(target), std::move(method), SceneListener::Pass::Bound, std::move(bound)});
     }

@@ -1,6 +1,7 @@
 // The live-camera rule, blends between live cameras and the brain's default blend.
 #include <gtest/gtest.h>
 
+#include "platform/camera/camera.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/free_look.h"
 #include "platform/testing/harness.h"
@@ -27,6 +28,7 @@ plat::testing::Harness::Install three_cameras(Rig& rig, int b_priority = 10, Ble
     return testsupport::scene_of([&rig, b_priority, blend](Engine& e) {
         Object& main = e.create_object("Main Camera");
         main.set_tag("MainCamera");
+        main.add<plat::Camera>();
         rig.brain = &main.add<CameraBrain>();
         rig.brain->default_blend = blend;
         float x = 0;
@@ -35,7 +37,10 @@ plat::testing::Harness::Install three_cameras(Rig& rig, int b_priority = 10, Ble
             o.set_position({x, 1, -5});
             x += 10;
             auto& cam = o.add<VirtualCamera>();
-            if (slot == &rig.b) cam.priority = b_priority;
+            if (slot == &rig.b) {
+                cam.priority = b_priority;
+                cam.field_of_view = 40;
+            }
             if (slot != &rig.a) o.set_active(false);
             *slot = &o;
         }
@@ -116,6 +121,7 @@ TEST(CameraBlend, BlendsInGameTimeAndStandsStillAtTimeScaleZero) {
     h.steps(5);
     EXPECT_NEAR(r.brain->blend_progress(), 0.5f, 1e-4);
     EXPECT_NEAR(r.brain->object().position().x, 5.0f, 1e-3);
+    EXPECT_NEAR(plat::Camera::main(h.engine())->field_of_view, 50.0f, 1e-3);  // the lens blends too
 
     h.engine().time().set_time_scale(0);
     h.steps(10);
