@@ -1,15 +1,29 @@
 #pragma once
-// The Wedding stage's ending. This header holds what the level's environment
-// reaches: the stage fireworks and the stage's decoration animation. The ending
-// itself comes with the stage endings.
+// The Wedding finale: the groom of the Dating choice, the priest and the outcome by band.
+#include <vector>
+
 #include "framework/System/AbstractSingleton.h"
 #include "platform/anim/animator.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"
 
 class Level02Ending : public KZ::Hypercasual::System::AbstractSingleton<Level02Ending> {
 public:
-    plat::Ref<plat::Object> Firworks;          // the stage fireworks, shown by a Fireworks gate
-    plat::Ref<plat::Animator> stageAnimation;  // int "Status": 1 good decor, 2 bad decor
+    plat::Ref<plat::Object> endPoint;
+    std::vector<plat::Ref<plat::Object>> animationPoint;
+    std::vector<plat::Ref<plat::Animator>> Groom;
+    plat::Ref<plat::Animator> priest;
+    plat::Ref<plat::Object> pass, fail, normal;
+    plat::Ref<plat::VirtualCamera> finalCam, finalCam2;
+    plat::Ref<plat::Object> Firworks;
+    std::vector<plat::Vec3> groomPositon;
+    plat::Ref<plat::Animator> stageAnimation;
+
     void AwakeBehaviour() override {}
+    void on_first_frame() override;
+    void describe(plat::Methods& m) override;
+    void PlayGroom(int index);
+    void OpenFinalCam();
+    void OpenFinalCam2();
 };

@@ -1,12 +1,35 @@
 #pragma once
-// The Adult stage's ending. This header holds what the career choice reaches;
-// showing the chosen career's groom and stage comes with the endings.
+// The Adult finale: the stage of the career chosen during the run, its husband,
+// its audience or colleagues, and its camera.
+#include <vector>
+
 #include "framework/System/AbstractSingleton.h"
-#include "levelgen/Level.h"
-#include "levelgen/PrefabsInfo.h"
+#include "levelgen/LevelEnums.h"
+#include "platform/anim/animator.h"
+#include "platform/core/ref.h"
+#include "platform/scene/object.h"
 
 class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending> {
 public:
+    plat::Ref<plat::Object> endPoint, finishPoint;
+    std::vector<plat::Ref<plat::Animator>> ScientistGroom, InfluenceGroom;
+    plat::Ref<plat::Animator> currentGroom;
+    plat::Ref<plat::Animator> ScinetistCareerStage, InfluencerCareerStage;
+    plat::Ref<plat::Object> influencerAdultPoint, influencerMomPoint, scientistAdultPoint, scientistMomPoint;
+    std::vector<plat::Ref<plat::Animator>> influencerFans;
+    std::vector<plat::Ref<plat::Animator>> scientistCoworkers;
+    plat::Ref<plat::Object> scientistCamera, influencerCamera;
+    std::vector<plat::Ref<plat::Object>> Tomatoes;
+    std::vector<plat::Ref<plat::Object>> scientistParticle, influencerParticle;
+
     void AwakeBehaviour() override {}
-    void CareerSelected(KZ::Hypercasual::LevelGenerator::ObstacleCategory /*career*/) {}
+    void CareerSelected(KZ::Hypercasual::LevelGenerator::ObstacleCategory obstacleCategoryCareer);
+    void CloseCurtains();
+    void PlayEnding();
+    void OpenCurtains();
+    void EnableCamera();
+
+private:
+    // The chosen stage's controller; none without a career.
+    plat::Ref<plat::Animator> ChosenStage() const;
 };

@@ -1,15 +1,18 @@
 #pragma once
-// The heroine's contact dispatcher: every gate she meets is routed to one of its
-// channels. This header holds the channels and the scene data; the dispatch
-// itself comes with the run.
+// Receives every trigger contact of the heroine's colliders and routes it: an
+// appearance or reward channel, a health change, a rewarded ad first for ad gates,
+// the finish line (banking and the hand-over to the ending) and the floor markers
+// of the Dating and Wedding endings.
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
-#include "levelgen/Level.h"
-#include "levelgen/PrefabsInfo.h"
+#include "levelgen/LevelEnums.h"
+#include "platform/scene/object.h"
 #include "platform/core/signal.h"
 
-// One pair of environment gates of which only the first one taken counts.
+class ObstacleHandler;
+
+// One environment gate pair; only the first gate taken of a pair has an effect.
 struct EnvoirnmentDetection {
     KZ::Hypercasual::LevelGenerator::ObstacleName Envoirnment = KZ::Hypercasual::LevelGenerator::ObstacleName::None;
     KZ::Hypercasual::LevelGenerator::ObstacleName Opposite = KZ::Hypercasual::LevelGenerator::ObstacleName::None;
@@ -23,12 +26,31 @@ public:
     using FinishReached = plat::Signal<>;
 
     Change DressChanges, BabyDressChanges, BabyMomDressChanges, MaternityDressChanges, ToddlerDressChanges,
-        ToddlerMomDressChanges, KidDressChanges, KidMomDressChanges, EarlyTeenDressChanges, EarlyTeenMomDressChanges,
-        AdultDressChanges, AdultMomDressChanges, HairChanges, ShoeChanges, MakeOverChanges, EnvoirnmentChanges,
-        Rewarded, BabyAngel;
+        ToddlerMomDressChanges, KidDressChanges, KidMomDressChanges, EarlyTeenDressChanges,
+        EarlyTeenMomDressChanges, AdultDressChanges, AdultMomDressChanges, HairChanges, ShoeChanges,
+        MakeOverChanges, EnvoirnmentChanges, Rewarded, BabyAngel;
     StatsChange statChange;
     FinishReached finishReached;
     std::vector<EnvoirnmentDetection> envoirnmentDetection;
 
     void AwakeBehaviour() override {}
+    void on_trigger_contact(plat::Object& other) override;
+
+    // The finish line has been handled in this level (later "Finish" contacts are ignored).
+    bool finishHandled() const { return finishHandled_; }
+
+private:
+    // Returns true when the contact goes on to the collider's own tag.
+    bool DispatchObstacle(ObstacleHandler& obstacle);
+    bool DispatchByCategory(ObstacleHandler& obstacle);
+    void RewardGranted(ObstacleHandler& obstacle);
+    void EnvironmentPair(ObstacleHandler& obstacle);
+    void OnFinishLine();
+    void OnFloorBase();
+    void OnFloorStep();
+    void HealthChange(const ObstacleHandler& obstacle);
+    void GoodSpin(const ObstacleHandler& obstacle);
+    void BadSpin(const ObstacleHandler& obstacle);
+
+    bool finishHandled_ = false;
 };

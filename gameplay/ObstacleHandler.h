@@ -5,8 +5,6 @@
 // value when it places the obstacle; the environment manager re-signs career
 // obstacles when the Adult level's career is chosen.
 //
-// This header holds the data and the career switch only. Retiring the obstacle
-// after pickup (CloseObstalce) belongs to the run and is added with it.
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
 #include "platform/core/ref.h"
@@ -31,4 +29,6 @@ public:
     // The Adult level's career was chosen: show how this obstacle relates to it
     // and make its value count for (favoured career) or against the heroine.
     void ChangeCareerBased(ObstacleCategory obstacleCategorySelected);
+    // Retires the obstacle after the heroine took it (hides it, or lets it fall apart).
+    void CloseObstalce();
 };

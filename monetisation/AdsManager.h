@@ -69,6 +69,8 @@ public:
     void EnableAdButtonAdAvailabilityCheck();
     AdCallLocation GetLastCallLocation(AdType adType) const;
     void InterstitialDismissed();
+    void PlayInterstitialAd(AdCallLocation adCallLocation);
+    void PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward);
 
     // ---- engine hooks ----
     void on_create() override;

@@ -14,8 +14,8 @@ using plat::Color;
 using plat::Object;
 using plat::Vec3;
 
-void add_contact_dispatch(plat::Engine& e) {
-    auto& d = e.create_object("ObstacleDetection").add<ObstacleDetection>();
+void add_contact_dispatch(plat::Engine&, plat::Object& heroine) {
+    auto& d = heroine.add<ObstacleDetection>();
     // Pairs of environment gates: the first of a pair taken counts, the other does nothing.
     const std::pair<ObstacleName, ObstacleName> pairs[] = {
         {ObstacleName::RainyWeather, ObstacleName::SunnyWeather},

@@ -14,9 +14,8 @@ void build_scene_zero(plat::Engine& e);
 // The game root and the level cycle (the level manager and its catalogue).
 void add_game_root(plat::Engine& e);
 void add_level_generation(plat::Engine& e);
-// The contact dispatcher's scene object with the environment gate pairs.
-// (The heroine rig that carries it in the full game comes with the run.)
-void add_contact_dispatch(plat::Engine& e);
+// The contact dispatcher with the environment gate pairs, on the heroine.
+void add_contact_dispatch(plat::Engine& e, plat::Object& heroine);
 // The level's surroundings: weather sets, rolling rugs, fireworks, level ground.
 void add_environment(plat::Engine& e);
 

@@ -1,3 +1,4 @@
+#include "content/run/run_parts.h"
 #include "content/scene/scene_parts.h"
 
 namespace content::scene {
@@ -7,7 +8,7 @@ void build_scene_zero(plat::Engine& e) {
     // contact dispatcher exists before the environment manager listens to it.
     add_game_root(e);
     add_level_generation(e);
-    add_contact_dispatch(e);
+    run::add_run(e);  // the heroine carries the contact dispatcher
     add_environment(e);
 }
 

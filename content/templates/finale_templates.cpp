@@ -5,6 +5,7 @@
 // z 0; the ending's first point stands 6 further on; final spots 6 to 12 beyond.
 #include <string>
 
+#include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
 
@@ -203,16 +204,20 @@ Object& adult(Engine& e) {
 plat::Template finale_template(ET kind) {
     if (!is_finale(kind)) return {};
     return plat::Template{std::string(prop_member(kind)), [kind](Engine& e) -> Object& {
-                              switch (kind) {
-                                  case ET::Level01Final: return dating(e);
-                                  case ET::Level02Final: return wedding(e);
-                                  case ET::Level03Final: return maternity(e);
-                                  case ET::Level04Final: return baby(e);
-                                  case ET::Level05Final: return toddler(e);
-                                  case ET::Level06Final: return kid(e);
-                                  case ET::Level07Final: return early_teen(e);
-                                  default: return adult(e);  // Level08Final
-                              }
+                              Object& root = [&]() -> Object& {
+                                  switch (kind) {
+                                      case ET::Level01Final: return dating(e);
+                                      case ET::Level02Final: return wedding(e);
+                                      case ET::Level03Final: return maternity(e);
+                                      case ET::Level04Final: return baby(e);
+                                      case ET::Level05Final: return toddler(e);
+                                      case ET::Level06Final: return kid(e);
+                                      case ET::Level07Final: return early_teen(e);
+                                      default: return adult(e);  // Level08Final
+                                  }
+                              }();
+                              run::add_stage_ending(kind, root);
+                              return root;
                           }};
 }
 

@@ -3,6 +3,7 @@
 // is a direct child of that root, so the run finds the handler on its parent.
 #include <string>
 
+#include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
 #include "gameplay/ObstacleHandler.h"
@@ -151,6 +152,7 @@ Object& honeymoon_bed(Engine& e, const ObstacleRow& row) {
     shape(e, bed, "curtains", Shape::Box, {3.0f, 3.0f, 3.4f}, Color{0.8f, 0.2f, 0.4f, 0.6f}, {0, 1.5f, 0});
     figure(e, root, "honeymoonCouple", palette::skin, {0, 0, -3.0f});
     node(e, root, "loveParticle", {0, 2.5f, 0}, false);
+    run::add_honeymoon(root);
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "content/templates/parts.h"
 
+#include "platform/physics/collider.h"
+
 namespace content::parts {
 
 plat::Object& node(plat::Engine& e, plat::Object& parent, std::string name, plat::Vec3 local, bool active) {
@@ -31,6 +33,7 @@ plat::Object& trigger(plat::Engine& e, plat::Object& parent, plat::Vec3 size, pl
     plat::Object& o = node(e, parent, std::move(name), local);
     o.set_local_scale(size);
     if (!tag.empty()) o.set_tag(std::move(tag));
+    o.add<plat::BoxCollider>().set_trigger(true);
     return o;
 }
 

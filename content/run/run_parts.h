@@ -1,0 +1,27 @@
+#pragma once
+// The run's parts of the game scene: the heroine rig with her stage models, the
+// health, badge and fan systems, the cameras, and the interface the run reads
+// (until the full interface is authored). Tuning values live here too.
+namespace plat {
+class Engine;
+class Object;
+}  // namespace plat
+
+namespace content::run {
+
+// Layers of the heroine's two colliders: the character controller's layer ignores
+// the track's triggers, so only the trash collider reports gates (each gate
+// counts once); the finish line and markers are met the same way.
+inline constexpr int kHeroineBodyLayer = 8;
+inline constexpr int kHeroineTriggerLayer = 9;
+
+// Every run part, in creation order. Returns the heroine root (it carries the
+// contact dispatcher).
+plat::Object& add_run(plat::Engine& e);
+
+plat::Object& add_heroine(plat::Engine& e);
+void add_run_systems(plat::Engine& e, plat::Object& heroine);
+void add_cameras(plat::Engine& e);
+void add_run_interface(plat::Engine& e);
+
+}  // namespace content::run

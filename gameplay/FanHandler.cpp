@@ -1,0 +1,86 @@
+#include "gameplay/FanHandler.h"
+
+#include <algorithm>
+
+#include "gameplay/AnimationHandler.h"
+#include "gameplay/CameraHandler.h"
+#include "gameplay/EndingCommon.h"
+#include "gameplay/StatsHandler.h"
+#include "levelgen/EnvoirnmentPropManager.h"
+
+using namespace KZ::Hypercasual::LevelGenerator;
+
+
+void FanHandler::AddFollower() {
+    float h = StatsHandler::Instance()->healthDefaultValue;
+    auto cameras = CameraHandler::Instance();
+    if (h <= 0) {
+        cameras->ActivateLevelCamera(0);
+        currentFollowers = 0;
+        StopAllFollower();
+    } else {
+        int band = StatsHandler::Band(h);
+        cameras->ActivateLevelCamera(band + 1);
+        currentFollowers = Endings::At(followersCount, band);
+    }
+
+    if (fanFollowers.size() < currentFollowers) {
+        if (!currentFanToBe)
+            currentFanToBe = EnvoirnmentPropManager::Instance()->careerSelected == ObstacleCategory::InfluencerCareer
+                                 ? &influencer
+                                 : &science;
+        while (fanFollowers.size() < currentFollowers) {
+            plat::Object& fan = engine().instantiate(*currentFanToBe, object().parent());
+            plat::Ref<FanFollower> follower(fan.get<FanFollower>());
+            fanFollowers.push_back(follower);
+            int k = static_cast<int>(fanFollowers.size()) - 1;
+            ClampPosition clamp = Endings::At(clampPositions, k);
+            plat::Vec3 p = initialPoints->position();
+            p.x = std::clamp(p.x, clamp.clampLeft, clamp.clampRight);
+            fan.set_position(p);
+            follower->SetupFan(Endings::At(playerPoints, k), clamp);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < fanFollowers.size(); ++i) {
+        if (i < currentFollowers)
+            fanFollowers[i]->Resume();
+        else
+            fanFollowers[i]->Stop();
+    }
+}
+
+void FanHandler::StopAllFollower() {
+    for (auto& fan : fanFollowers) fan->Stop();
+}
+
+void FanFollower::SetupFan(plat::Ref<plat::Object> slot, ClampPosition clampPosition) {
+    Endings::At(skins, skinIndex.get())->set_active(true);
+    skinIndex = skinIndex.get() + 1 < static_cast<int>(skins.size()) ? skinIndex.get() + 1 : 0;
+    animator->set_bool(AnimationHandler::Play, true);
+    target = std::move(slot);
+    minX = clampPosition.clampLeft;
+    maxX = clampPosition.clampRight;
+}
+
+void FanFollower::Stop() {
+    if (stop) return;
+    stop = true;
+    animator->set_bool(AnimationHandler::Play, false);
+}
+
+void FanFollower::Resume() {
+    if (!stop) return;
+    stop = false;
+    animator->set_bool(AnimationHandler::Play, true);
+}
+
+void FanFollower::on_frame() {
+    if (stop || !target) return;
+    float dt = static_cast<float>(engine().time().delta());
+    plat::Vec3 p = object().position();
+    plat::Vec3 t = target->position();
+    p.x = plat::lerp(p.x, std::clamp(t.x, minX, maxX), plat::clamp01(followXSpeed * dt));
+    p.z = plat::lerp(p.z, t.z, plat::clamp01(followZSpeed * dt));
+    object().set_position(p);
+}

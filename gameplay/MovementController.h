@@ -1,0 +1,82 @@
+#pragma once
+// Moves the heroine through one level: the forward run within the lateral clamp,
+// the walk past the finish line into her stage's ending set with its arrival
+// choreography and end event, the honeymoon and the closing wait that hold the
+// run, and the final win or fail panel. Sideways steering itself is the touch-drag
+// component on the same object; this only clamps what it wrote.
+#include "framework/System/AbstractSingleton.h"
+#include "platform/core/process.h"
+#include "platform/core/ref.h"
+#include "platform/core/signal.h"
+#include "platform/scene/object.h"
+
+namespace plat {
+class CharacterController;
+class CapsuleCollider;
+}  // namespace plat
+class AnimationHandler;
+
+class MovementController : public KZ::Hypercasual::System::AbstractSingleton<MovementController> {
+public:
+    using FinalEndAnimation = plat::Signal<>;
+    using TunrOffNormalWomen = plat::Signal<>;
+    using SwitchToPregnant = plat::Signal<>;
+    using TurnOffPregnantWomen = plat::Signal<>;
+
+    float moveSpeed = 5;
+    float endingSpeed = 5;
+    float honeymoonSpeed = 5;
+    bool isMoving = false;
+    float maxClamp = 3.2f;
+    // The forward run is suspended; shared by every controller and kept across reloads.
+    static inline plat::ProcessStatic<bool> stopLeftMovement{true};
+    FinalEndAnimation finalEndAnimation;
+    plat::Ref<plat::Object> levelPivot, levelPivotBad, levelPivotAvg, levlePivotGood;
+    plat::Ref<plat::Object> level01EndingZoomInPivot, level02EndingZoomInPivot, level03EndingZoomInPivot,
+        level04EndingZoomInPivot, level05ZoomInEndingPoint, level08ZoomInEndingPoint;
+    float honeymoonTimer = 0;
+    bool hasHoneymoon = false;
+    float honeymoonT = 0;
+    TunrOffNormalWomen tunrOffNormalWomen;
+    SwitchToPregnant switchToPregnat;
+    float maternityTimer = 0;
+    bool hasMaternity = false;
+    float maternityT = 0;
+    TurnOffPregnantWomen turnOffPregnantWomen;
+    plat::Ref<plat::Object> endPoint;
+    plat::Ref<plat::Object> endPoint02;
+    plat::Ref<plat::CharacterController> CharacterController;
+    plat::Ref<plat::CapsuleCollider> trashCollider;
+
+    void AwakeBehaviour() override;
+    void on_enable() override;
+    void on_disable() override;
+    void on_first_frame() override;
+    void on_frame() override;
+    void describe(plat::Methods& m) override;
+
+    void StartMoving();
+    void StopMoving();
+    static void ChangeSpeed(float speed);
+    void SetCollider();
+    void StopMovementForHoneymoon(plat::Ref<plat::Object> endPoint);
+    void StartMovementTowardHoneymoonBed();
+    void FinishReached();
+    void OnLevelEnding();
+    void Honeymoon();
+    void Maternity();
+    void EndPoint();
+    void ShowEndingZoomInForKidLevel();
+    void playEvent();
+    void ShowUIEndPanel();
+
+private:
+    void RunStep(float dt);
+    // One walk step toward the target; returns the distance before this frame's move.
+    float WalkStep(const plat::Object& target, float speed, float dt);
+    void SetSecondLeg();
+    void ArrivalChoreography();
+    void CoupleSwap();
+    void WinOrFail();
+    AnimationHandler& Animation() const;
+};

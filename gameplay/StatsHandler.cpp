@@ -1,0 +1,187 @@
+#include "gameplay/StatsHandler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/Data/DataConstants.h"
+#include "framework/Haptics/HapticsManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "gameplay/FanHandler.h"
+#include "gameplay/FeedbackHandler.h"
+#include "gameplay/ObstacleDetection.h"
+#include "gameplay/UiTweens.h"
+#include "interface/GameplayPanel.h"
+#include "interface/UIManager.h"
+#include "interface/UpgradeCards.h"
+#include "levelgen/EnvoirnmentPropManager.h"
+#include "levelgen/LevelManagement.h"
+#include "platform/anim/particle_system.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+using namespace KZ::Hypercasual::LevelGenerator;
+
+using KZ::Hypercasual::Data::DataConstants;
+
+namespace {
+constexpr plat::Color kStatusAverage{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr plat::Color kStatusGood{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr plat::Color kStatusBad{1.0f, 0.0f, 0.0f, 1.0f};
+
+void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
+}  // namespace
+
+float StatsHandler::RoundF2(float v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return std::strtof(text, nullptr);
+}
+
+void StatsHandler::on_enable() {
+    ObstacleDetection::Instance()->statChange.add(this, &StatsHandler::UpdateHealthValue);
+    ObstacleDetection::Instance()->finishReached.add(this, &StatsHandler::FinishReached);
+    LevelManagement::Instance()->OnLevelUpdated.add(this, &StatsHandler::OnLevelUpdated);
+}
+
+void StatsHandler::on_disable() {
+    if (auto od = ObstacleDetection::Instance()) {
+        od->statChange.remove(this, &StatsHandler::UpdateHealthValue);
+        od->finishReached.remove(this, &StatsHandler::FinishReached);
+    }
+    if (auto lm = LevelManagement::Instance()) lm->OnLevelUpdated.remove(this, &StatsHandler::OnLevelUpdated);
+}
+
+void StatsHandler::describe(plat::Methods& m) {
+    m.method("SetInitialHealthValue", &StatsHandler::SetInitialHealthValue);
+    m.method("playSpin01Particle", &StatsHandler::playSpin01Particle);
+    m.method("playSpin02Particle", &StatsHandler::playSpin02Particle);
+}
+
+void StatsHandler::ClampedAdd(float value) {
+    float h = healthDefaultValue + value;
+    healthDefaultValue = h < 0 ? 0 : std::min(h, 100.0f);
+}
+
+void StatsHandler::RefreshBar() { ProgressFill(RoundF2(plat::clamp01(healthDefaultValue / 100.0f))); }
+
+void StatsHandler::RaiseWalk(bool fromStart) {
+    int style = healthDefaultValue >= goodWalkValue ? 2 : (healthDefaultValue >= badWalkValue ? 1 : 0);
+    Walk(style, fromStart);
+}
+
+void StatsHandler::FanStep() {
+    if (EnvoirnmentPropManager::isCareerSelected) FanHandler::Instance()->AddFollower();
+}
+
+void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
+    if (dontEqual) {
+        ClampedAdd(value);
+        HapticsManager::PlayHaptics(HapticsType::Short, 35);
+        if (value < 0) {
+            SoundManager::PlaySound(SoundType::BadPick);
+        } else {
+            SoundManager::PlaySound(SoundType::GoodPick);
+            if (DataConstants::Tutorial() == 0) {
+                DataConstants::Tutorial(1);
+                plat::Ref<GameplayPanel>(UIManager::Instance()->gameplayPanel->get<GameplayPanel>())->TutorialText->set_active(false);
+            }
+        }
+        FeedbackHandler::Instance()->PlayFeedback(value > 0);
+    } else {
+        healthDefaultValue = value;
+    }
+    play(value > 0 ? positiveFeedback : negativeFeedback);
+    RefreshBar();
+    RaiseWalk(false);
+    FanStep();
+}
+
+void StatsHandler::UpdateHealthFromDresses(float value) {
+    ClampedAdd(value);
+    play(value > 0 ? positiveFeedback : negativeFeedback);
+    FeedbackHandler::Instance()->PlayFeedback(value > 0);
+    RefreshBar();
+    RaiseWalk(false);
+    FanStep();
+}
+
+void StatsHandler::PlayGoodDressOverSpin(float value) {
+    HapticsManager::PlayHaptics(HapticsType::Short, 35);
+    SoundManager::PlaySound(SoundType::GoodDress);
+    UpdateHealthFromDresses(value);
+    play(spinParticle01);
+    spinWalk(0);
+}
+
+void StatsHandler::PlayBadDressOverSpin(float value) {
+    HapticsManager::PlayHaptics(HapticsType::Short, 35);
+    SoundManager::PlaySound(SoundType::BadDress);
+    UpdateHealthFromDresses(value);
+    spinWalk(1);
+}
+
+void StatsHandler::OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level&) { call_later("SetInitialHealthValue", 0.1); }
+
+void StatsHandler::SetInitialHealthValue() {
+    healthDefaultValue = std::clamp(healthDefaultValue, 0.0f, 100.0f);
+    ProgressFill(plat::clamp01(healthDefaultValue / 100.0f));
+    RaiseWalk(true);
+    UIManager::Instance()->upgradeCards->InitializeAllCards();
+}
+
+void StatsHandler::ProgressFill(float value) {
+    float y;
+    if (value < 0)
+        y = -265.0f;
+    else
+        y = RoundF2(std::min(value, 1.0f) * 530.0f - 265.0f);
+    if (value == 0) y = -250.0f;
+
+    auto ui = UIManager::Instance();
+    ui->statusInfo->set_text("");
+    if (value >= 0.33f && value < 0.66f)
+        ui->statusInfo->set_color(kStatusAverage);
+    else if (value >= 0.66f)
+        ui->statusInfo->set_color(kStatusGood);
+    else
+        ui->statusInfo->set_color(kStatusBad);
+
+    auto& tweens = engine().service<plat::Tweens>();
+    tweens.local_move_axis(*ui->fillRT, plat::Axis::Y, y, 0.1f);
+    UiTweens::Fill(tweens, *ui->fillImage, value, 0.1);
+}
+
+void StatsHandler::FinishReached() {
+    plat::Object* bar = UIManager::Instance()->fillRT->parent();
+    if (bar) bar = bar->parent();
+    if (!bar) throw plat::MissingReference("health bar (grandparent of fillRT)");
+    bar->set_active(false);
+}
+
+int StatsHandler::FloorNumber() {
+    if (LevelManagement::Instance()->levelCurrent->levelType != LevelType::Dating) return -1;
+    int k = 0;
+    while (k + 1 < static_cast<int>(Level.size()) && healthDefaultValue >= Level[k + 1].ProgressionStat) ++k;
+    levelProgressionIndex = k;
+    return k;
+}
+
+bool StatsHandler::FloorToShow(int floorIndex) {
+    if (LevelManagement::Instance()->levelCurrent->levelType != LevelType::Dating) return false;
+    if (floorIndex < 0 || floorIndex >= static_cast<int>(Level.size()))
+        throw plat::ArgumentOutOfRange("floorIndex", floorIndex);
+    return healthDefaultValue >= Level[floorIndex].ProgressionStat;
+}
+
+int StatsHandler::CheckLevel02Status() const { return Band(healthDefaultValue); }
+
+void StatsHandler::ResumeHealth(float value) {
+    healthDefaultValue = value;
+    ProgressFill(0.33f);
+    RaiseWalk(false);
+}
+
+void StatsHandler::playSpin01Particle() { play(spinParticle01); }
+void StatsHandler::playSpin02Particle() { play(spinParticle02); }

@@ -1,0 +1,140 @@
+#pragma once
+// The whole game scene on a scripted clock, booted at a chosen level record, with
+// helpers to hand the heroine contacts and to watch the dispatcher's channels.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/install.h"
+#include "framework/Data/DataConstants.h"
+#include "gameplay/AnimationHandler.h"
+#include "gameplay/CameraHandler.h"
+#include "gameplay/MovementController.h"
+#include "gameplay/ObstacleDetection.h"
+#include "gameplay/ObstacleHandler.h"
+#include "gameplay/StatsHandler.h"
+#include "interface/UIManager.h"
+#include "levelgen/LevelManagement.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/engine.h"
+#include "platform/testing/harness.h"
+
+namespace runtest {
+
+namespace LG = KZ::Hypercasual::LevelGenerator;
+using KZ::Hypercasual::Data::DataConstants;
+using LG::LevelType;
+using LG::ObstacleCategory;
+using LG::ObstacleName;
+using plat::Object;
+using plat::Vec3;
+
+// Level records in life order: 1 Dating, 2 Wedding, 3 Maternity, 4 Baby, 5 Toddler, 6 Kid, 7 EarlyTeen, 8 Adult.
+inline int RecordOf(LevelType t) {
+    switch (t) {
+        case LevelType::Kid: return 6;
+        case LevelType::EarlyTeen: return 7;
+        default: return static_cast<int>(t);
+    }
+}
+
+class RunGame : public ::testing::Test {
+protected:
+    plat::testing::Harness h{content::install};
+
+    // Boots the game at the level of `type` and waits until the level is built
+    // and its starting health set.
+    void Boot(LevelType type = LevelType::Dating) {
+        h.engine().prefs().set_int("GAME_LEVEL_CAL", RecordOf(type));
+        h.boot();
+        ASSERT_TRUE(h.run_until([] {
+            auto lm = LG::LevelManagement::Instance();
+            return lm && lm->levelCurrent && lm->sceneLoaded;
+        }, 600)) << "the level was not built";
+        h.steps(2);
+    }
+    // The play button's work: the run starts.
+    void Start() { UIManager::Instance()->PlayGame(); }
+
+    MovementController& Runner() { return MovementController::Instance().checked(); }
+    StatsHandler& Stats() { return StatsHandler::Instance().checked(); }
+    ObstacleDetection& Detection() { return ObstacleDetection::Instance().checked(); }
+    CameraHandler& Cameras() { return CameraHandler::Instance().checked(); }
+    UIManager& Ui() { return UIManager::Instance().checked(); }
+    AnimationHandler& Anim() { return *Runner().object().get_in_children<AnimationHandler>(true); }
+    Object& Heroine() { return Runner().object(); }
+    plat::Collider& TrashCollider() { return Runner().trashCollider.checked(); }
+    plat::Collider& BodyCollider() { return Runner().CharacterController.checked(); }
+
+    // The heroine's trash collider meets `trigger` (a collider's object).
+    void Touch(Object& trigger, plat::Collider* with = nullptr) {
+        auto* c = trigger.get<plat::Collider>();
+        ASSERT_NE(c, nullptr) << trigger.name() << " has no collider";
+        h.engine().service<plat::Physics>().simulate_enter(with ? *with : TrashCollider(), *c);
+    }
+
+    // A gate of our own: a root tagged "Obstacle" with its handler and a trigger child.
+    ObstacleHandler& MakeObstacle(ObstacleName name, ObstacleCategory category, float value) {
+        Object& root = h.engine().create_object(std::string(LG::EnumName(name)));
+        root.set_tag("Obstacle");
+        auto& o = root.add<ObstacleHandler>();
+        o.obstacleName = name;
+        o.obstacleCategory = category;
+        o.fillValue = value;
+        Object& visual = h.engine().create_object("Visual", &root);
+        h.engine().create_object("Frame", &visual);
+        h.engine().create_object("Icon", &visual);
+        h.engine().create_object("Label", &root);
+        Object& trigger = h.engine().create_object("Trigger", &root);
+        trigger.add<plat::BoxCollider>().set_trigger(true);
+        return o;
+    }
+    void Touch(ObstacleHandler& o) { Touch(*o.object().find("Trigger")); }
+
+    Object* FinishLine() { return h.engine().find_with_tag("Finish"); }
+    void SetHealth(float v) { Stats().healthDefaultValue = v; }
+
+    // Every channel of the dispatcher writes "<channel>:<name>" into `events`;
+    // spins write "spin:<0|1>", health changes "health:<value>".
+    std::vector<std::string> events;
+    void WatchChannels() {
+        auto& d = Detection();
+        const std::pair<const char*, ObstacleDetection::Change ObstacleDetection::*> channels[] = {
+            {"Dress", &ObstacleDetection::DressChanges},
+            {"BabyDress", &ObstacleDetection::BabyDressChanges},
+            {"BabyMomDress", &ObstacleDetection::BabyMomDressChanges},
+            {"MaternityDress", &ObstacleDetection::MaternityDressChanges},
+            {"ToddlerDress", &ObstacleDetection::ToddlerDressChanges},
+            {"ToddlerMomDress", &ObstacleDetection::ToddlerMomDressChanges},
+            {"KidDress", &ObstacleDetection::KidDressChanges},
+            {"KidMomDress", &ObstacleDetection::KidMomDressChanges},
+            {"EarlyTeenDress", &ObstacleDetection::EarlyTeenDressChanges},
+            {"EarlyTeenMomDress", &ObstacleDetection::EarlyTeenMomDressChanges},
+            {"AdultDress", &ObstacleDetection::AdultDressChanges},
+            {"AdultMomDress", &ObstacleDetection::AdultMomDressChanges},
+            {"Hair", &ObstacleDetection::HairChanges},
+            {"Shoe", &ObstacleDetection::ShoeChanges},
+            {"MakeOver", &ObstacleDetection::MakeOverChanges},
+            {"Envoirnment", &ObstacleDetection::EnvoirnmentChanges},
+            {"Rewarded", &ObstacleDetection::Rewarded},
+            {"BabyAngel", &ObstacleDetection::BabyAngel},
+        };
+        for (auto [label, channel] : channels) {
+            std::string l = label;
+            (d.*channel).add([this, l](ObstacleName n) { events.push_back(l + ":" + std::string(LG::EnumName(n))); });
+        }
+        Stats().spinWalk.add([this](int v) { events.push_back("spin:" + std::to_string(v)); });
+        d.statChange.add([this](float v, bool) { events.push_back("health:" + Text(v)); });
+    }
+    static std::string Text(float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(v));
+        return b;
+    }
+};
+
+}  // namespace runtest
