@@ -17,6 +17,7 @@
 #include "gameplay/StatsHandler.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
+#include "monetisation/AdsManager.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -94,6 +95,13 @@ protected:
         return o;
     }
     void Touch(ObstacleHandler& o) { Touch(*o.object().find("Trigger")); }
+
+    // The ad manager belongs to the monetisation part of the scene; the run only calls it.
+    VeldrinMonetization::AdsManagement::AdsManager& Ads() {
+        using VeldrinMonetization::AdsManagement::AdsManager;
+        if (!AdsManager::Instance()) h.engine().create_object("AdsManager").add<AdsManager>();
+        return AdsManager::Instance().checked();
+    }
 
     Object* FinishLine() { return h.engine().find_with_tag("Finish"); }
     void SetHealth(float v) { Stats().healthDefaultValue = v; }

@@ -1,0 +1,256 @@
+// The contact dispatcher: each kind of gate routed to its channel, health and
+// retirement; environment pairs; the finish line's banking, once per level.
+#include "tests/gameplay/run_fixture.h"
+
+#include "interface/CurrencyCollector.h"
+#include "levelgen/EnvoirnmentPropManager.h"
+#include "monetisation/AB_TestValues.h"
+#include "monetisation/AdsManager.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/physics/rigid_body.h"
+
+namespace runtest {
+namespace {
+
+using DispatchTest = RunGame;
+using N = ObstacleName;
+using C = ObstacleCategory;
+
+struct Route {
+    N name;
+    C category;
+    float value;
+    std::vector<std::string> events;  // in order
+    bool hidden;
+};
+
+TEST_F(DispatchTest, EachKindOfGateGoesToItsChannelInItsOrder) {
+    Boot(LevelType::Dating);
+    WatchChannels();
+    const Route routes[] = {
+        // The dating/wedding dress spins first; every other outfit changes first.
+        {N::GoodDatingDress, C::Dress, 10, {"spin:0", "Dress:GoodDatingDress"}, true},
+        {N::BadWeddingDress, C::Dress, -10, {"spin:1", "Dress:BadWeddingDress"}, true},
+        {N::BadDatingHair, C::Hair, -10, {"Hair:BadDatingHair", "spin:1"}, true},
+        {N::GoodWeddingShoes, C::Shoes, 10, {"Shoe:GoodWeddingShoes", "spin:0"}, true},
+        {N::GoodBabyClothes, C::BabyDress, 10, {"BabyDress:GoodBabyClothes", "spin:0"}, true},
+        {N::BadToddlerClothes, C::ToddlerDress, -10, {"ToddlerDress:BadToddlerClothes", "spin:1"}, true},
+        {N::BadMaternityDress, C::PregnantMotherDress, -10, {"MaternityDress:BadMaternityDress", "spin:1"}, true},
+        {N::GoodMaternityDress, C::PregnantMotherDress, 10, {"MaternityDress:GoodMaternityDress", "spin:0"}, true},
+        {N::GoodBabyMotherClothes, C::BabyMotherDress, 10, {"BabyMomDress:GoodBabyMotherClothes", "spin:0"}, true},
+        {N::BadToddlerMotherClothes, C::ToddlerMotherDress, -10, {"ToddlerMomDress:BadToddlerMotherClothes", "spin:1"}, true},
+        {N::KidMomGoodDress, C::KidMotherDress, 10, {"KidMomDress:KidMomGoodDress", "spin:0"}, true},
+        {N::KidBadDress, C::KidDress, -10, {"KidDress:KidBadDress", "spin:1"}, true},
+        {N::EarlyTeenGoodDress, C::EarlyTeenDress, 10, {"EarlyTeenDress:EarlyTeenGoodDress", "spin:0"}, true},
+        {N::EarlyTeenMomBadDress, C::EarlyTeenMotherDress, -10, {"EarlyTeenMomDress:EarlyTeenMomBadDress", "spin:1"}, true},
+        {N::AdultMomGoodDress, C::AdultMomDress, 10, {"AdultMomDress:AdultMomGoodDress", "spin:0"}, true},
+        // The adult's dress spins by the sign of its value.
+        {N::AdultScientistDress, C::AdultDress, -5, {"AdultDress:AdultScientistDress", "spin:1"}, true},
+        {N::AdultInfluencerDress, C::AdultDress, 0, {"AdultDress:AdultInfluencerDress", "spin:0"}, true},
+        // A name outside its row changes the outfit without a spin.
+        {N::KidGoodDress, C::Hair, 10, {"Hair:KidGoodDress"}, true},
+        // Makeover items change health, except the head pieces, which do it themselves.
+        {N::Perfume, C::Makeover, 10, {"MakeOver:Perfume", "health:10"}, true},
+        {N::GoodWeedingHeadPiece, C::Makeover, 25, {"MakeOver:GoodWeedingHeadPiece"}, true},
+        {N::Scooter, C::Makeover, 0, {"MakeOver:Scooter", "health:0"}, false},
+        // Plain pickups change health and disappear.
+        {N::Iphone, C::None, -10, {"health:-10"}, true},
+    };
+    for (const Route& r : routes) {
+        events.clear();
+        auto& o = MakeObstacle(r.name, r.category, r.value);
+        Touch(o);
+        EXPECT_EQ(events, r.events) << LG::EnumName(r.name);
+        EXPECT_EQ(!o.object().active_self(), r.hidden) << LG::EnumName(r.name);
+    }
+}
+
+TEST_F(DispatchTest, CashCollectsOneUnitWithoutTouchingHealth) {
+    Boot();
+    WatchChannels();
+    SetHealth(40);
+    auto& cash = MakeObstacle(N::Cash, C::None, 7);
+    auto& pool = Ui().gamePlaycash->poolContainer.checked();
+    std::size_t icons = pool.child_count();
+    Touch(cash);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FLOAT_EQ(cash.fillValue, 0);
+    EXPECT_FLOAT_EQ(Stats().healthDefaultValue, 40);
+    EXPECT_FALSE(cash.object().active_self());
+    EXPECT_EQ(pool.child_count(), icons + 1);
+    // The icon lands on the counter and the level's cash grows by one pickup.
+    h.advance_game(2.0);
+    EXPECT_EQ(Ui().UserInLevelCash, Ui().cashWithInLevel);
+}
+
+TEST_F(DispatchTest, OneTimeObstaclesCountOnceEvenForTheSecondCollider) {
+    Boot();
+    WatchChannels();
+    for (N name : {N::Mud, N::Party, N::Yoga}) {
+        events.clear();
+        auto& o = MakeObstacle(name, C::None, -10);
+        Touch(o);
+        Touch(*o.object().find("Trigger"), &BodyCollider());
+        EXPECT_EQ(events, (std::vector<std::string>{"health:-10"})) << LG::EnumName(name);
+        EXPECT_TRUE(o.object().active_self()) << "the obstacle stays";
+    }
+}
+
+TEST_F(DispatchTest, ATrashBinFallsApartAndStays) {
+    Boot();
+    auto& bin = MakeObstacle(N::TrashBin, C::Makeover, -10);
+    Object& lid = h.engine().create_object("Lid", &bin.object());
+    auto& body = lid.add<plat::RigidBody>(true);
+    Touch(bin);
+    EXPECT_FALSE(body.is_kinematic());
+    EXPECT_TRUE(bin.object().active_self());
+}
+
+TEST_F(DispatchTest, OnlyTheFirstGateOfAnEnvironmentPairActs) {
+    Boot(LevelType::Wedding);
+    WatchChannels();
+    auto& rainy = MakeObstacle(N::RainyWeather, C::Enviornment, -10);
+    auto& sunny = MakeObstacle(N::SunnyWeather, C::Enviornment, 10);
+    Touch(rainy);
+    Touch(sunny);
+    EXPECT_EQ(events, (std::vector<std::string>{"Envoirnment:RainyWeather", "health:-10"}));
+    // The taken gate keeps its object but hides its frame, icon and label; the other stays whole.
+    EXPECT_TRUE(rainy.object().active_self());
+    EXPECT_FALSE(rainy.object().find("Visual/Frame")->active_self());
+    EXPECT_FALSE(rainy.object().find("Label")->active_self());
+    EXPECT_TRUE(sunny.object().find("Label")->active_self());
+    // A gate with no pair at all does nothing.
+    events.clear();
+    Touch(MakeObstacle(N::GoodRug, C::Enviornment, 10));
+    Touch(MakeObstacle(N::GoodRug, C::Enviornment, 10));
+    EXPECT_EQ(events.size(), 2u) << "the rug pair acts once";
+}
+
+TEST_F(DispatchTest, ACareerGateChangesHealthBeforeTheCareerCounts) {
+    Boot(LevelType::Adult);
+    bool selectedAtHealthChange = true;
+    Detection().statChange.add([&](float, bool) { selectedAtHealthChange = LG::EnvoirnmentPropManager::isCareerSelected; });
+    Touch(MakeObstacle(N::ScientistCareer, C::Enviornment, 10));
+    EXPECT_FALSE(selectedAtHealthChange);
+    EXPECT_TRUE(LG::EnvoirnmentPropManager::isCareerSelected.get());
+}
+
+TEST_F(DispatchTest, ACareerCategoryOnAnObstacleChangesHealthAndGoesOn) {
+    Boot();
+    WatchChannels();
+    auto& o = MakeObstacle(N::Tiktok, C::ScientistCareer, 10);
+    Touch(o);
+    EXPECT_EQ(events, (std::vector<std::string>{"health:10"}));
+    EXPECT_TRUE(o.object().active_self());
+}
+
+TEST_F(DispatchTest, AnAdGateWithoutAnEarnedRewardChangesNothing) {
+    Boot(LevelType::Maternity);
+    WatchChannels();
+    Ads();
+    auto& ride = MakeObstacle(N::Seagways, C::Makeover, 10);
+    ride.isAdBased = true;
+    Touch(ride);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(ride.object().active_self());
+    EXPECT_EQ(Ads().lastRewardedCallLocation,
+              VeldrinMonetization::EventsTracking::AdCallLocation::InLev_Seagways);
+}
+
+TEST_F(DispatchTest, AnAdGateMissingFromTheAdTableFailsWithoutEffect) {
+    Boot();
+    WatchChannels();
+    auto& o = MakeObstacle(N::Perfume, C::Makeover, 10);
+    o.isAdBased = true;
+    Touch(o);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(o.object().active_self());
+    EXPECT_TRUE(h.log().contains("obstacleName"));
+}
+
+// ---- the finish line ----
+
+struct Banking {
+    LevelType type;
+    float health;
+    bool banks;
+};
+
+TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
+    const Banking cases[] = {{LevelType::Dating, 0, true}, {LevelType::Wedding, 32.9f, false},
+                             {LevelType::Wedding, 33, true}, {LevelType::Adult, 80, true}};
+    for (const Banking& c : cases) {
+        h.relaunch();
+        Boot(c.type);
+        int counter = DataConstants::LevelCalculation();
+        int cash = DataConstants::UserCash();
+        Ui().UserInLevelCash = 15;
+        SetHealth(c.health);
+        ASSERT_NE(FinishLine(), nullptr);
+        Touch(*FinishLine());
+        EXPECT_EQ(DataConstants::LevelCalculation(), counter + (c.banks ? 1 : 0)) << LG::EnumName(c.type) << " " << c.health;
+        EXPECT_EQ(DataConstants::UserCash(), cash + (c.banks ? 15 : 0));
+        EXPECT_TRUE(Detection().finishHandled());
+        EXPECT_TRUE(MovementController::stopLeftMovement.get()) << "the ending walk takes over";
+    }
+}
+
+TEST_F(DispatchTest, TwoFinishContactsInOneFrameBankOnce) {
+    Boot(LevelType::Wedding);
+    SetHealth(50);
+    Ui().UserInLevelCash = 10;
+    int counter = DataConstants::LevelCalculation();
+    int cash = DataConstants::UserCash();
+    int finishes = 0;
+    Detection().finishReached.add([&] { ++finishes; });
+    // Both of the heroine's colliders cross the line in the same step.
+    Touch(*FinishLine(), &TrashCollider());
+    Touch(*FinishLine(), &BodyCollider());
+    h.steps(1);
+    EXPECT_EQ(DataConstants::LevelCalculation(), counter + 1);
+    EXPECT_EQ(DataConstants::UserCash(), cash + 10);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(DispatchTest, TheFinishLineInterstitialSeesTheCounterAfterBanking) {
+    using VeldrinMonetization::EventsTracking::AdCallLocation;
+    struct Case {
+        float health;
+        bool asked;
+    } cases[] = {{32.9f, false}, {33, true}};
+    for (const Case& c : cases) {
+        h.relaunch();
+        Boot(LevelType::Wedding);  // counter 2
+        AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::FinishLine);
+        AB_TestValues::InterstitialStartingLevel(3);
+        auto* ads = &Ads();
+        ads->lastInterCallLocation = AdCallLocation::None;
+        SetHealth(c.health);
+        Touch(*FinishLine());
+        EXPECT_EQ(ads->lastInterCallLocation == AdCallLocation::LevelEnd, c.asked) << c.health;
+    }
+    h.relaunch();
+    Boot(LevelType::Wedding);
+    AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::WinPanelContinue);
+    AB_TestValues::InterstitialStartingLevel(1);
+    auto* ads = &Ads();
+    ads->lastInterCallLocation = AdCallLocation::None;
+    SetHealth(80);
+    Touch(*FinishLine());
+    EXPECT_EQ(ads->lastInterCallLocation, AdCallLocation::None);
+}
+
+TEST_F(DispatchTest, RidesAreSwitchedOffAtTheFinish) {
+    Boot(LevelType::Kid);
+    Start();
+    Anim().PlayScooter();
+    EXPECT_TRUE(Anim().kid->get_bool(AnimationHandler::Scooty));
+    SetHealth(50);
+    Touch(*FinishLine());
+    EXPECT_FALSE(Anim().kid->get_bool(AnimationHandler::Scooty));
+    // The run camera glides to the centre instead of following her on.
+    EXPECT_EQ(Cameras().playerCam->follow, Cameras().CenteredPoint);
+}
+
+}  // namespace
+}  // namespace runtest
