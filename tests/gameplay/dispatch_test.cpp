@@ -180,7 +180,6 @@ TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
     const Banking cases[] = {{LevelType::Dating, 0, true}, {LevelType::Wedding, 32.9f, false},
                              {LevelType::Wedding, 33, true}, {LevelType::Adult, 80, true}};
     for (const Banking& c : cases) {
-        h.relaunch();
         Boot(c.type);
         int counter = DataConstants::LevelCalculation();
         int cash = DataConstants::UserCash();
@@ -219,7 +218,6 @@ TEST_F(DispatchTest, TheFinishLineInterstitialSeesTheCounterAfterBanking) {
         bool asked;
     } cases[] = {{32.9f, false}, {33, true}};
     for (const Case& c : cases) {
-        h.relaunch();
         Boot(LevelType::Wedding);  // counter 2
         AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::FinishLine);
         AB_TestValues::InterstitialStartingLevel(3);
@@ -229,7 +227,6 @@ TEST_F(DispatchTest, TheFinishLineInterstitialSeesTheCounterAfterBanking) {
         Touch(*FinishLine());
         EXPECT_EQ(ads->lastInterCallLocation == AdCallLocation::LevelEnd, c.asked) << c.health;
     }
-    h.relaunch();
     Boot(LevelType::Wedding);
     AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::WinPanelContinue);
     AB_TestValues::InterstitialStartingLevel(1);

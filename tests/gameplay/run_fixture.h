@@ -17,6 +17,7 @@
 #include "gameplay/StatsHandler.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
+#include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -47,16 +48,41 @@ class RunGame : public ::testing::Test {
 protected:
     plat::testing::Harness h{content::install};
 
-    // Boots the game at the level of `type` and waits until the level is built
-    // and its starting health set.
+    // Launches the game (again: a new process on the same install) at the level
+    // of `type` and waits until the level is built and its starting health set.
     void Boot(LevelType type = LevelType::Dating) {
         h.engine().prefs().set_int("GAME_LEVEL_CAL", RecordOf(type));
-        h.boot();
+        if (booted_)
+            h.relaunch();
+        else
+            h.boot();
+        booted_ = true;
         ASSERT_TRUE(h.run_until([] {
             auto lm = LG::LevelManagement::Instance();
             return lm && lm->levelCurrent && lm->sceneLoaded;
         }, 600)) << "the level was not built";
         h.steps(2);
+        Ads();
+        // Both panels schedule their interstitial by name: that is how a test sees which one opened.
+        AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::WinPanelContinue);
+        AB_TestValues::InterstitialStartingLevel(1);
+    }
+
+    enum class Panel { None, Win, Fail };
+    Panel Opened() {
+        if (Ui().is_call_pending("PlayInterstitialOnEnd")) return Panel::Win;
+        if (Ui().is_call_pending("PlayInterstitialOnFail")) return Panel::Fail;
+        return Panel::None;
+    }
+    // Starts the run just before the finish line and plays the ending walk until a panel opens.
+    bool RunIntoEnding(float health, int maxFrames = 3000) {
+        Start();
+        SetHealth(health);
+        Object* line = FinishLine();
+        if (!line) return false;
+        plat::Vec3 p = line->position();
+        Heroine().set_position({0, Heroine().position().y, p.z - 1.5f});
+        return h.run_until([&] { return Opened() != Panel::None; }, maxFrames);
     }
     // The play button's work: the run starts.
     void Start() { UIManager::Instance()->PlayGame(); }
@@ -108,6 +134,8 @@ protected:
 
     // Every channel of the dispatcher writes "<channel>:<name>" into `events`;
     // spins write "spin:<0|1>", health changes "health:<value>".
+    bool booted_ = false;
+
     std::vector<std::string> events;
     void WatchChannels() {
         auto& d = Detection();
