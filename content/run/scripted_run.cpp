@@ -1,0 +1,215 @@
+#include "content/run/scripted_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "framework/Data/DataConstants.h"
+#include "gameplay/Level01Ending.h"
+#include "gameplay/MovementController.h"
+#include "gameplay/ObstacleDetection.h"
+#include "gameplay/ObstacleHandler.h"
+#include "gameplay/StatsHandler.h"
+#include "interface/UIManager.h"
+#include "levelgen/LevelManagement.h"
+#include "platform/input/drag_steer.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+
+namespace content {
+
+namespace {
+
+namespace LG = KZ::Hypercasual::LevelGenerator;
+using KZ::Hypercasual::Data::DataConstants;
+
+std::string Fixed(float v, int decimals = 1) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.*f", decimals, static_cast<double>(v));
+    return b;
+}
+
+struct Row {
+    float z;
+    float goodX, badX;
+};
+
+// Rows of two gates side by side, one good and one bad, in track order.
+std::vector<Row> GateRows(const LG::Level& level) {
+    std::map<float, std::vector<const LG::ObstacleData*>> byZ;
+    for (const auto& o : level.obstacles)
+        if (o.name != LG::ObstacleName::Cash && o.name != LG::ObstacleName::MovingCash) byZ[o.position.z].push_back(&o);
+    std::vector<Row> rows;
+    for (auto& [z, list] : byZ) {
+        if (list.size() != 2) continue;
+        const auto* a = list[0];
+        const auto* b = list[1];
+        if (a->value < b->value) std::swap(a, b);
+        if (a->value <= 0 || b->value >= 0) continue;
+        rows.push_back({z, a->position.x, b->position.x});
+    }
+    return rows;
+}
+
+}  // namespace
+
+DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, const DatingRunScript& script) {
+    DatingRunReport report;
+    const double dt = 1.0 / script.fps;
+    const long maxFrames = static_cast<long>(script.maxSeconds * script.fps);
+    long frame = 0;
+    auto step = [&] {
+        engine.frame(dt);
+        ++frame;
+    };
+
+    engine.prefs().set_int("GAME_LEVEL_CAL", 1);  // the Dating record
+    engine.boot(0);
+    auto lm = [] { return LG::LevelManagement::Instance(); };
+    while (frame < maxFrames && !(lm() && lm()->levelCurrent && lm()->sceneLoaded)) step();
+    if (!lm() || !lm()->levelCurrent) {
+        out << "Dating run: the level did not load\n";
+        return report;
+    }
+    step();
+    step();
+
+    auto& runner = MovementController::Instance().checked();
+    auto& stats = StatsHandler::Instance().checked();
+    auto& ui = UIManager::Instance().checked();
+    auto& detection = ObstacleDetection::Instance().checked();
+    plat::Object& heroine = runner.object();
+    auto* steer = heroine.get<plat::DragSteer>();
+    const LG::Level& level = *lm()->levelCurrent;
+    out << "Dating run: \"" << level.LevelName << "\", start health " << Fixed(stats.healthDefaultValue) << "\n";
+
+    // What the heroine takes: every obstacle handler of the built level, watched each frame.
+    struct Watched {
+        plat::Ref<ObstacleHandler> handler;
+        bool taken = false;
+    };
+    std::vector<Watched> watched;
+    for (auto* h : lm()->levelMain ? lm()->levelMain->get_all_in_children<ObstacleHandler>(true)
+                                   : std::vector<ObstacleHandler*>{})
+        watched.push_back({plat::Ref<ObstacleHandler>(h)});
+    std::string lastChannel;
+    auto remember = [&](LG::ObstacleName n) { lastChannel = LG::EnumName(n); };
+    for (auto* channel : {&detection.DressChanges, &detection.HairChanges, &detection.ShoeChanges,
+                          &detection.MakeOverChanges, &detection.EnvoirnmentChanges, &detection.Rewarded,
+                          &detection.BabyAngel})
+        channel->add(remember, &report);
+
+    const std::vector<Row> rows = GateRows(level);
+    std::size_t next = 0;
+    float lane = 0;
+
+    ui.PlayGame();
+    const int counterAtStart = DataConstants::LevelCalculation();
+    report.counterBefore = counterAtStart;
+    float health = stats.healthDefaultValue;
+    int levelCash = 0;
+    bool finished = false;
+    bool walkedIn = false;
+    int floorsUp = 0;
+
+    while (frame < maxFrames) {
+        // Steer for the next row of gates once the last one is behind her.
+        if (next < rows.size() && heroine.position().z > (next == 0 ? -100.0f : rows[next - 1].z + 1.0f)) {
+            char c = next < script.choices.size() ? script.choices[next] : 'G';
+            lane = c == 'B' ? rows[next].badX : rows[next].goodX;
+            report.path.push_back(lane);
+            out << "  row " << next + 1 << " at z " << Fixed(rows[next].z) << ": steering to x " << Fixed(lane, 2)
+                << " (" << (c == 'B' ? "bad" : "good") << " gate)\n";
+            ++next;
+        }
+        if (steer && !detection.finishHandled()) steer->drag_to_x(lane);
+
+        step();
+
+        // Gates and pickups taken this frame.
+        for (auto& w : watched) {
+            if (w.taken || !w.handler) continue;
+            ObstacleHandler& o = *w.handler;
+            bool gone = !o.object().active_self() || o.isPicked;
+            bool passedWithEffect =
+                o.object().position().z < heroine.position().z && stats.healthDefaultValue != health &&
+                std::fabs(o.object().position().z - heroine.position().z) < 1.5f &&
+                std::fabs(o.object().position().x - heroine.position().x) < 1.5f;
+            if (!gone && !passedWithEffect) continue;
+            w.taken = true;
+            if (o.obstacleName == LG::ObstacleName::Cash) {
+                ++report.cashPickups;
+                out << "  z " << Fixed(o.object().position().z) << ": cash picked up (" << report.cashPickups
+                    << " so far)\n";
+                continue;
+            }
+            DatingRunReport::Gate g{std::string(LG::EnumName(o.obstacleName)), o.object().position().z,
+                                    stats.healthDefaultValue};
+            out << "  z " << Fixed(g.z) << ": " << g.name << ", health " << Fixed(health) << " -> "
+                << Fixed(g.healthAfter) << "\n";
+            report.gates.push_back(g);
+            health = stats.healthDefaultValue;
+        }
+        health = stats.healthDefaultValue;
+        if (auto ending = Level01Ending::Instance()) {
+            int up = 0;
+            for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
+            if (up != floorsUp) {
+                floorsUp = up;
+                out << "  z " << Fixed(heroine.position().z) << ": the building rises to " << up
+                    << (up == 1 ? " floor\n" : " floors\n");
+            }
+        }
+        if (ui.UserInLevelCash != levelCash) {
+            levelCash = ui.UserInLevelCash;
+            out << "  level cash now " << levelCash << "\n";
+        }
+
+        if (!finished && detection.finishHandled()) {
+            finished = true;
+            report.healthAtFinish = stats.healthDefaultValue;
+            report.counterAfter = DataConstants::LevelCalculation();
+            report.levelCashBanked = report.counterAfter != counterAtStart ? ui.UserInLevelCash : 0;
+            out << "finish line at z " << Fixed(heroine.position().z) << ": health "
+                << Fixed(report.healthAtFinish) << "; ";
+            if (report.counterAfter != counterAtStart)
+                out << "banked " << report.levelCashBanked << " cash (saved cash now " << DataConstants::UserCash()
+                    << "), level counter " << counterAtStart << " -> " << report.counterAfter << "\n";
+            else
+                out << "nothing banked\n";
+            out << "ending: walking to the set's first point\n";
+        }
+        if (finished && !walkedIn && runner.endPoint02) {
+            walkedIn = true;
+            auto ending = Level01Ending::Instance();
+            for (std::size_t i = 0; ending && i < ending->level01PlayerPosition.size(); ++i)
+                if (ending->level01PlayerPosition[i] == runner.endPoint02) report.finalSpot = static_cast<int>(i);
+            static const char* kBoyfriends[] = {"the hobo", "the builder", "the rich boy"};
+            out << "ending: turning to the spot of floor " << report.finalSpot << " ("
+                << (report.finalSpot >= 0 && report.finalSpot < 3 ? kBoyfriends[report.finalSpot] : "?") << ")\n";
+        }
+        if (walkedIn && !report.reachedSpot && !runner.isMoving) {
+            report.reachedSpot = true;
+            plat::Vec3 p = heroine.position();
+            out << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
+                << "), stepping onto the spot\n";
+        }
+        if (ui.is_call_pending("PlayInterstitialOnEnd") || ui.is_call_pending("PlayInterstitialOnFail")) {
+            report.panel = ui.is_call_pending("PlayInterstitialOnEnd") ? "win" : "fail";
+            plat::Vec3 p = heroine.position();
+            out << "panel: " << report.panel << " (rating " << ui.status->sprite << "), the heroine at her spot ("
+                << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";
+            break;
+        }
+    }
+    for (auto* channel : {&detection.DressChanges, &detection.HairChanges, &detection.ShoeChanges,
+                          &detection.MakeOverChanges, &detection.EnvoirnmentChanges, &detection.Rewarded,
+                          &detection.BabyAngel})
+        channel->remove_owner(&report);
+    if (report.panel.empty()) out << "no panel opened within " << script.maxSeconds << " s\n";
+    return report;
+}
+
+}  // namespace content

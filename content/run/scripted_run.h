@@ -1,0 +1,45 @@
+#pragma once
+// A headless, scripted play of the Dating level: the heroine is steered through
+// chosen gates, and what happens is printed as it happens (the lane of each gate
+// row, health after each gate, cash picked up, the banking at the finish line and
+// the walk into the ending set with its panel). Used by the player and by tests.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Engine;
+}
+
+namespace content {
+
+struct DatingRunScript {
+    // One letter per row of paired gates, in track order: 'G' takes the good gate,
+    // 'B' the bad one. Rows beyond the string take the good gate.
+    std::string choices = "GGBGGBGG";
+    double fps = 60;
+    double maxSeconds = 120;  // of game time, a guard against a run that never ends
+};
+
+struct DatingRunReport {
+    struct Gate {
+        std::string name;
+        float z = 0;
+        float healthAfter = 0;
+    };
+    std::vector<float> path;  // the lane (x) steered to for each gate row
+    std::vector<Gate> gates;  // every gate or obstacle taken, in order
+    int cashPickups = 0;
+    int levelCashBanked = 0;
+    int counterBefore = 0, counterAfter = 0;
+    float healthAtFinish = 0;
+    int finalSpot = -1;  // the floor number whose spot she walked to
+    bool reachedSpot = false;
+    std::string panel;  // "win", "fail" or "" when none opened
+};
+
+// Plays the Dating level on `engine`, which has the game installed
+// (content::install) and has not been booted yet.
+DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, const DatingRunScript& script = {});
+
+}  // namespace content
