@@ -126,7 +126,11 @@ AndroidBridge::AndroidBridge(Engine& engine) : engine_(engine), state_(std::make
     engine.add_phase_hook(Phase::Services, [this] { drain_ui_thread(); });
 }
 
-AndroidBridge::~AndroidBridge() { state_->engine = nullptr; }
+AndroidBridge::~AndroidBridge() {
+    state_->engine = nullptr;
+    // Tasks still queued hold the state: drop them, or state and tasks keep each other alive.
+    state_->ui_tasks.clear();
+}
 
 std::shared_ptr<AndroidActivity> AndroidBridge::current_activity() {
     state_->call("currentActivity");
