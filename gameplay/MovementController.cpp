@@ -14,7 +14,6 @@
 #include "gameplay/Level08Ending.h"
 #include "gameplay/ObstacleDetection.h"
 #include "gameplay/StatsHandler.h"
-#include "gameplay/UiTweens.h"
 #include "interface/UIManager.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
@@ -23,6 +22,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "platform/ui/widget_group.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
@@ -83,7 +83,7 @@ void MovementController::RunStep(float dt) {
     plat::Vec3 p = root.position();
     if (p.x != 0 && DataConstants::TutorialMove() == 0) {
         DataConstants::TutorialMove(1);
-        UiTweens::Fade(engine().service<plat::Tweens>(), *UIManager::Instance()->tutorialArrow, 0.0f, 0.2);
+        plat::tween_alpha(*UIManager::Instance()->tutorialArrow, 0.0f, 0.2);
     }
     p.x = std::clamp(p.x, -maxClamp, maxClamp);
     root.set_position(p);

@@ -13,7 +13,6 @@
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
 #include "gameplay/StatsHandler.h"
-#include "gameplay/UiTweens.h"
 #include "gameplay/WingHandler.h"
 #include "interface/UIManager.h"
 #include "levelgen/EnvoirnmentPropManager.h"
@@ -21,6 +20,7 @@
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "platform/ui/widget_group.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
@@ -276,9 +276,8 @@ void ObstacleDetection::OnFinishLine() {
         AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::LevelEnd);
 
     auto ui = UIManager::Instance();
-    UiTweens::Fade(engine().service<plat::Tweens>(),
-                   plat::Ref<plat::WidgetGroup>(ui->gameplayPanel->get<plat::WidgetGroup>()).checked(), 0.0f,
-                   ui->fadeTimer);
+    plat::tween_alpha(plat::Ref<plat::WidgetGroup>(ui->gameplayPanel->get<plat::WidgetGroup>()).checked(), 0.0f,
+                      ui->fadeTimer);
 
     finishReached();
 

@@ -10,7 +10,6 @@
 #include "gameplay/FanHandler.h"
 #include "gameplay/FeedbackHandler.h"
 #include "gameplay/ObstacleDetection.h"
-#include "gameplay/UiTweens.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "interface/UpgradeCards.h"
@@ -18,6 +17,7 @@
 #include "levelgen/LevelManagement.h"
 #include "platform/anim/particle_system.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -150,7 +150,7 @@ void StatsHandler::ProgressFill(float value) {
 
     auto& tweens = engine().service<plat::Tweens>();
     tweens.local_move_axis(*ui->fillRT, plat::Axis::Y, y, 0.1f);
-    UiTweens::Fill(tweens, *ui->fillImage, value, 0.1);
+    plat::tween_fill(*ui->fillImage, value, 0.1);
 }
 
 void StatsHandler::FinishReached() {
