@@ -1,5 +1,7 @@
 #include "content/install.h"
 
+#include "levelgen/LevelAssetReader.h"
+#include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/sdk_services.h"
 
@@ -7,6 +9,7 @@ namespace content {
 
 void install(plat::Engine& engine) {
     plat::sdk::install_services(engine);
+    KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(engine.service<plat::Assets>());
     engine.register_scene(0, [](plat::Engine& e) { e.create_object("Game"); });
 }
 
