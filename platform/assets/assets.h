@@ -234,7 +234,8 @@ private:
 // A loadable template reference (a catalogue entry). Copies of a reference share
 // its load, as one reference held in two places would. It holds a load from the
 // first load request on, even while that load is still in progress; a repeated
-// request returns the same operation. The template, once loaded, stays loaded.
+// request returns the same operation, unless that one failed: then the template
+// is requested again. The template, once loaded, stays loaded.
 class TemplateRef {
 public:
     TemplateRef() = default;

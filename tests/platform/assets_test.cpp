@@ -228,6 +228,23 @@ TEST_F(AssetsTest, TemplateRefHoldsItsLoadFromTheFirstRequestAndCopiesShareIt) {
     EXPECT_EQ(unknown.asset(), nullptr);
 }
 
+// A template whose load failed is asked for again on the next request, so a
+// later level build can still get it once the cause is gone.
+TEST_F(AssetsTest, TemplateRefRequestsAFailedTemplateAgain) {
+    TemplateRef ref("Assets/T/Box");
+    assets.script("Assets/T/Box", {.fail = true});
+    auto failed = ref.load_async();
+    h.steps(1);
+    ASSERT_EQ(failed.status(), AsyncStatus::Failed);
+    assets.script("Assets/T/Box", {});
+    auto retry = ref.load_async();
+    EXPECT_FALSE(retry.same_as(failed));
+    h.steps(1);
+    EXPECT_TRUE(retry.succeeded());
+    EXPECT_NE(ref.asset(), nullptr);
+    EXPECT_EQ(assets.requested(AssetRequest::Kind::Template).size(), 2u);
+}
+
 TEST_F(AssetsTest, AsyncInstantiationPlacesTheCopyInALaterServicesPhase) {
     TemplateRef ref("Assets/T/Box");
     ref.load_async();
