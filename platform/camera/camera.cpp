@@ -55,8 +55,8 @@ Vec3 Camera::viewport_to_world(Vec3 viewport) const {
     double tan_half = std::tan(static_cast<double>(field_of_view) * 0.5 * (3.14159265358979323846 / 180.0));
     double half_h = viewport.z * tan_half;
     double half_w = half_h * static_cast<double>(screen_w_) / static_cast<double>(screen_h_);
-    Vec3 local{static_cast<float>((viewport.x - 0.5) * 2.0 * half_w), static_cast<float>((viewport.y - 0.5) * 2.0 * half_h),
-               viewport.z};
+    Vec3 local{static_cast<float>((viewport.x - 0.5) * 2.0 * half_w),
+               static_cast<float>((viewport.y - 0.5) * 2.0 * half_h), viewport.z};
     return o.position() + o.rotation() * local;
 }
 
@@ -74,6 +74,8 @@ Camera* Camera::main(const Engine& engine) {
     return nullptr;
 }
 
-Camera* Camera::main() { return main(Engine::current()); }
+Camera* Camera::main() {
+    return main(Engine::current());
+}
 
 }  // namespace plat

@@ -17,7 +17,7 @@ namespace plat {
 class Engine;
 
 class Camera : public Component {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -46,7 +46,7 @@ public:
     static Camera* main(const Engine& engine);
     static Camera* main();  // of the running engine
 
-private:
+  private:
     int screen_w_ = 1080, screen_h_ = 1920;
 };
 
