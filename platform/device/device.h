@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/scene/service.h"
@@ -48,9 +49,11 @@ public:
     void open_url(const std::string& url) { opened_urls_.push_back(url); }
     const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
-    // ---- randomness (seeded by the engine configuration) ----
+    // ---- randomness (seeded by the engine configuration's seed) ----
+    // Both ends can be drawn; min may exceed max (the draw then lies between them).
     float random_range(float min_inclusive, float max_inclusive);
-    int random_range(int min_inclusive, int max_exclusive);  // returns min when the range is empty
+    // The upper bound is never drawn; returns min when the range is empty (max <= min).
+    int random_range(int min_inclusive, int max_exclusive);
     std::string new_uuid();  // 36 lower-case characters, hyphenated, version 4
 
     // ---- scripted by tests and the player ----
@@ -63,7 +66,7 @@ public:
         reserved_ = reserved;
     }
     void set_android(bool on) { android_ = on; }
-    // Fixes the local date for tests (year, month, day).
+    // Fixes the local date for tests (year, month, day); otherwise the device's own date is read.
     void set_local_date(int year, int month, int day);
 
 private:
@@ -77,7 +80,7 @@ private:
     int target_fps_ = -1;
     std::vector<std::string> opened_urls_;
     std::optional<std::tuple<int, int, int>> fixed_date_;
-    std::mt19937_64 rng_;
+    std::mt19937_64 rng_;  // the engine's own: identical draws for an identical seed
 };
 
 }  // namespace plat

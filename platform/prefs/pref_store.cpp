@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,16 +16,47 @@
 namespace plat {
 namespace {
 
+nlohmann::json encode_float(float f);
+
 // The file keeps the type of each value: {"key": {"int": 3}} and so on, so that
 // an int and a float written under one key never read back as the other.
 nlohmann::json encode(const std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
         if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", encode_float(*f)}};
         else j[k] = {{"string", std::get<std::string>(v)}};
     }
     return j;
+}
+
+// JSON has no NaN or infinity (they would be written as null and spoil the whole
+// file on the next launch), so those three are written as words.
+nlohmann::json encode_float(float f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    return f;
+}
+
+std::optional<float> decode_float(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<float>();
+    if (v == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    if (v == "Infinity") return std::numeric_limits<float>::infinity();
+    if (v == "-Infinity") return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+// Only integers that fit: a hand-edited 5000000000 must not wrap to another number.
+std::optional<int> decode_int(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
 }
 
 bool write_all(int fd, const std::string& data) {
@@ -59,8 +92,10 @@ void PrefStore::load() {
         if (!j.is_object()) throw std::runtime_error("not an object");
         for (auto& [k, v] : j.items()) {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
-            if (v.contains("int") && v["int"].is_number_integer()) values_[k] = v["int"].get<int>();
-            else if (v.contains("float") && v["float"].is_number()) values_[k] = v["float"].get<float>();
+            std::optional<int> i;
+            std::optional<float> f;
+            if (v.contains("int") && (i = decode_int(v["int"]))) values_[k] = *i;
+            else if (v.contains("float") && (f = decode_float(v["float"]))) values_[k] = *f;
             else if (v.contains("string") && v["string"].is_string()) values_[k] = v["string"].get<std::string>();
             else throw std::runtime_error("bad entry '" + k + "'");
         }

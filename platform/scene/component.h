@@ -15,7 +15,7 @@ namespace plat {
 
 class Engine;
 class Object;
-struct Collider;
+class Collider;
 
 using RoutineId = std::uint64_t;
 

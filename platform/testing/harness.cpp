@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/input/drag_steer.h"
+#include "platform/ui/button.h"
+
 namespace plat::testing {
 
 Harness::Harness(Install install, HarnessOptions options) : install_(std::move(install)), options_(std::move(options)) {
@@ -68,6 +71,10 @@ void Harness::background(double seconds) {
     engine_->post_app_pause(false);
     step(options_.real_dt);
 }
+
+void Harness::click(Button& button) { button.click(); }
+
+void Harness::drag_to_x(DragSteer& steer, float x) { steer.drag_to_x(x); }
 
 void Harness::relaunch(Exit how) {
     if (how == Exit::CleanQuit) engine_->quit();

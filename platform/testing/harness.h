@@ -9,6 +9,11 @@
 
 #include "platform/scene/engine.h"
 
+namespace plat {
+class Button;
+class DragSteer;
+}  // namespace plat
+
 namespace plat::testing {
 
 struct HarnessOptions {
@@ -52,6 +57,10 @@ public:
     // A new process on the same install: kill (no hooks) or clean quit.
     void relaunch(Exit how = Exit::Kill);
     void set_real_dt(double dt) { options_.real_dt = dt; }
+    // Raises a button's click event as if it had been pressed (scene listeners, then code's).
+    void click(Button& button);
+    // Drives touch-drag steering to local x; it takes effect in the next frame, before the runner.
+    void drag_to_x(DragSteer& steer, float x);
 
 private:
     void make_engine();

@@ -1,0 +1,57 @@
+#include "framework/Haptics/HapticsManager.h"
+
+#include "framework/Haptics/AndroidHapticManagerNew.h"
+#include "interface/UIManager.h"
+#include "platform/core/errors.h"
+#include "platform/scene/engine.h"
+
+namespace {
+void vibrate(std::int64_t milliseconds) { AndroidHapticManagerNew::Vibrate(milliseconds, -1, false); }
+}  // namespace
+
+void HapticsManager::PlayHaptics(HapticsType hapticsType, std::int64_t intensity) {
+    // Without an interface there is no setting to honour: dropped like haptics off.
+    auto ui = UIManager::Instance();
+    if (!ui || !ui->hapticsAllowed) return;
+    HapticsManager* self = inst.get().get();
+    if (!self) {
+        plat::log().error("Haptics Instance is null !");
+        return;
+    }
+    switch (hapticsType) {
+        case HapticsType::Short: self->DoHaptics_Short(intensity); break;
+        case HapticsType::Medium: self->DoHaptics_Medium(); break;
+        case HapticsType::Heavy: self->DoHaptics_Heavy(); break;
+        default: throw plat::ArgumentOutOfRange("hapticsType", static_cast<long long>(hapticsType));
+    }
+}
+
+void HapticsManager::DelayHaptics() { _hapticsDelayed = true; }
+
+void HapticsManager::DoHaptics_Short(std::int64_t intensity) {
+    if (!_hapticsDelayed) return;
+    _hapticsDelayed = false;
+    call_later("DelayHaptics", continuesHapticsDelay);
+    vibrate(intensity);
+}
+
+void HapticsManager::DoHaptics_Medium() {
+    if (_hapticsDelayed) vibrate(50);
+}
+
+void HapticsManager::DoHaptics_Heavy() {
+    if (_hapticsDelayed) vibrate(60);
+}
+
+void HapticsManager::on_create() {
+    HapticsManager* registered = inst.get().get();
+    if (registered && registered != this) {
+        engine().destroy(object());
+        return;
+    }
+    inst = plat::Ref<HapticsManager>(this);
+    engine().keep_across_reloads(object());
+    _hapticsDelayed = true;
+}
+
+void HapticsManager::describe(plat::Methods& m) { m.method("DelayHaptics", &HapticsManager::DelayHaptics); }

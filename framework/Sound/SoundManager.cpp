@@ -1,0 +1,49 @@
+#include "framework/Sound/SoundManager.h"
+
+#include "interface/UIManager.h"
+#include "monetisation/SplashScreenManager.h"
+#include "platform/scene/engine.h"
+
+void SoundManager::PlaySound(SoundType soundType) {
+    // Without an interface or a registered manager there is no one to ask or to
+    // play: the request is dropped like one made with sound off.
+    auto ui = UIManager::Instance();
+    if (!ui || !ui->soundAllowed) return;
+    if (SplashScreenManager::isLoading.get()) return;
+    SoundManager* self = Instance.get().get();
+    if (!self) return;
+
+    plat::AudioSource* source = nullptr;
+    for (auto& row : self->soundDatas)
+        if (row.soundType == soundType) {
+            source = row.audioSource.get();
+            break;
+        }
+    if (!source) {
+        plat::log().error("SoundManager: SoundType " + plat::name_of(soundType) +
+                          " not found or audio source is not assigned.");
+        return;
+    }
+    if (soundType == SoundType::Cash || !source->is_playing()) source->play();
+}
+
+void SoundManager::EnableMusic(bool value) {
+    SoundManager* self = Instance.get().get();
+    if (!self) return;
+    self->musicAudioSource->set_volume(value ? self->_musicVol : 0.0f);
+    if (value) self->musicAudioSource->play();
+    else self->musicAudioSource->stop();
+}
+
+void SoundManager::on_first_frame() {
+    if (Instance.get()) {
+        // Destroyed at once here, so the duplicate's music source (on its own
+        // object) is gone too; what it would capture is never read.
+        engine().destroy(object());
+        return;
+    }
+    Instance = plat::Ref<SoundManager>(this);
+    engine().keep_across_reloads(object());
+    _musicVol = musicAudioSource->volume();
+    musicAudioSource->set_loop(true);
+}

@@ -1,0 +1,49 @@
+#include "platform/anim/animation_system.h"
+
+#include <algorithm>
+
+#include "platform/anim/animator.h"
+#include "platform/anim/look_at_constraint.h"
+#include "platform/anim/particle_system.h"
+#include "platform/scene/engine.h"
+
+namespace plat {
+namespace {
+template <class T>
+void insert_ordered(std::vector<Ref<T>>& list, T& item) {
+    Ref<T> r(item);
+    if (std::find(list.begin(), list.end(), r) != list.end()) return;
+    auto at = std::upper_bound(list.begin(), list.end(), item.creation_index(),
+                               [](std::uint64_t idx, const Ref<T>& x) { return x && idx < x->creation_index(); });
+    list.insert(at, r);
+}
+template <class T>
+void erase(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&](const Ref<T>& r) { return r.get() == &item || !r; });
+}
+template <class T, class F>
+void each_live(Engine& e, const std::vector<Ref<T>>& list, const char* where, F fn) {
+    auto snapshot = list;  // a step may enable or disable others
+    for (auto& r : snapshot)
+        if (T* t = r.get(); t && t->is_active_and_enabled()) e.guarded(where, [&] { fn(*t); });
+}
+}  // namespace
+
+AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
+    engine_.add_phase_hook(Phase::Animation, [this] { step(static_cast<float>(engine_.time().delta())); });
+}
+
+void AnimationSystem::step(float dt) {
+    each_live(engine_, animators_, "animator", [dt](Animator& a) { a.evaluate(dt); });
+    each_live(engine_, constraints_, "look-at constraint", [](LookAtConstraint& c) { c.evaluate(); });
+    each_live(engine_, particles_, "particle system", [dt](ParticleSystem& p) { p.advance(dt); });
+}
+
+void AnimationSystem::add(Animator& a) { insert_ordered(animators_, a); }
+void AnimationSystem::remove(Animator& a) { erase(animators_, a); }
+void AnimationSystem::add(LookAtConstraint& c) { insert_ordered(constraints_, c); }
+void AnimationSystem::remove(LookAtConstraint& c) { erase(constraints_, c); }
+void AnimationSystem::add(ParticleSystem& p) { insert_ordered(particles_, p); }
+void AnimationSystem::remove(ParticleSystem& p) { erase(particles_, p); }
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the animation step of every frame, in game time: animators (transitions,
+// timed events, IK passes), then look-at constraints, then particle systems.
+// Everything is stepped in creation order, so runs repeat exactly.
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/scene/service.h"
+
+namespace plat {
+
+class Engine;
+class Animator;
+class LookAtConstraint;
+class ParticleSystem;
+
+class AnimationSystem : public Service {
+public:
+    explicit AnimationSystem(Engine& engine);
+
+    void step(float dt);
+
+    // Kept current by the components' enable and disable hooks.
+    void add(Animator& a);
+    void remove(Animator& a);
+    void add(LookAtConstraint& c);
+    void remove(LookAtConstraint& c);
+    void add(ParticleSystem& p);
+    void remove(ParticleSystem& p);
+
+private:
+    Engine& engine_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<LookAtConstraint>> constraints_;
+    std::vector<Ref<ParticleSystem>> particles_;
+};
+
+}  // namespace plat

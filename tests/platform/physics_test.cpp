@@ -1,0 +1,258 @@
+// Trigger contacts, their routing to body roots, layers, and falling bodies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/testing/harness.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using plat::BoxCollider;
+using plat::CapsuleCollider;
+using plat::CharacterController;
+using plat::Engine;
+using plat::Object;
+using plat::Physics;
+using plat::SphereCollider;
+using plat::Vec3;
+
+// Writes down every contact it is told of, as "enter:<other>" / "exit:<other>".
+class ContactLog : public plat::Component {
+public:
+    void on_trigger_contact(Object& other) override { seen.push_back("enter:" + other.name()); }
+    void on_trigger_exit(Object& other) override { seen.push_back("exit:" + other.name()); }
+    std::vector<std::string> take() { return std::exchange(seen, {}); }
+    std::vector<std::string> seen;
+};
+
+// The heroine: a body root with a controller, a wider capsule on a child, a receiver
+// on the root; and a gate: a trigger box on a child of an "Obstacle" parent.
+struct Track {
+    Object* heroine = nullptr;
+    Object* wide = nullptr;
+    Object* gate = nullptr;
+    Object* gate_trigger = nullptr;
+    ContactLog* on_heroine = nullptr;
+    ContactLog* on_gate = nullptr;
+    CharacterController* controller = nullptr;
+
+    void build(Engine& e) {
+        heroine = &e.create_object("heroine");
+        controller = &heroine->add<CharacterController>(0.5f, 2.0f);
+        on_heroine = &heroine->add<ContactLog>();
+        wide = &e.create_object("wide", heroine);
+        wide->add<CapsuleCollider>(1.15f, 2.0f);
+        gate = &e.create_object("gate");
+        gate->set_tag("Obstacle");
+        gate->set_position({0, 0, 10});
+        gate_trigger = &e.create_object("gate-trigger", gate);
+        gate_trigger->add<BoxCollider>(Vec3{4, 2, 0.5f}).set_trigger(true);
+        on_gate = &gate_trigger->add<ContactLog>();
+    }
+};
+
+class ContactsTest : public ::testing::Test {
+protected:
+    ContactsTest() : h(testsupport::scene_of([this](Engine& e) { t.build(e); })) { h.boot(); }
+    // Direct position writes, as the runner does, one per fixed step.
+    void run_to_z(float z) {
+        while (t.heroine->position().z < z) {
+            t.heroine->set_position(t.heroine->position() + Vec3{0, 0, 0.25f});
+            h.step(0.02);
+        }
+    }
+    Track t;
+    plat::testing::Harness h;
+};
+
+TEST_F(ContactsTest, BothCollidersOfTheBodyReportOnceEachAtTheRootAndTheGateHearsBoth) {
+    run_to_z(7.0f);
+    EXPECT_TRUE(t.on_heroine->take().empty());
+    run_to_z(9.5f);  // the wide capsule reaches the gate first, then the controller
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger", "enter:gate-trigger"}));
+    EXPECT_EQ(t.on_gate->take(), (std::vector<std::string>{"enter:wide", "enter:heroine"}));
+    run_to_z(10.0f);  // still inside: no second enter
+    EXPECT_TRUE(t.on_heroine->take().empty());
+    run_to_z(13.0f);
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"exit:gate-trigger", "exit:gate-trigger"}));
+    EXPECT_EQ(t.gate_trigger->parent()->tag(), "Obstacle");
+}
+
+TEST_F(ContactsTest, ControllerMovesAreDetected) {
+    t.wide->set_active(false);
+    for (int i = 0; i < 50 && t.on_heroine->seen.empty(); ++i) {
+        t.controller->move({0, 0, 0.25f});
+        h.step(0.02);
+    }
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger"}));
+    EXPECT_NEAR(t.heroine->position().z, 9.25f, 0.3f);  // controller radius 0.5 meets the box face at 9.75
+}
+
+TEST_F(ContactsTest, IgnoredLayersDoNotReport) {
+    t.wide->set_layer(8);
+    t.gate_trigger->set_layer(9);
+    h.engine().service<Physics>().ignore_layer_collision(8, 9);
+    run_to_z(10.0f);
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger"}));
+    EXPECT_EQ(t.on_gate->take(), (std::vector<std::string>{"enter:heroine"}));
+    EXPECT_THROW(h.engine().service<Physics>().ignore_layer_collision(8, 32), plat::ArgumentOutOfRange);
+}
+
+TEST_F(ContactsTest, DisablingEndsTheContactAndReenablingStartsANewOne) {
+    t.wide->set_active(false);
+    run_to_z(10.0f);
+    auto* box = t.gate_trigger->get<BoxCollider>();
+    ASSERT_EQ(t.on_heroine->take().size(), 1u);
+    box->set_enabled(false);
+    h.step(0.02);
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"exit:gate-trigger"}));
+    box->set_enabled(true);
+    h.step(0.02);
+    EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger"}));
+}
+
+// A receiver that removes what it touched, as a pickup does.
+class Collector : public plat::Component {
+public:
+    void on_trigger_contact(Object& other) override {
+        ++count;
+        engine().destroy(*other.parent());
+    }
+    int count = 0;
+};
+
+TEST_F(ContactsTest, AReceiverMayDestroyWhatItTouched) {
+    auto& collector = t.heroine->add<Collector>();
+    plat::Ref<Object> gate = t.gate->ref();
+    run_to_z(13.0f);
+    // The first contact removed the gate, so the second collider never met it.
+    EXPECT_EQ(collector.count, 1);
+    EXPECT_FALSE(gate);
+    EXPECT_EQ(h.engine().service<Physics>().contact_count(), 0u);
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty());
+}
+
+TEST_F(ContactsTest, NoFixedStepsNoContactsAtTimeScaleZero) {
+    h.engine().time().set_time_scale(0);
+    t.heroine->set_position({0, 0, 10});
+    h.steps(10);
+    EXPECT_TRUE(t.on_heroine->seen.empty());
+    h.engine().time().set_time_scale(1);
+    h.step(0.02);
+    EXPECT_EQ(t.on_heroine->take().size(), 2u);
+}
+
+// Which overlapping pairs report at all.
+TEST(ContactRules, TriggerAndBodyAreBothNeeded) {
+    struct Case {
+        const char* name;
+        bool a_trigger, b_trigger, a_body, b_body, same_body;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"trigger meets body", true, false, false, true, false, true},
+        {"body meets body, one a trigger", true, false, true, true, false, true},
+        {"two solids", false, false, true, true, false, false},
+        {"two static triggers", true, true, false, false, false, false},
+        {"colliders of one body", true, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContactLog* log_a = nullptr;
+        plat::testing::Harness h(testsupport::scene_of([&](Engine& e) {
+            Object& a = e.create_object("a");
+            Object& b = c.same_body ? e.create_object("b", &a) : e.create_object("b");
+            if (c.a_body) a.add<plat::RigidBody>(true);
+            if (c.b_body && !c.same_body) b.add<plat::RigidBody>(true);
+            a.add<SphereCollider>(1.0f).set_trigger(c.a_trigger);
+            b.add<SphereCollider>(1.0f).set_trigger(c.b_trigger);
+            b.set_position({0.5f, 0, 0});
+            log_a = &a.add<ContactLog>();
+        }));
+        h.boot();
+        h.steps(3);
+        EXPECT_EQ(!log_a->seen.empty(), c.reports);
+    }
+}
+
+TEST(RigidBodies, AKinematicBodyStaysAndFallsOnceLetGo) {
+    plat::RigidBody* part = nullptr;
+    plat::testing::Harness h(testsupport::scene_of([&](Engine& e) {
+        Object& bin = e.create_object("bin");
+        bin.set_position({0, 1, 0});
+        part = &bin.add<plat::RigidBody>(/*kinematic=*/true);
+    }));
+    h.boot();
+    h.advance_game(0.5);
+    EXPECT_EQ(part->object().position(), (Vec3{0, 1, 0}));
+    part->set_kinematic(false);
+    double t0 = h.engine().time().game_time();
+    h.advance_game(1.0);
+    double fallen = 1.0 - part->object().position().y;
+    double t = h.engine().time().game_time() - t0;
+    EXPECT_NEAR(fallen, 0.5 * 9.81 * t * t, 0.15);  // integration error of 0.02 s steps
+    EXPECT_LT(part->velocity().y, -9.0f);
+}
+
+// Shape tests: the cases that geometry code gets wrong.
+TEST(Shapes, OverlapTable) {
+    using S = plat::WorldShape;
+    const plat::Quat yaw45 = plat::Quat::euler(0, 45, 0);
+    struct Case {
+        const char* name;
+        S s, t;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"spheres touching", S::sphere({0, 0, 0}, 1), S::sphere({2, 0, 0}, 1), true},
+        {"spheres apart", S::sphere({0, 0, 0}, 1), S::sphere({2.01f, 0, 0}, 1), false},
+        {"parallel capsules side by side", S::capsule({0, 0, 0}, {0, 4, 0}, 0.5f),
+         S::capsule({0.9f, 1, 0}, {0.9f, 3, 0}, 0.5f), true},
+        {"crossed capsules just apart", S::capsule({-2, 0, 0}, {2, 0, 0}, 0.5f),
+         S::capsule({0, 1.05f, -2}, {0, 1.05f, 2}, 0.5f), false},
+        {"capsule end cap reaches a box", S::capsule({0, 2.4f, 0}, {0, 5, 0}, 0.5f),
+         S::box({0, 0, 0}, {}, {1, 2, 1}), true},
+        {"sphere off a box corner", S::sphere({1.8f, 1.8f, 1.8f}, 1.3f), S::box({0, 0, 0}, {}, {1, 1, 1}), false},
+        {"sphere at a box corner", S::sphere({1.5f, 1.5f, 1.5f}, 1.0f), S::box({0, 0, 0}, {}, {1, 1, 1}), true},
+        {"segment through a box", S::capsule({-5, 0, 0}, {5, 0, 0}, 0.01f), S::box({0, 0, 0}, {}, {1, 1, 1}),
+         true},
+        {"turned box corner reaches", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.3f, 0, 0}, {}, {1, 1, 1}),
+         true},
+        {"turned box corner short", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.5f, 0, 0}, {}, {1, 1, 1}),
+         false},
+        {"capsule near a turned box", S::capsule({1.3f, -3, 0}, {1.3f, 3, 0}, 0.1f), S::box({0, 0, 0}, yaw45, {1, 1, 1}),
+         true},
+        {"edge against edge apart", S::box({0, 0, 0}, plat::Quat::euler(45, 0, 0), {1, 1, 1}),
+         S::box({0, 2.2f, 2.2f}, plat::Quat::euler(0, 45, 0), {1, 1, 1}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plat::overlaps(c.s, c.t), c.overlap);
+        EXPECT_EQ(plat::overlaps(c.t, c.s), c.overlap);
+        if (c.overlap) {
+            EXPECT_TRUE(c.s.bounds().overlaps(c.t.bounds()));
+        }
+    }
+}
+
+TEST(Shapes, CollidersFollowTheirObjectsScaleAndRotation) {
+    plat::testing::Harness h(testsupport::scene_of([](Engine&) {}));
+    h.boot();
+    Object& o = h.engine().create_object("o");
+    o.set_local_scale({2, 3, 2});
+    o.set_position({1, 0, 0});
+    o.set_euler({0, 0, 90});  // the capsule's up axis now points along -x
+    auto& cap = o.add<CapsuleCollider>(0.5f, 2.0f);
+    cap.set_center({0, 1, 0});
+    plat::WorldShape s = cap.world_shape();
+    EXPECT_NEAR(s.radius, 1.0f, 1e-5f);  // radius scales with the wider cross axis
+    EXPECT_TRUE(plat::near(s.center, {-2, 0, 0}));
+    EXPECT_NEAR(plat::distance(s.a, s.b), 4.0f, 1e-4f);  // height 6 minus both caps
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The preference store keeps every completed write across a kill, ignores a torn
+// temporary file, keeps a corrupt file aside and keeps value types apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "platform/core/process.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/testing/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        file_ = dir_ / "prefs.json";
+        log_.set_capture(true);
+        plat::set_current_process_log(&log_);
+    }
+    void TearDown() override {
+        plat::set_current_process_log(nullptr);
+        fs::remove_all(dir_);
+    }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write(const fs::path& p, const std::string& text) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    fs::path dir_, file_;
+    plat::Log log_;
+};
+
+TEST_F(PrefStoreTest, TornTemporaryFileBesideAGoodOneIsIgnored) {
+    {
+        plat::PrefStore store(file_);
+        store.set_int("USER_CASH", 120);
+        store.set_string("InstallSource", "store");
+    }
+    // A kill in the middle of the next write leaves half a temporary file.
+    std::string good = read(file_);
+    write(fs::path(file_) += ".tmp", good.substr(0, good.size() / 2));
+
+    plat::PrefStore store(file_);
+    EXPECT_EQ(store.get_int("USER_CASH"), 120);
+    EXPECT_EQ(store.get_string("InstallSource"), "store");
+    EXPECT_TRUE(log_.texts(plat::LogLevel::Error).empty());
+    // The next write replaces the leftover and lands in the main file.
+    store.set_int("USER_CASH", 130);
+    EXPECT_EQ(plat::PrefStore(file_).get_int("USER_CASH"), 130);
+}
+
+TEST_F(PrefStoreTest, CorruptFileIsKeptAsideWithOneErrorAndTheStoreStartsFromDefaults) {
+    const std::string garbage = "{\"USER_CASH\": {\"int\": 12";  // cut short
+    write(file_, garbage);
+
+    plat::PrefStore store(file_);
+    EXPECT_FALSE(store.has_key("USER_CASH"));
+    EXPECT_EQ(store.get_int("GAME_LEVEL_CAL", 1), 1);
+    auto errors = log_.texts(plat::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("prefs.json"), std::string::npos);
+    EXPECT_NE(errors[0].find(".corrupt"), std::string::npos);
+    // The unreadable bytes are kept, untouched, for whoever looks into it.
+    EXPECT_EQ(read(fs::path(file_) += ".corrupt"), garbage);
+    EXPECT_FALSE(fs::exists(file_));
+
+    store.set_int("USER_CASH", 5);
+    EXPECT_EQ(plat::PrefStore(file_).get_int("USER_CASH"), 5);
+    EXPECT_EQ(log_.texts(plat::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(PrefStoreTest, FilesThatParseButHoldWrongEntriesCountAsCorrupt) {
+    for (const char* text : {"[1, 2]", "{\"k\": 3}", "{\"k\": {\"int\": \"x\"}}", "{\"k\": {\"int\": 1, \"float\": 2}}",
+                             "{\"k\": {\"int\": 4294967296}}", ""}) {
+        SCOPED_TRACE(text);
+        log_.clear();
+        write(file_, text);
+        plat::PrefStore store(file_);
+        EXPECT_EQ(store.size(), 0u);
+        EXPECT_EQ(log_.texts(plat::LogLevel::Error).size(), 1u);
+    }
+}
+
+TEST_F(PrefStoreTest, EveryCompletedWriteIsOnDiskWithoutASave) {
+    plat::PrefStore writer(file_);
+    for (int i = 0; i < 100; ++i) {
+        writer.set_int("counter", i);
+        writer.set_int("key" + std::to_string(i % 17), i);
+        writer.set_float("ratio", static_cast<float>(i) / 8.0f);
+        writer.set_string("text", "v" + std::to_string(i));
+        if (i % 25 == 24) {
+            // Read while the writer still lives: nothing waits for a flush or a destructor.
+            plat::PrefStore reader(file_);
+            EXPECT_EQ(reader.get_int("counter"), i);
+            EXPECT_EQ(reader.get_float("ratio"), static_cast<float>(i) / 8.0f);
+            EXPECT_EQ(reader.get_string("text"), "v" + std::to_string(i));
+        }
+    }
+    writer.remove("key3");
+    plat::PrefStore reader(file_);
+    EXPECT_FALSE(reader.has_key("key3"));
+    EXPECT_EQ(reader.get_int("key16"), 84);
+}
+
+TEST_F(PrefStoreTest, KilledProcessLosesNoCompletedWrite) {
+    plat::testing::HarnessOptions options;
+    options.data_dir = dir_;
+    plat::testing::Harness h([](plat::Engine& e) { e.register_scene(0, [](plat::Engine&) {}); }, options);
+    h.boot();
+    for (int i = 1; i <= 40; ++i) {
+        h.engine().prefs().set_int("GAME_LEVEL_CAL", i);
+        h.engine().prefs().set_int("USER_CASH", i * 10);
+        h.step(1.0 / 60);
+    }
+    h.relaunch(plat::testing::Exit::Kill);
+    EXPECT_EQ(h.engine().prefs().get_int("GAME_LEVEL_CAL"), 40);
+    EXPECT_EQ(h.engine().prefs().get_int("USER_CASH"), 400);
+}
+
+TEST_F(PrefStoreTest, TypesAreKeptApart) {
+    {
+        plat::PrefStore store(file_);
+        store.set_int("i", 3);
+        store.set_float("f", 2.5f);
+        store.set_string("s", "7");
+        store.set_float("tiny", 1e-7f);
+    }
+    plat::PrefStore store(file_);
+    EXPECT_EQ(store.get_int("i", -1), 3);
+    EXPECT_EQ(store.get_float("i", -1), -1);    // an int is not a float
+    EXPECT_EQ(store.get_string("i", "none"), "none");
+    EXPECT_EQ(store.get_float("f", -1), 2.5f);
+    EXPECT_EQ(store.get_int("f", -1), -1);      // a float is not an int
+    EXPECT_EQ(store.get_int("s", -1), -1);      // nor is a text of digits
+    EXPECT_EQ(store.get_float("tiny"), 1e-7f);  // floats read back bit for bit
+    // A write of another type replaces the value and its type.
+    store.set_float("i", 4.0f);
+    EXPECT_EQ(plat::PrefStore(file_).get_int("i", -1), -1);
+    EXPECT_EQ(plat::PrefStore(file_).get_float("i"), 4.0f);
+}
+
+TEST_F(PrefStoreTest, NonFiniteFloatDoesNotSpoilTheFile) {
+    {
+        plat::PrefStore store(file_);
+        store.set_int("USER_CASH", 900);
+        store.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+        store.set_float("inf", -std::numeric_limits<float>::infinity());
+    }
+    plat::PrefStore store(file_);
+    EXPECT_EQ(store.get_int("USER_CASH"), 900);
+    EXPECT_TRUE(std::isnan(store.get_float("nan")));
+    EXPECT_EQ(store.get_float("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(log_.texts(plat::LogLevel::Error).empty());
+}
+
+}  // namespace
