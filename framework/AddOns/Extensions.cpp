@@ -1,10 +1,10 @@
 #include "framework/AddOns/Extensions.h"
 
 #include "framework/AddOns/Debugger.h"
-#include "framework/AddOns/RandomSource.h"
 #include "monetisation/SplashScreenManager.h"
 #include "platform/camera/camera.h"
 #include "platform/core/build_flavour.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
 
@@ -19,6 +19,11 @@ plat::Camera& main_camera() {
     plat::Camera* cam = plat::Camera::main();
     if (!cam) throw plat::MissingReference("the main camera");
     return *cam;
+}
+
+// The engine's seeded generator, so a seed replays the same picks.
+plat::Device& device() {
+    return plat::Engine::current().service<plat::Device>();
 }
 
 void call(const Extensions::Action& completed) {
@@ -129,12 +134,12 @@ bool Extensions::InCameraView(plat::Vec3 pos) {
 }
 
 float Extensions::RandomInVector2(plat::Vec2 vector2) {
-    return detail::RandomRange(vector2.x, vector2.y);
+    return device().random_range(vector2.x, vector2.y);
 }
 
 int Extensions::RandomIntInVector2(plat::Vec2 vector2) {
     // Truncation towards zero, and the upper bound made inclusive.
-    return detail::RandomRange(static_cast<int>(vector2.x), static_cast<int>(vector2.y) + 1);
+    return device().random_range(static_cast<int>(vector2.x), static_cast<int>(vector2.y) + 1);
 }
 
 plat::Ref<plat::Object> Extensions::GetFirstChild(plat::Ref<plat::Object> parent) {
@@ -152,8 +157,8 @@ void Extensions::BeUnderGround(plat::Ref<plat::Object> T) {
 }
 
 plat::Vec3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
-    float angle = detail::RandomRange(1.0f, 360.0f);
-    float distance = detail::RandomRange(minRadius, maxRadius);
+    float angle = device().random_range(1.0f, 360.0f);
+    float distance = device().random_range(minRadius, maxRadius);
     return plat::Quat::axis_angle(plat::Vec3::up(), angle) * plat::Vec3::forward() * distance;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/AddOns/Prefs.h"
 #include "platform/camera/camera.h"
 #include "platform/core/build_flavour.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -55,6 +56,7 @@ TEST_F(AddOnsTest, DebuggerIsSilentOnTheDeviceAndColourTagsLinesWhenAuthoring) {
 
     plat::set_build_flavour(plat::BuildFlavour::Authoring);
     EXPECT_TRUE(Extensions::InAuthoringEnvironment());
+    EXPECT_TRUE(h.engine().service<plat::Device>().is_editor());  // one flag for the whole build
     every_call();
     EXPECT_EQ(h.log().texts(plat::LogLevel::Info),
               (std::vector<std::string>{"<color=#E9A755>WARNING: w</color>", "<color=#669CFF>i</color>",

@@ -1,6 +1,7 @@
 // The camera: projection into the viewport and onto the screen, cull distances
 // and which camera is the main one.
 #include "platform/camera/camera.h"
+#include "platform/device/device.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,19 @@ TEST_F(CameraTest, FollowsItsObjectsPoseAndRoundTrips) {
     EXPECT_TRUE(plat::near(cam.viewport_to_world(cam.world_to_viewport(p)), p, 1e-3f));
     EXPECT_TRUE(plat::near(cam.screen_to_world(cam.world_to_screen(p)), p, 1e-3f));
     EXPECT_FLOAT_EQ(cam.world_to_viewport(cam.object().position()).z, 0.0f);  // own plane: finite, depth 0
+}
+
+TEST_F(CameraTest, TheScreenIsTheDevicesUnlessTheCameraIsGivenOne) {
+    Camera& cam = camera();
+    h.engine().service<plat::Device>().set_screen({400, 200, 200});
+    EXPECT_FLOAT_EQ(cam.aspect(), 2.0f);
+    EXPECT_TRUE(plat::near(cam.world_to_screen({0, 0, 3}), {200, 100, 3}, 1e-3f));
+    cam.set_screen_size(100, 100);
+    EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
+    cam.set_screen_size(0, 0);  // never a division by zero
+    EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
+    cam.use_device_screen();
+    EXPECT_EQ(cam.screen_width(), 400);
 }
 
 TEST_F(CameraTest, CullDistancesDefaultToTheFarPlane) {
