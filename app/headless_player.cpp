@@ -3,9 +3,27 @@
 #include <cstdio>
 
 #include "content/install.h"
+#include "content/level_tour.h"
+#include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 
 namespace app {
+
+namespace {
+
+// One line per level the game builds, so a headless run shows where it is.
+void announce_levels(plat::Engine& engine) {
+    using KZ::Hypercasual::LevelGenerator::EnumName;
+    using KZ::Hypercasual::LevelGenerator::LevelManagement;
+    auto manager = LevelManagement::Instance();
+    if (!manager) return;
+    manager->OnLevelUpdated.add([&engine](const KZ::Hypercasual::LevelGenerator::Level& level) {
+        engine.log().info("Level " + std::to_string(LevelManagement::StageId()) + ": \"" + level.LevelName + "\" (" +
+                          EnumName(level.levelType) + ")");
+    });
+}
+
+}  // namespace
 
 int run_headless(const Options& options) {
     std::error_code ec;
@@ -14,6 +32,15 @@ int run_headless(const Options& options) {
         std::fprintf(stderr, "milestones: cannot use data folder %s: %s\n", options.data_dir.c_str(),
                      ec.message().c_str());
         return 1;
+    }
+    if (options.level_tour) {
+        auto tour_dir = options.data_dir / "level-tour";
+        std::filesystem::remove_all(tour_dir, ec);
+        auto stops = content::run_level_tour(options.asset_root, tour_dir);
+        content::print_level_tour(stdout, stops);
+        for (auto& s : stops)
+            if (!s.errors.empty()) return 1;
+        return 0;
     }
     plat::EngineConfig cfg;
     cfg.data_dir = options.data_dir;
@@ -29,6 +56,7 @@ int run_headless(const Options& options) {
     engine.log().info("Milestones " MILESTONES_VERSION " headless; data in " + options.data_dir.string());
     content::install(engine);
     engine.boot(0);
+    announce_levels(engine);
     const double dt = 1.0 / options.fps;
     const auto frames = static_cast<long>(options.seconds * options.fps);
     for (long i = 0; i < frames; ++i) engine.frame(dt);

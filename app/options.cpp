@@ -23,6 +23,7 @@ std::string usage() {
            "  --fps N          frames per second of the simulated clock (default 60)\n"
            "  --seed N         seed of the game's random draws (default 1)\n"
            "  --headless       run without a window even where a display is present\n"
+           "  --levels         build every level in turn and print what each one placed\n"
            "  --quiet          print only warnings and errors\n"
            "  --help           this text\n";
 }
@@ -57,6 +58,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--levels") {
+            o.level_tour = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--data-dir") {

@@ -17,6 +17,7 @@ struct Options {
     bool quiet = false;                // headless: print only warnings and errors
     bool headless = false;             // force headless even with a display
     bool help = false;
+    bool level_tour = false;           // build every level in turn and print what each placed
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.

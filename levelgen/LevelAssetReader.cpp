@@ -81,7 +81,7 @@ public:
         json j;
         try {
             j = json::parse(text, watch);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // syntax errors, and numbers beyond a double's range
             std::string what = e.what();
             if (auto at = what.find("] "); what.rfind("[json.exception", 0) == 0 && at != std::string::npos)
                 what = what.substr(at + 2);

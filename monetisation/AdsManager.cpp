@@ -58,6 +58,8 @@ plat::Routine AdsManager::Initialization() {
     co_await plat::wait_real_seconds(0.1);
     // The first ad network's consent flow and start attach here with its adapter.
     co_await plat::wait_real_seconds(1);
+    // Without its settings the ad system cannot start: end the routine with the engine's error.
+    if (!adsSettings) throw plat::MissingReference("AdsSetting");
     const float memory = VD_Extensions::RamSize();
     if (memory > 2.0f || (memory >= 1.0f && adsSettings->showMediationOn2Gb)) {
         // The mediation adapter starts here once it exists.
@@ -65,6 +67,7 @@ plat::Routine AdsManager::Initialization() {
         VD_Extensions::LogDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
         adsSettings->OverrideAllPrioritiesTo(AdSdkType::Admob);
     }
+    VD_Extensions::LogDebug("All SDKs Initialized");
 }
 
 void AdsManager::on_frame() {

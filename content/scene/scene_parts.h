@@ -11,6 +11,8 @@ namespace content::scene {
 // Everything, in creation order.
 void build_scene_zero(plat::Engine& e);
 
+// The ad manager, the events tracker and the A/B tester (kept across reloads).
+void add_monetisation(plat::Engine& e);
 // The game root and the level cycle (the level manager and its catalogue).
 void add_game_root(plat::Engine& e);
 void add_level_generation(plat::Engine& e);

@@ -9,14 +9,14 @@
 namespace AddOns {
 
 class Debugger {
-public:
-    static void LogWarning(const std::string& warning);  // "WARNING: " + text, E9A755
-    static void LogInfo(const std::string& info);        // 669CFF
-    static void LogStatus(const std::string& status);    // 669CFF
+  public:
+    static void LogWarning(const std::string& warning);           // "WARNING: " + text, E9A755
+    static void LogInfo(const std::string& info);                 // 669CFF
+    static void LogStatus(const std::string& status);             // 669CFF
     static void LogProminently(const std::string& prominentMsg);  // FF62DA
-    static void LogError(const std::string& error);      // CC423B
-    static void LogEvent(const std::string& eventString);  // 63C89E
-    static void Log(const std::string& msg);             // no colour
+    static void LogError(const std::string& error);               // CC423B
+    static void LogEvent(const std::string& eventString);         // 63C89E
+    static void Log(const std::string& msg);                      // no colour
     // The single output point of the coloured levels.
     static void PrintInEditor(const std::string& msg, const std::string& colorCode);
 };

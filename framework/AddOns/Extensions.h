@@ -16,7 +16,7 @@
 namespace AddOns {
 
 class Extensions {
-public:
+  public:
     using Action = std::function<void()>;
 
     // Uniform pop-up to scalingFact times the resting scale over `time` after

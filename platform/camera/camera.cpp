@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/errors.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 
 namespace plat {
@@ -27,8 +28,24 @@ float Camera::cull_distance(int layer) const {
 }
 
 void Camera::set_screen_size(int width, int height) {
-    screen_w_ = width > 0 ? width : 1;
-    screen_h_ = height > 0 ? height : 1;
+    screen_ = Size{width, height};
+}
+
+Camera::Size Camera::screen_size() const {
+    Size s = screen_ ? *screen_ : Size{0, 0};
+    if (!screen_) {
+        const ScreenInfo& info = engine().service<Device>().screen();
+        s = {info.width, info.height};
+    }
+    // A zero-sized screen would divide by zero in every projection.
+    return {s.width > 0 ? s.width : 1, s.height > 0 ? s.height : 1};
+}
+
+int Camera::screen_width() const {
+    return screen_size().width;
+}
+int Camera::screen_height() const {
+    return screen_size().height;
 }
 
 Vec3 Camera::world_to_viewport(Vec3 world) const {
@@ -38,8 +55,9 @@ Vec3 Camera::world_to_viewport(Vec3 world) const {
     // A point in the camera's own plane has no projection; treat it as a hair in front.
     double z = std::fabs(depth) < 1e-9 ? 1e-9 : depth;
     double tan_half = std::tan(static_cast<double>(field_of_view) * 0.5 * (3.14159265358979323846 / 180.0));
+    Size screen = screen_size();
     double half_h = z * tan_half;
-    double half_w = half_h * static_cast<double>(screen_w_) / static_cast<double>(screen_h_);
+    double half_w = half_h * static_cast<double>(screen.width) / static_cast<double>(screen.height);
     double x = 0.5 + 0.5 * (local.x / half_w);
     double y = 0.5 + 0.5 * (local.y / half_h);
     return {static_cast<float>(snap_edge(x)), static_cast<float>(snap_edge(y)), static_cast<float>(depth)};
@@ -47,22 +65,24 @@ Vec3 Camera::world_to_viewport(Vec3 world) const {
 
 Vec3 Camera::world_to_screen(Vec3 world) const {
     Vec3 v = world_to_viewport(world);
-    return {v.x * static_cast<float>(screen_w_), v.y * static_cast<float>(screen_h_), v.z};
+    Size screen = screen_size();
+    return {v.x * static_cast<float>(screen.width), v.y * static_cast<float>(screen.height), v.z};
 }
 
 Vec3 Camera::viewport_to_world(Vec3 viewport) const {
     const Object& o = object();
     double tan_half = std::tan(static_cast<double>(field_of_view) * 0.5 * (3.14159265358979323846 / 180.0));
+    Size screen = screen_size();
     double half_h = viewport.z * tan_half;
-    double half_w = half_h * static_cast<double>(screen_w_) / static_cast<double>(screen_h_);
-    Vec3 local{static_cast<float>((viewport.x - 0.5) * 2.0 * half_w), static_cast<float>((viewport.y - 0.5) * 2.0 * half_h),
-               viewport.z};
+    double half_w = half_h * static_cast<double>(screen.width) / static_cast<double>(screen.height);
+    Vec3 local{static_cast<float>((viewport.x - 0.5) * 2.0 * half_w),
+               static_cast<float>((viewport.y - 0.5) * 2.0 * half_h), viewport.z};
     return o.position() + o.rotation() * local;
 }
 
 Vec3 Camera::screen_to_world(Vec3 screen) const {
-    return viewport_to_world(
-        {screen.x / static_cast<float>(screen_w_), screen.y / static_cast<float>(screen_h_), screen.z});
+    return viewport_to_world({screen.x / static_cast<float>(screen_width()),
+                              screen.y / static_cast<float>(screen_height()), screen.z});
 }
 
 Camera* Camera::main(const Engine& engine) {
@@ -74,6 +94,8 @@ Camera* Camera::main(const Engine& engine) {
     return nullptr;
 }
 
-Camera* Camera::main() { return main(Engine::current()); }
+Camera* Camera::main() {
+    return main(Engine::current());
+}
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 // "The main camera" is the first live, active and enabled camera whose object is
 // tagged "MainCamera".
 #include <array>
+#include <optional>
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -17,7 +18,7 @@ namespace plat {
 class Engine;
 
 class Camera : public Component {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -31,12 +32,13 @@ public:
     float cull_distance(int layer) const;
     bool within_cull_distance(int layer, float distance) const { return distance <= cull_distance(layer); }
 
-    // Screen size in pixels. The default is the phone's portrait screen; the
-    // window back end or the device service sets the real one.
+    // Screen size in pixels: the device's screen, unless a size is set here
+    // (a render target of its own, or a test).
     void set_screen_size(int width, int height);
-    int screen_width() const { return screen_w_; }
-    int screen_height() const { return screen_h_; }
-    float aspect() const { return static_cast<float>(screen_w_) / static_cast<float>(screen_h_); }
+    void use_device_screen() { screen_.reset(); }
+    int screen_width() const;
+    int screen_height() const;
+    float aspect() const { return static_cast<float>(screen_width()) / static_cast<float>(screen_height()); }
 
     Vec3 world_to_viewport(Vec3 world) const;
     Vec3 world_to_screen(Vec3 world) const;
@@ -46,8 +48,12 @@ public:
     static Camera* main(const Engine& engine);
     static Camera* main();  // of the running engine
 
-private:
-    int screen_w_ = 1080, screen_h_ = 1920;
+  private:
+    struct Size {
+        int width, height;
+    };
+    Size screen_size() const;
+    std::optional<Size> screen_;
 };
 
 }  // namespace plat

@@ -14,9 +14,13 @@ Curve Curve::linear(float t0, float v0, float t1, float v1) {
     return Curve{{t0, v0, slope, slope}, {t1, v1, slope, slope}};
 }
 
-Curve Curve::ease_in_out(float t0, float v0, float t1, float v1) { return Curve{{t0, v0, 0, 0}, {t1, v1, 0, 0}}; }
+Curve Curve::ease_in_out(float t0, float v0, float t1, float v1) {
+    return Curve{{t0, v0, 0, 0}, {t1, v1, 0, 0}};
+}
 
-Curve Curve::constant(float value) { return Curve{{0, value, 0, 0}}; }
+Curve Curve::constant(float value) {
+    return Curve{{0, value, 0, 0}};
+}
 
 void Curve::add_key(CurveKey key) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
@@ -39,7 +43,9 @@ void Curve::make_linear() {
     }
 }
 
-float Curve::duration() const { return keys_.size() < 2 ? 0.0f : keys_.back().time - keys_.front().time; }
+float Curve::duration() const {
+    return keys_.size() < 2 ? 0.0f : keys_.back().time - keys_.front().time;
+}
 
 float Curve::evaluate(float t) const {
     if (keys_.empty()) return 0;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/build_flavour.h"
 #include "platform/scene/service.h"
 
 namespace plat {
@@ -37,7 +38,7 @@ public:
     // Platform flags of the build the game thinks it runs in.
     bool is_android() const { return android_; }
     bool is_ios() const { return false; }
-    bool is_editor() const { return false; }
+    bool is_editor() const { return is_authoring_build(); }  // see platform/core/build_flavour.h
     // Today's local date at midnight, as "MM/dd/yyyy HH:mm:ss".
     std::string local_date_text() const;
 

@@ -1,6 +1,7 @@
 #include "platform/tween/tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/engine.h"
 
@@ -23,8 +24,8 @@ struct TweenEntry {
     int loops = 1;
     bool real_time = false;
 
-    std::function<void()> read_start;     // captures the start value
-    std::function<void(float)> write;     // sets the value for an eased progress
+    std::function<void()> read_start;  // captures the start value
+    std::function<void(float)> write;  // sets the value for an eased progress
     std::function<void()> on_start, on_complete;
 
     State state = State::Waiting;
@@ -42,14 +43,22 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 
 // Interpolation that lands exactly on the end value at 1.
-inline float mix(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-inline Vec2 mix(Vec2 a, Vec2 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
-inline Vec3 mix(Vec3 a, Vec3 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)}; }
+inline float mix(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
+inline Vec2 mix(Vec2 a, Vec2 b, float t) {
+    return {mix(a.x, b.x, t), mix(a.y, b.y, t)};
+}
+inline Vec3 mix(Vec3 a, Vec3 b, float t) {
+    return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)};
+}
 inline Color mix(Color a, Color b, float t) {
     return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
 }
 
-float& axis_of(Vec3& v, Axis a) { return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z; }
+float& axis_of(Vec3& v, Axis a) {
+    return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z;
+}
 
 }  // namespace
 
@@ -101,6 +110,7 @@ Tweens::~Tweens() = default;
 
 TweenHandle Tweens::add(std::shared_ptr<Entry> e) {
     e->service = this;
+    if (std::isnan(e->duration)) e->duration = 0;
     e->seq = next_seq_++;
     e->created_frame = engine_.frame_count();
     TweenHandle h{e};
@@ -123,15 +133,21 @@ TweenHandle Tweens::make_value(std::shared_ptr<Life> life, const void* key, std:
 
 TweenHandle Tweens::scale(Object& o, Vec3 end, double d) {
     Object* p = &o;
-    return make_value<Vec3>(o.life_token(), p, [p] { return p->local_scale(); },
-                            [p](Vec3 v) { p->set_local_scale(v); }, end, d);
+    return make_value<Vec3>(
+        o.life_token(), p, [p] { return p->local_scale(); }, [p](Vec3 v) { p->set_local_scale(v); }, end, d);
 }
-TweenHandle Tweens::scale(Object& o, float end, double d) { return scale(o, Vec3{end, end, end}, d); }
+TweenHandle Tweens::scale(Object& o, float end, double d) {
+    return scale(o, Vec3{end, end, end}, d);
+}
 
 TweenHandle Tweens::scale_axis(Object& o, Axis axis, float end, double d) {
     Object* p = &o;
     return make_value<float>(
-        o.life_token(), p, [p, axis] { Vec3 s = p->local_scale(); return axis_of(s, axis); },
+        o.life_token(), p,
+        [p, axis] {
+            Vec3 s = p->local_scale();
+            return axis_of(s, axis);
+        },
         [p, axis](float v) {
             Vec3 s = p->local_scale();
             axis_of(s, axis) = v;
@@ -142,14 +158,18 @@ TweenHandle Tweens::scale_axis(Object& o, Axis axis, float end, double d) {
 
 TweenHandle Tweens::move(Object& o, Vec3 end, double d) {
     Object* p = &o;
-    return make_value<Vec3>(o.life_token(), p, [p] { return p->position(); }, [p](Vec3 v) { p->set_position(v); },
-                            end, d);
+    return make_value<Vec3>(
+        o.life_token(), p, [p] { return p->position(); }, [p](Vec3 v) { p->set_position(v); }, end, d);
 }
 
 TweenHandle Tweens::move_axis(Object& o, Axis axis, float end, double d) {
     Object* p = &o;
     return make_value<float>(
-        o.life_token(), p, [p, axis] { Vec3 v = p->position(); return axis_of(v, axis); },
+        o.life_token(), p,
+        [p, axis] {
+            Vec3 v = p->position();
+            return axis_of(v, axis);
+        },
         [p, axis](float x) {
             Vec3 v = p->position();
             axis_of(v, axis) = x;
@@ -160,14 +180,19 @@ TweenHandle Tweens::move_axis(Object& o, Axis axis, float end, double d) {
 
 TweenHandle Tweens::local_move(Object& o, Vec3 end, double d) {
     Object* p = &o;
-    return make_value<Vec3>(o.life_token(), p, [p] { return p->local_position(); },
-                            [p](Vec3 v) { p->set_local_position(v); }, end, d);
+    return make_value<Vec3>(
+        o.life_token(), p, [p] { return p->local_position(); }, [p](Vec3 v) { p->set_local_position(v); },
+        end, d);
 }
 
 TweenHandle Tweens::local_move_axis(Object& o, Axis axis, float end, double d) {
     Object* p = &o;
     return make_value<float>(
-        o.life_token(), p, [p, axis] { Vec3 v = p->local_position(); return axis_of(v, axis); },
+        o.life_token(), p,
+        [p, axis] {
+            Vec3 v = p->local_position();
+            return axis_of(v, axis);
+        },
         [p, axis](float x) {
             Vec3 v = p->local_position();
             axis_of(v, axis) = x;
@@ -200,21 +225,24 @@ static std::shared_ptr<detail::TweenEntry> rotation_entry(Object& o, RotationPat
     } else {
         auto start = std::make_shared<Vec3>();
         e->read_start = [start, get = path.get] { *start = get().to_euler(); };
-        e->write = [start, euler_end, set = path.set](float t) { set(Quat::euler(mix(*start, euler_end, t))); };
+        e->write = [start, euler_end, set = path.set](float t) {
+            set(Quat::euler(mix(*start, euler_end, t)));
+        };
     }
     return e;
 }
 
 TweenHandle Tweens::local_rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(rotation_entry(o, {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
-                              euler_end, mode, d));
+    return add(
+        rotation_entry(o, {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
+                       euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(rotation_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, euler_end,
-                              mode, d));
+    return add(rotation_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }},
+                              euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Quat end, double d) {
@@ -230,9 +258,9 @@ TweenHandle Tweens::rotate(Object& o, Quat end, double d) {
     return add(std::move(e));
 }
 
-#define PLAT_VALUE_TWEEN(T, TARGET)                                                                         \
-    TweenHandle Tweens::value(TARGET& target, std::function<T()> get, std::function<void(T)> set, T end,    \
-                              double duration) {                                                            \
+#define PLAT_VALUE_TWEEN(T, TARGET)                                                                        \
+    TweenHandle Tweens::value(TARGET& target, std::function<T()> get, std::function<void(T)> set, T end,   \
+                              double duration) {                                                           \
         return make_value<T>(target.life_token(), &target, std::move(get), std::move(set), end, duration); \
     }
 PLAT_VALUE_TWEEN(float, Object)
@@ -342,14 +370,19 @@ int Tweens::kill_matching(const void* key, bool complete) {
     return killed;
 }
 
-int Tweens::kill(const Object& target, bool complete) { return kill_matching(&target, complete); }
-int Tweens::kill(const Component& target, bool complete) { return kill_matching(&target, complete); }
-int Tweens::kill_all(bool complete) { return kill_matching(nullptr, complete); }
+int Tweens::kill(const Object& target, bool complete) {
+    return kill_matching(&target, complete);
+}
+int Tweens::kill(const Component& target, bool complete) {
+    return kill_matching(&target, complete);
+}
+int Tweens::kill_all(bool complete) {
+    return kill_matching(nullptr, complete);
+}
 
 std::size_t Tweens::count(const void* key) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [key](const auto& e) {
-        return e->live() && e->target == key;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [key](const auto& e) { return e->live() && e->target == key; }));
 }
 
 std::size_t Tweens::active_count() const {

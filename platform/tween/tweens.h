@@ -60,7 +60,7 @@ struct TweenEntry;
 // A weak handle to one tween; the setters return the handle so calls chain.
 // A handle whose tween has ended (completed, killed or dropped) does nothing.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     TweenHandle& delay(double seconds);
@@ -80,14 +80,14 @@ public:
     // Its delay has ended and its start value has been read.
     bool started() const;
 
-private:
+  private:
     friend class Tweens;
     explicit TweenHandle(std::weak_ptr<detail::TweenEntry> e) : entry_(std::move(e)) {}
     std::weak_ptr<detail::TweenEntry> entry_;
 };
 
 class Tweens : public Service {
-public:
+  public:
     explicit Tweens(Engine& engine);
     ~Tweens() override;
 
@@ -109,8 +109,8 @@ public:
     // ---- any value, through a getter and a setter, bound to a target's life ----
     TweenHandle value(Object& target, std::function<float()> get, std::function<void(float)> set, float end,
                       double duration);
-    TweenHandle value(Component& target, std::function<float()> get, std::function<void(float)> set, float end,
-                      double duration);
+    TweenHandle value(Component& target, std::function<float()> get, std::function<void(float)> set,
+                      float end, double duration);
     TweenHandle value(Object& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                       double duration);
     TweenHandle value(Component& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
@@ -138,7 +138,7 @@ public:
     // The tween phase; the engine calls it once a frame.
     void step();
 
-private:
+  private:
     friend class TweenHandle;
     using Entry = detail::TweenEntry;
 
@@ -147,9 +147,9 @@ private:
                            std::function<void(T)> set, T end, double duration);
     TweenHandle add(std::shared_ptr<Entry> e);
     void advance(Entry& e, double dt);
-    bool begin(Entry& e);             // reads the start value, fires on_start; false if it ended meanwhile
+    bool begin(Entry& e);  // reads the start value, fires on_start; false if it ended meanwhile
     bool apply(Entry& e, float progress);
-    void finish(Entry& e);            // marks it done and fires on_complete
+    void finish(Entry& e);  // marks it done and fires on_complete
     void end_now(Entry& e, bool complete);
     int kill_matching(const void* key, bool complete);
     std::size_t count(const void* key) const;

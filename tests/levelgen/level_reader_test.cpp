@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"short vector", R"({"tracks": {"scale": [1, 1]}})", "field tracks.scale: expected an array of 3 numbers, found an array of 2"},
         Broken{"vector element", R"({"playerPos": [1, true, 0]})", "field playerPos[1]: expected a number, found a boolean"},
         Broken{"number too large for a float", R"({"obstacles": [{"value": 1e39}]})", "field obstacles[0].value: number out of range"},
+        Broken{"number too large for JSON", R"({"playerPos": [1e400, 0, 0]})", "malformed JSON: number overflow parsing '1e400'"},
         Broken{"list as object", R"({"obstacles": {"name": "Cash"}})", "field obstacles: expected an array, found an object"},
         Broken{"record as number", R"({"enviornment": [7]})", "field enviornment[0]: expected an object, found a number"},
         Broken{"track as list", R"({"tracks": []})", "field tracks: expected an object, found an array"},

@@ -226,8 +226,31 @@ TEST(AdSettings, AMissingOrBrokenAssetIsReportedAndTheManagerSaysSo) {
             engine.create_object("AdsManager").add<AdsManager>();
         });
     });
+    bare.engine().service<plat::Device>().set_system_memory_mb(1500);  // the memory rule reads the settings
     bare.boot();
     EXPECT_TRUE(bare.log().has_error("Ads Settings Reference not Found"));
+    bare.advance_real(2);  // the start-up routine ends with the engine's error, the game goes on
+    EXPECT_TRUE(bare.log().contains("Missing reference: AdsSetting"));
+    EXPECT_FALSE(bare.log().contains("All SDKs Initialized"));
+}
+
+TEST(AdManager, StartUpWaitsForInternetInTwoSecondStepsThenStartsTheBackEndAndFinishes) {
+    Monetisation m(TestSettings(), {.tracker = false, .manager = true, .tester = false});
+    auto& device = m.engine().service<plat::Device>();
+    device.set_reachability(plat::Reachability::NotReachable);
+    m.h().boot();
+    m.engine().time().set_time_scale(0);  // real-time waits go on regardless
+    m.h().advance_real(5);
+    EXPECT_EQ(m.h().log().count(plat::LogLevel::Info, "No Internet Re-Running Initialization"), 3);
+    EXPECT_TRUE(m.calls("Firebase", "check_dependencies").empty());
+    device.set_reachability(plat::Reachability::ViaLocalArea);
+    m.h().run_until([&] { return !m.calls("Firebase", "check_dependencies").empty(); });
+    // 0.1 s after the back end's start, then 1 s after the consent step, the routine ends.
+    m.h().advance_real(1.0);
+    EXPECT_FALSE(m.h().log().has_info("All SDKs Initialized"));
+    m.h().advance_real(0.2);
+    EXPECT_TRUE(m.h().log().has_info("All SDKs Initialized"));
+    EXPECT_EQ(m.h().log().count(plat::LogLevel::Info, "No Internet Re-Running Initialization"), 3);
 }
 
 TEST(AdManager, GapFloorAtCreationAndTheSetterWithoutFloor) {

@@ -1,8 +1,10 @@
 // The camera: projection into the viewport and onto the screen, cull distances
 // and which camera is the main one.
+#include "platform/camera/camera.h"
+#include "platform/device/device.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/camera/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -13,7 +15,7 @@ using plat::Camera;
 using plat::Vec3;
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     CameraTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     Camera& camera(const char* name = "cam", const char* tag = "MainCamera") {
         auto& o = h.engine().create_object(name);
@@ -31,16 +33,14 @@ TEST_F(CameraTest, ProjectsIntoTheViewportWithDepth) {
         Vec3 world, viewport;
     };
     const Case cases[] = {
-        {{0, 0, 5}, {0.5f, 0.5f, 5}},
-        {{10, 5, 5}, {1, 1, 5}},     // top-right corner, exactly on the edge
-        {{-10, -5, 5}, {0, 0, 5}},   // bottom-left corner
-        {{5, 0, 5}, {0.75f, 0.5f, 5}},
-        {{0, 0, -3}, {0.5f, 0.5f, -3}},  // behind: negative depth
+        {{0, 0, 5}, {0.5f, 0.5f, 5}},  {{10, 5, 5}, {1, 1, 5}},  // top-right corner, exactly on the edge
+        {{-10, -5, 5}, {0, 0, 5}},                               // bottom-left corner
+        {{5, 0, 5}, {0.75f, 0.5f, 5}}, {{0, 0, -3}, {0.5f, 0.5f, -3}},  // behind: negative depth
     };
     for (const auto& c : cases) {
         Vec3 v = cam.world_to_viewport(c.world);
-        EXPECT_TRUE(plat::near(v, c.viewport, 1e-5f)) << c.world.x << "," << c.world.y << "," << c.world.z << " -> "
-                                                       << v.x << "," << v.y << "," << v.z;
+        EXPECT_TRUE(plat::near(v, c.viewport, 1e-5f))
+            << c.world.x << "," << c.world.y << "," << c.world.z << " -> " << v.x << "," << v.y << "," << v.z;
     }
     Vec3 s = cam.world_to_screen({5, 0, 5});
     EXPECT_TRUE(plat::near(s, {150, 50, 5}, 1e-3f));
@@ -56,6 +56,19 @@ TEST_F(CameraTest, FollowsItsObjectsPoseAndRoundTrips) {
     EXPECT_TRUE(plat::near(cam.viewport_to_world(cam.world_to_viewport(p)), p, 1e-3f));
     EXPECT_TRUE(plat::near(cam.screen_to_world(cam.world_to_screen(p)), p, 1e-3f));
     EXPECT_FLOAT_EQ(cam.world_to_viewport(cam.object().position()).z, 0.0f);  // own plane: finite, depth 0
+}
+
+TEST_F(CameraTest, TheScreenIsTheDevicesUnlessTheCameraIsGivenOne) {
+    Camera& cam = camera();
+    h.engine().service<plat::Device>().set_screen({400, 200, 200});
+    EXPECT_FLOAT_EQ(cam.aspect(), 2.0f);
+    EXPECT_TRUE(plat::near(cam.world_to_screen({0, 0, 3}), {200, 100, 3}, 1e-3f));
+    cam.set_screen_size(100, 100);
+    EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
+    cam.set_screen_size(0, 0);  // never a division by zero
+    EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
+    cam.use_device_screen();
+    EXPECT_EQ(cam.screen_width(), 400);
 }
 
 TEST_F(CameraTest, CullDistancesDefaultToTheFarPlane) {

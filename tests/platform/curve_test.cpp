@@ -1,10 +1,10 @@
 // Keyed curves: Hermite segments, flat ends, steps and key insertion.
+#include "platform/core/curve.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "platform/core/curve.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The tween service: timing, start values, overlap, kills, dead targets,
 // callbacks that change the world, time scale, loops, eases and the kinds.
+#include "platform/tween/tweens.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
-#include "platform/tween/tweens.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ using plat::Object;
 using plat::Vec3;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     plat::Engine& e() { return h.engine(); }
     plat::Tweens& tw() { return e().service<plat::Tweens>(); }
@@ -57,7 +58,7 @@ TEST_F(TweenTest, ZeroDurationCompletesAtTheNextStepNotInsideTheCall) {
 
 // Makes a tween from inside a frame hook, to see in which step it first moves.
 class TweensInFrame : public plat::Component {
-public:
+  public:
     std::function<void()> action;
     void on_frame() override {
         if (action) std::exchange(action, nullptr)();
@@ -134,6 +135,17 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndAndFiresStartAndCompletion) {
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "done"}));
     waiting.kill(true);  // already over: nothing
     EXPECT_EQ(calls.size(), 2u);
+
+    // A completion that chains a new tween on the same target: the new one is not
+    // caught by the same kill and runs from the next frame.
+    tw().scale(o, 2.0f, 1.0).on_complete([&] {
+        tw().scale(o, 0.5f, 0.1).on_complete([&] { calls.push_back("chained"); });
+    });
+    EXPECT_EQ(tw().kill(o, true), 1);
+    EXPECT_EQ(o.local_scale(), (Vec3{2, 2, 2}));
+    EXPECT_TRUE(tw().is_tweening(o));
+    h.steps(6);
+    EXPECT_EQ(calls.back(), "chained");
 }
 
 TEST_F(TweenTest, ATweenWhoseTargetDiedIsDroppedSilently) {
@@ -287,7 +299,7 @@ TEST_F(TweenTest, AxisAndWorldMovesTouchOnlyWhatTheySay) {
 
 // A widget-like component, to tween a field through a getter and setter.
 class Fader : public plat::Component {
-public:
+  public:
     float alpha = 1;
     plat::Color tint = plat::Color::white();
 };
@@ -296,8 +308,11 @@ TEST_F(TweenTest, ValueTweensFollowTheirComponentsLifeAndCanBeKilledByComponent)
     Object& o = make();
     auto& f = o.add<Fader>();
     int completed = 0;
-    tw().value(f, [&] { return f.alpha; }, [&](float a) { f.alpha = a; }, 0.0f, 0.5).linear();
-    tw().value(f, [&] { return f.tint; }, [&](plat::Color c) { f.tint = c; }, plat::Color::clear(), 0.5)
+    tw().value(
+            f, [&] { return f.alpha; }, [&](float a) { f.alpha = a; }, 0.0f, 0.5)
+        .linear();
+    tw().value(
+            f, [&] { return f.tint; }, [&](plat::Color c) { f.tint = c; }, plat::Color::clear(), 0.5)
         .on_complete([&] { ++completed; });
     h.steps(15);
     EXPECT_NEAR(f.alpha, 0.5f, 1e-4f);
@@ -311,7 +326,8 @@ TEST_F(TweenTest, ValueTweensFollowTheirComponentsLifeAndCanBeKilledByComponent)
 
 TEST_F(TweenTest, ABrokenSetterEndsOnlyItsOwnTween) {
     Object& o = make();
-    tw().value(o, [] { return 0.0f; }, [](float) { throw plat::MissingReference("fill image"); }, 1.0f, 0.5)
+    tw().value(
+            o, [] { return 0.0f; }, [](float) { throw plat::MissingReference("fill image"); }, 1.0f, 0.5)
         .on_complete([] { FAIL(); });
     tw().scale(o, 2.0f, 0.5);
     h.steps(30);
