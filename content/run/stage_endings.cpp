@@ -42,12 +42,13 @@ Objects children(Object& holder) {
     return out;
 }
 
-Ref<plat::Animator> animate(Object& o, bool enabled = true) {
-    auto& a = o.add<plat::Animator>(o.name().find("urtain") != std::string::npos || o.name() == "curatins" ||
-                                            o.name().find("Stage") != std::string::npos ||
-                                            o.name() == "stageAnimation" || o.name() == "camera"
-                                        ? curtain_controller()
-                                        : character_controller());
+// A character of the staging (groom, priest, guest): animated from the start.
+Ref<plat::Animator> animate(Object& o) { return Ref<plat::Animator>(&o.add<plat::Animator>(character_controller())); }
+
+// Curtains, career stages, the wedding stage and the Kid camera mount: their
+// controller is disabled in the scene and enabling it plays its entry.
+Ref<plat::Animator> curtain(Object& o, bool enabled = false) {
+    auto& a = o.add<plat::Animator>(curtain_controller());
     a.set_enabled(enabled);
     return Ref<plat::Animator>(&a);
 }
@@ -98,14 +99,14 @@ void wedding(Object& root) {
     end.finalCam = ending_camera(at(root, "finalCam"));
     end.finalCam2 = ending_camera(at(root, "finalCam2"));
     end.Firworks = ref(root, "Firworks");
-    end.stageAnimation = animate(at(root, "stageAnimation"));
+    end.stageAnimation = curtain(at(root, "stageAnimation"), true);
 }
 
 void maternity(Object& root) {
     auto& end = root.add<Level03Ending>();
     end.endPoint = ref(root, "endPoint");
     end.finalPoint = ref(root, "finalPoint");
-    end.curtains = animate(at(root, "curtains"), false);
+    end.curtains = curtain(at(root, "curtains"));
     end.badHusaband = husbands(at(root, "badHusaband"));
     end.normalHusband = husbands(at(root, "normalHusband"));
     end.goodHusband = husbands(at(root, "goodHusband"));
@@ -125,7 +126,7 @@ void baby(Object& root) {
     end.Groom = animate_children(at(root, "Groom"));
     end.plushToy = animate(at(root, "plushToy"));
     end.particle = children(at(root, "particle"));
-    end.curatins = animate(at(root, "curatins"), false);
+    end.curatins = curtain(at(root, "curatins"));
 }
 
 void toddler(Object& root) {
@@ -143,7 +144,7 @@ void kid(Object& root) {
     end.finishPoint = ref(root, "finishPoint");
     end.Groom = animate_children(at(root, "GroomSpot/Groom"));
     end.particles = children(at(root, "particles"));
-    end.camera = animate(at(root, "camera"), false);
+    end.camera = curtain(at(root, "camera"));
     Object& cam = at(root, "camera/EndingCamera");
     ending_camera(cam);
     end.EndingCamera = cam.ref();
@@ -167,8 +168,8 @@ void adult(Object& root) {
     end.finishPoint = ref(root, "finishPoint");
     end.ScientistGroom = animate_children(at(root, "ScientistGroom"));
     end.InfluenceGroom = animate_children(at(root, "InfluenceGroom"));
-    end.ScinetistCareerStage = animate(at(root, "ScinetistCareerStage"), false);
-    end.InfluencerCareerStage = animate(at(root, "InfluencerCareerStage"), false);
+    end.ScinetistCareerStage = curtain(at(root, "ScinetistCareerStage"));
+    end.InfluencerCareerStage = curtain(at(root, "InfluencerCareerStage"));
     end.scientistAdultPoint = ref(root, "scientistAdultPoint");
     end.scientistMomPoint = ref(root, "scientistMomPoint");
     end.influencerAdultPoint = ref(root, "influencerAdultPoint");
@@ -218,7 +219,7 @@ void add_honeymoon(Object& bed) {
     auto& coupleAnimator = couple.add<plat::Animator>(couple_controller());
     coupleAnimator.set_enabled(false);
     walk.couple = Ref<plat::Animator>(&coupleAnimator);
-    h.curtains = animate(at(bed, "honeymoonPoint/curtains"), false);
+    h.curtains = curtain(at(bed, "honeymoonPoint/curtains"));
     h.bedsStuff = children(at(bed, "honeymoonPoint/bedsStuff"));
     Object& love = at(bed, "loveParticle");
     love.set_active(true);  // the effect object is shown; the particles play only when asked

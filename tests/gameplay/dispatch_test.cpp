@@ -2,6 +2,7 @@
 // retirement; environment pairs; the finish line's banking, once per level.
 #include "tests/gameplay/run_fixture.h"
 
+#include "gameplay/Level01Ending.h"
 #include "interface/CurrencyCollector.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "monetisation/AB_TestValues.h"
@@ -166,6 +167,35 @@ TEST_F(DispatchTest, AnAdGateMissingFromTheAdTableFailsWithoutEffect) {
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(o.object().active_self());
     EXPECT_TRUE(h.log().contains("obstacleName"));
+}
+
+// ---- the Dating floor markers ----
+
+TEST_F(DispatchTest, DatingFloorsRiseWithHealthAndTheZoomComesAtItsStep) {
+    Boot(LevelType::Dating);
+    auto ending = Level01Ending::Instance();
+    std::vector<Object*> bases = h.engine().find_all_with_tag("FloorBase");
+    ASSERT_GE(bases.size(), 2u);
+    SetHealth(20);  // below the first floor's 33
+    Touch(*bases[0]);
+    EXPECT_EQ(ending->currentFloor, 0);
+    EXPECT_FALSE(ending->level01Floor[0]->active_self());
+    SetHealth(70);
+    Touch(*bases[1]);
+    Touch(*bases[1]);
+    EXPECT_EQ(ending->currentFloor, 1) << "never beyond the top floor";
+    EXPECT_TRUE(ending->level01Floor[1]->active_self());
+
+    // Floor number 2: the steps count up and the third one brings the zoom.
+    Object* step = h.engine().find_with_tag("FloortStep");
+    ASSERT_NE(step, nullptr);
+    auto& zoom = Cameras().level01EndingZoomIn->object();
+    Touch(*step);
+    Touch(*step);
+    EXPECT_EQ(ending->floorNo, 2);
+    EXPECT_FALSE(zoom.active_self());
+    Touch(*step);
+    EXPECT_TRUE(zoom.active_self());
 }
 
 // ---- the finish line ----
