@@ -76,6 +76,8 @@ void dating(Object& root) {
     end.endPoint = ref(root, "endPoint");
     end.level01Floor = children(at(root, "level01Floor"));
     end.level01PlayerPosition = children(at(root, "level01PlayerPosition"));
+    // The three boyfriends wait at their spots; the finale plays the one she reaches.
+    for (const char* boyfriend : {"hobo", "builder", "richBoy"}) at(root, boyfriend).set_active(true);
     end.builder = animate(at(root, "builder"));
     end.richBoy = animate(at(root, "richBoy"));
     end.hobboParticle = ref(root, "hobboParticle");

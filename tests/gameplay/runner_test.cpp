@@ -146,3 +146,29 @@ TEST_F(RunnerTest, SetColliderWidensBothColliders) {
 
 }  // namespace
 }  // namespace runtest
+
+namespace runtest {
+namespace {
+
+TEST_F(RunnerTest, AfterAWinTheReloadedSceneRunsTheNextLevel) {
+    Boot(LevelType::Dating);
+    ASSERT_TRUE(RunIntoEnding(80));
+    h.log().clear();
+    h.engine().load_scene(0);
+    ASSERT_TRUE(h.run_until([] {
+        auto lm = LG::LevelManagement::Instance();
+        return lm && lm->levelCurrent && lm->levelCurrent->levelType == LevelType::Wedding && lm->sceneLoaded;
+    }, 600));
+    h.steps(10);
+    EXPECT_FALSE(Runner().isMoving);
+    EXPECT_FALSE(Detection().finishHandled()) << "a new level, a new finish line";
+    EXPECT_FLOAT_EQ(Stats().healthDefaultValue, 50);
+    EXPECT_EQ(Anim().animator->object().name(), "datingWomen");
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty()) << h.log().texts(plat::LogLevel::Error).front();
+    Start();
+    h.steps(10);
+    EXPECT_TRUE(Runner().isMoving);
+}
+
+}  // namespace
+}  // namespace runtest
