@@ -19,6 +19,7 @@
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
+#include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/widget_group.h"
@@ -140,7 +141,8 @@ bool ObstacleDetection::DispatchObstacle(ObstacleHandler& obstacle) {
     // checked references then raise the engine's missing-reference error.
     AdsManager::Instance()->PlayRewardedAd(location, [self, target](bool earned) {
         if (!earned) return;
-        self->RewardGranted(*target);
+        // An error here is the gate's alone; the ad manager that reports the outcome goes on.
+        plat::Engine::current().guarded("rewarded gate", [&] { self->RewardGranted(*target); });
     });
     return false;
 }
