@@ -7,6 +7,7 @@
 // reports when at least one of the two is a trigger and at least one of them
 // belongs to a body (a RigidBody or CharacterController on its object or an
 // ancestor). Colliders of one body never report against each other.
+#include "platform/core/axis.h"
 #include "platform/physics/shapes.h"
 #include "platform/scene/object.h"
 
@@ -68,7 +69,6 @@ private:
     float radius_;
 };
 
-enum class Axis { X = 0, Y = 1, Z = 2 };
 
 // A capsule along one local axis; its height includes both end caps.
 class CapsuleCollider : public Collider {

@@ -31,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/axis.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/scene/service.h"
@@ -43,7 +44,6 @@ class Object;
 class Component;
 class Tweens;
 
-enum class Axis { X, Y, Z };
 
 enum class RotateMode {
     // Quaternion interpolation along the shorter arc; never turns more than 180°.

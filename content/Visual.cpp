@@ -1,0 +1,27 @@
+#include "content/Visual.h"
+
+namespace content {
+
+const char* shape_name(Shape s) {
+    switch (s) {
+        case Shape::Box: return "box";
+        case Shape::Cylinder: return "cylinder";
+        case Shape::Sphere: return "sphere";
+        case Shape::Capsule: return "capsule";
+        case Shape::Plane: return "plane";
+        case Shape::Arch: return "arch";
+        case Shape::Marker: return "marker";
+    }
+    return "?";
+}
+
+const char* verdict_name(Verdict v) {
+    switch (v) {
+        case Verdict::Neutral: return "neutral";
+        case Verdict::Good: return "good";
+        case Verdict::Bad: return "bad";
+    }
+    return "?";
+}
+
+}  // namespace content

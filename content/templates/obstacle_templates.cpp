@@ -1,0 +1,180 @@
+// Gates, pickups and obstacles, all built from the obstacle table. Every template's
+// root carries ObstacleHandler and the tag "Obstacle"; the volume the heroine meets
+// is a direct child of that root, so the run finds the handler on its parent.
+#include <string>
+
+#include "content/templates/parts.h"
+#include "content/templates/templates.h"
+#include "gameplay/ObstacleHandler.h"
+
+namespace content {
+namespace {
+
+using namespace parts;
+using plat::Color;
+using plat::Engine;
+using plat::Object;
+using plat::Vec3;
+using ON = KZ::Hypercasual::LevelGenerator::ObstacleName;
+using OC = KZ::Hypercasual::LevelGenerator::ObstacleCategory;
+
+constexpr Vec3 kGateSize{3.2f, 3.0f, 0.3f};
+constexpr Vec3 kGateTrigger{3.2f, 3.0f, 0.5f};
+constexpr Vec3 kPickupTrigger{1.2f, 1.5f, 1.2f};
+constexpr Vec3 kCashTrigger{1.0f, 1.0f, 1.0f};
+
+Verdict verdict_of(Sign s) {
+    switch (s) {
+        case Sign::Good: return Verdict::Good;
+        case Sign::Bad: return Verdict::Bad;
+        case Sign::Neutral: break;
+    }
+    return Verdict::Neutral;
+}
+
+Color colour_of(const ObstacleRow& row) {
+    if (row.family == Family::AdGate) return palette::ad;
+    if (row.career != OC::None || row.family == Family::CareerGate) return palette::career;
+    switch (row.sign) {
+        case Sign::Good: return palette::good;
+        case Sign::Bad: return palette::bad;
+        case Sign::Neutral: break;
+    }
+    return palette::neutral;
+}
+
+Object& root_of(Engine& e, const ObstacleRow& row) {
+    Object& root = e.create_object(std::string(row.member));
+    root.set_tag("Obstacle");
+    root.set_layer(kTrackLayer);
+    auto& h = root.add<ObstacleHandler>();
+    h.obstacleCategory = row.category;
+    h.obstacleName = row.name;
+    h.isAdBased = row.family == Family::AdGate;
+    h.isCareerBased = row.family == Family::CareerPickup || row.family == Family::CareerDress;
+    h.suitableCareerCategory = row.career;
+    return root;
+}
+
+// Career obstacles show a neutral look until the career is chosen, then the
+// look of a favoured or an unfavoured item.
+void career_looks(Engine& e, Object& root, Vec3 size) {
+    auto& h = *root.get<ObstacleHandler>();
+    h.Idle = shape(e, root, "Idle", Shape::Box, size, palette::career, {0, size.y / 2, 0});
+    h.Positive = shape(e, root, "Positive", Shape::Box, size, palette::good, {0, size.y / 2, 0}, false);
+    h.Negative = shape(e, root, "Negative", Shape::Box, size, palette::bad, {0, size.y / 2, 0}, false);
+}
+
+// Gate layout: [0] "Visual" (frame, icon), [1] "Label", [2] "Trigger". After an
+// environment gate is taken the run hides the frame, the icon and the label and
+// keeps the gate object itself.
+Object& gate(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    Object& visual = node(e, root, "Visual");
+    shape(e, visual, "Frame", Shape::Arch, kGateSize, colour_of(row), {0, kGateSize.y / 2, 0});
+    shape(e, visual, "Icon", Shape::Box, {0.8f, 0.8f, 0.1f}, colour_of(row), {0, 1.6f, -0.2f});
+    label(e, root, std::string(row.caption), verdict_of(row.sign), {0, 3.3f, 0});
+    trigger(e, root, kGateTrigger, {0, kGateSize.y / 2, 0});
+    if (row.family == Family::CareerDress) career_looks(e, root, {1.0f, 1.2f, 0.1f});
+    return root;
+}
+
+// Pickup layout: [0] "Visual", [1] "Label", [2] "Trigger".
+Object& pickup(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    const bool one_time = row.family == Family::OneTime;
+    const Vec3 size = one_time ? Vec3{3.0f, 0.1f, 3.0f} : Vec3{0.8f, 0.8f, 0.8f};
+    const Shape s = one_time ? Shape::Plane : Shape::Box;
+    shape(e, root, "Visual", s, size, colour_of(row), {0, one_time ? 0.05f : 0.9f, 0});
+    label(e, root, std::string(row.caption), verdict_of(row.sign), {0, 1.8f, 0});
+    trigger(e, root, one_time ? Vec3{3.0f, 1.5f, 3.0f} : kPickupTrigger, {0, 0.75f, 0});
+    if (row.family == Family::CareerPickup) career_looks(e, root, {0.8f, 0.8f, 0.8f});
+    return root;
+}
+
+// The bin's parts fall over when the heroine runs into it.
+Object& trash_bin(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    Object& visual = node(e, root, "Visual");
+    shape(e, visual, "Bin", Shape::Cylinder, {0.9f, 1.2f, 0.9f}, palette::bad, {0, 0.6f, 0});
+    shape(e, visual, "Lid", Shape::Cylinder, {1.0f, 0.1f, 1.0f}, palette::bad, {0, 1.25f, 0});
+    shape(e, visual, "Rubbish", Shape::Box, {0.5f, 0.3f, 0.5f}, palette::wood, {0.5f, 0.15f, 0.3f});
+    label(e, root, std::string(row.caption), Verdict::Bad, {0, 2.0f, 0});
+    trigger(e, root, {1.6f, 1.5f, 1.2f}, {0, 0.75f, 0});
+    return root;
+}
+
+Object& cash(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    shape(e, root, "Visual", Shape::Cylinder, {0.6f, 0.3f, 0.6f}, palette::cash, {0, 0.5f, 0});
+    trigger(e, root, kCashTrigger, {0, 0.5f, 0});
+    return root;
+}
+
+// A row of three piles swaying between two points. The root has no trigger of
+// its own: each pile is an obstacle of its own, named Cash.
+Object& moving_cash(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    node(e, root, "leftPoint", {-2.4f, 0, 0});
+    node(e, root, "rightPoint", {2.4f, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        Object& pile = node(e, root, "Pile " + std::to_string(i + 1), {0, 0, 2.0f * i});
+        pile.set_tag("Obstacle");
+        auto& h = pile.add<ObstacleHandler>();
+        h.obstacleName = ON::Cash;
+        h.obstacleCategory = OC::None;
+        h.fillValue = 0;
+        shape(e, pile, "Visual", Shape::Cylinder, {0.6f, 0.3f, 0.6f}, palette::cash, {0, 0.5f, 0});
+        trigger(e, pile, kCashTrigger, {0, 0.5f, 0});
+    }
+    return root;
+}
+
+// The honeymoon staging on the Maternity track: the heroine meets the groom at
+// playerPoint, the couple walks to the bed, the curtains close. The trigger lies
+// well before the meeting point so she is met only once.
+Object& honeymoon_bed(Engine& e, const ObstacleRow& row) {
+    Object& root = root_of(e, row);
+    trigger(e, root, {8.0f, 3.0f, 0.5f}, {0, 1.5f, -6.0f});
+    Object& meeting = node(e, root, "playerPoint", {0, 0, -3.0f});
+    Object& groom = node(e, root, "groom", {0, 0, -3.0f});
+    static constexpr const char* kSets[] = {"bad", "normal", "good"};
+    const Color looks[] = {palette::wood, palette::stone, palette::cash};
+    for (int g = 0; g < 3; ++g) figure(e, groom, kSets[g], looks[g], {0.8f, 0, 0});
+    (void)meeting;
+    Object& bed = node(e, root, "honeymoonPoint", {0, 0, 0});
+    shape(e, bed, "Bed", Shape::Box, {2.4f, 0.7f, 3.0f}, Color{0.95f, 0.55f, 0.7f}, {0, 0.35f, 0});
+    label(e, bed, std::string(row.caption), Verdict::Neutral, {0, 2.5f, 0});
+    Object& stuff = node(e, bed, "bedsStuff");
+    shape(e, stuff, "Pillow L", Shape::Box, {0.6f, 0.2f, 0.4f}, palette::cloth, {-0.6f, 0.8f, 1.1f});
+    shape(e, stuff, "Pillow R", Shape::Box, {0.6f, 0.2f, 0.4f}, palette::cloth, {0.6f, 0.8f, 1.1f});
+    shape(e, bed, "curtains", Shape::Box, {3.0f, 3.0f, 3.4f}, Color{0.8f, 0.2f, 0.4f, 0.6f}, {0, 1.5f, 0});
+    figure(e, root, "honeymoonCouple", palette::skin, {0, 0, -3.0f});
+    node(e, root, "loveParticle", {0, 2.5f, 0}, false);
+    return root;
+}
+
+}  // namespace
+
+plat::Template obstacle_template(const ObstacleRow& row) {
+    return plat::Template{std::string(row.member), [row](Engine& e) -> Object& {
+                              if (row.name == ON::TrashBin) return trash_bin(e, row);
+                              switch (row.family) {
+                                  case Family::Pickup:
+                                  case Family::OneTime:
+                                  case Family::CareerPickup: return pickup(e, row);
+                                  case Family::Cash: return cash(e, row);
+                                  case Family::MovingCash: return moving_cash(e, row);
+                                  case Family::HoneymoonBed: return honeymoon_bed(e, row);
+                                  case Family::OutfitGate:
+                                  case Family::MakeoverGate:
+                                  case Family::EnvironmentGate:
+                                  case Family::CareerGate:
+                                  case Family::AdGate:
+                                  case Family::CareerDress: break;
+                              }
+                              return gate(e, row);
+                          }};
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+// The Adult stage's ending. This header holds what the career choice reaches;
+// showing the chosen career's groom and stage comes with the endings.
+#include "framework/System/AbstractSingleton.h"
+#include "levelgen/Level.h"
+#include "levelgen/PrefabsInfo.h"
+
+class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending> {
+public:
+    void AwakeBehaviour() override {}
+    void CareerSelected(KZ::Hypercasual::LevelGenerator::ObstacleCategory /*career*/) {}
+};

@@ -1,0 +1,105 @@
+#include "monetisation/ABTester.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "monetisation/AB_TestValues.h"
+#include "monetisation/AdsManager.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/sdk/remote_config_analytics.h"
+
+using VeldrinMonetization::AdsManagement::AdsManager;
+
+namespace {
+plat::sdk::RemoteConfigAnalytics& backend() { return plat::sdk::remote_config_analytics(plat::Engine::current()); }
+
+// Runs the block only once per install; the guard is written before the fetch,
+// so an interrupted block is never repeated.
+template <class F>
+void once(const char* guard, F&& block) {
+    auto& prefs = plat::Engine::current().prefs();
+    if (prefs.has_key(guard)) return;
+    prefs.set_int(guard, 1);
+    block();
+}
+
+int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_error) {
+    const std::string text = backend().remote_value(key, fallback);
+    auto value = ABTester::ParseRemoteInt(text);
+    if (!value) {
+        plat::Engine::current().log().error(std::string("Failed to fetch remote config int value form key: ") + key +
+                                            ", fetched value is : " + text);
+        return on_error;
+    }
+    if (*value < lo) return lo;
+    if (*value >= hi) return hi;
+    return *value;
+}
+}  // namespace
+
+std::optional<int> ABTester::ParseRemoteInt(const std::string& text) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto first = std::find_if_not(text.begin(), text.end(), blank);
+    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    if (first >= last) return std::nullopt;
+    std::string body(first, last);
+    std::size_t start = 0;
+    if (body[0] == '+') start = 1;  // from_chars takes '-' but not '+'
+    if (start == body.size() || (start == 1 && body[1] == '-')) return std::nullopt;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(body.data() + start, body.data() + body.size(), value);
+    if (ec != std::errc() || ptr != body.data() + body.size()) return std::nullopt;
+    return value;
+}
+
+void ABTester::on_create() {
+    if (s_Instance.get()) {
+        engine().destroy(object());
+        return;
+    }
+    s_Instance = plat::Ref<ABTester>(this);
+    object().set_parent(nullptr);
+    engine().keep_across_reloads(object());
+}
+
+void ABTester::on_first_frame() {
+    start_routine(CheckABTestCallBack(), "CheckABTestCallBack");
+    AdsManager::Instance()->AdsGapTime(AB_TestValues::AdsIntervalGapTime());
+}
+
+plat::Routine ABTester::CheckABTestCallBack() {
+    for (;;) {
+        if (backend().library_initialized()) {
+            plat::Ref<ABTester> self(this);
+            backend().request_remote_config_update([self] {
+                if (auto* tester = self.get()) tester->OnRemoteConfigUpdate();
+            });
+            co_return;
+        }
+        co_await plat::wait_seconds(1);
+    }
+}
+
+void ABTester::OnRemoteConfigUpdate() {
+    once("ABConducted_AdsGapTime", [] {
+        const int gap = fetch_int("InterAdsGapTime", "20", 10, 150, 20);
+        AB_TestValues::AdsIntervalGapTime(gap);
+        AdsManager::Instance()->AdsGapTime(gap);
+    });
+    once("ABConducted_InterCallLoc", [] {
+        const std::string v = backend().remote_value("InterAdLocation", "A");
+        auto place = InterstitialCallLocations::WinPanelContinue;
+        if (v == "B" || v == "b") place = InterstitialCallLocations::FinishLine;
+        else if (v == "C" || v == "c") place = InterstitialCallLocations::AfterMrec;
+        AB_TestValues::InterstitialCallLocation(place);
+    });
+    once("ABConducted_NoInternetPanel", [] {
+        const std::string v = backend().remote_value("ShowNoInternetPanel", "A");
+        AB_TestValues::ShowNoInternetPanel(v == "B" || v == "b");
+    });
+    once("ABConducted_InterStartLevel", [] {
+        AB_TestValues::InterstitialStartingLevel(fetch_int("InterStartLevel", "1", 1, 10, 1));
+    });
+}

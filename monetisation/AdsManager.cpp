@@ -1,0 +1,127 @@
+#include "monetisation/AdsManager.h"
+
+#include "monetisation/EventsTracker.h"
+#include "monetisation/FirebaseManager.h"
+#include "monetisation/VD_Extensions.h"
+#include "platform/core/errors.h"
+#include "platform/device/device.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+
+namespace VeldrinMonetization::AdsManagement {
+
+void AdsManager::on_create() {
+    if (s_Instance.get()) {
+        engine().destroy(object());
+        return;
+    }
+    s_Instance = plat::Ref<AdsManager>(this);
+    object().set_parent(nullptr);
+    engine().keep_across_reloads(object());
+
+    if (!adsSettings) {
+        engine().log().error("Ads Settings Reference not Found");
+        return;
+    }
+    const AdsSetting& s = *adsSettings;
+    eventsTracker->SetSettings(s.eventsSdkType, s.showLogsOnEditor, s.showLogsOnDevice, s.showLogsOnAndroidToast);
+    eventsTracker->SetPrefs(s.userCashPref, s.soundSettingsPref, s.musicSettingPref, s.hapticSettingPref, s.userLevPref);
+
+    RestartGap(s.interstitialGap);
+    CanCheckAdButtonAdAvailability = true;
+    _canShowNextAppOpen = VD_Extensions::ShowAppOpenAfterwards();
+    ShowingAppOpen = false;
+    _showAppOpenOnLoad = s.showAppOpenOnLoad;
+    AdsRemoved = VD_Extensions::AdsRemoved();
+    BlockInterstitials = s.blockInterstitials;
+    BlockBanner = s.blockBanner;
+
+    if (adsSettings->interstitialGap < 20) {
+        adsSettings->interstitialGap = 20;
+        RestartGap(20);
+    }
+    BannerIsVisible = false;
+    MrecIsVisible = false;
+}
+
+void AdsManager::on_first_frame() {
+    engine().service<plat::Device>().set_sleep_never(true);
+    start_routine(Initialization(), "Initialization");
+}
+
+plat::Routine AdsManager::Initialization() {
+    while (!VD_Extensions::InternetAvailable()) {
+        VD_Extensions::LogDebug("No Internet Re-Running Initialization");
+        co_await plat::wait_real_seconds(2);
+    }
+    FirebaseManager::InitFirebase();
+    co_await plat::wait_real_seconds(0.1);
+    // The first ad network's consent flow and start attach here with its adapter.
+    co_await plat::wait_real_seconds(1);
+    const float memory = VD_Extensions::RamSize();
+    if (memory > 2.0f || (memory >= 1.0f && adsSettings->showMediationOn2Gb)) {
+        // The mediation adapter starts here once it exists.
+    } else {
+        VD_Extensions::LogDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
+        adsSettings->OverrideAllPrioritiesTo(AdSdkType::Admob);
+    }
+}
+
+void AdsManager::on_frame() {
+    if (adsGapOver) return;
+    adGapTimer -= static_cast<float>(engine().time().delta());
+    if (!(adGapTimer <= 0 && adGapTimer > -1)) return;
+    adsGapOver = true;
+    if (!adsSettings || !adsSettings->autoplayInterstitial) return;
+    adGapTimer = -2;
+    if (AdsRemoved) return;
+    // With no ad network attached no interstitial can be ready, so the gap restarts
+    // as it does when interstitials are blocked.
+    RestartGap(adsSettings->interstitialGap);
+}
+
+int AdsManager::AdsGapTime() const { return adsSettings.get() ? adsSettings->interstitialGap : 0; }
+
+void AdsManager::AdsGapTime(int seconds) {
+    if (!adsSettings) throw plat::MissingReference("AdsSetting");
+    adsSettings->interstitialGap = seconds;
+    RestartGap(seconds);
+}
+
+void AdsManager::ResetAdTimer() { RestartGap(AdsGapTime()); }
+
+void AdsManager::RestartGap(int seconds) {
+    adGapTimer = static_cast<float>(seconds);
+    adsGapOver = false;
+}
+
+void AdsManager::PauseAdButtonCheck(float pauseTime) {
+    CanCheckAdButtonAdAvailability = false;
+    call_later("EnableAdButtonAdAvailabilityCheck", pauseTime);
+}
+
+void AdsManager::EnableAdButtonAdAvailabilityCheck() { CanCheckAdButtonAdAvailability = true; }
+
+AdCallLocation AdsManager::GetLastCallLocation(AdType adType) const {
+    switch (adType) {
+        case AdType::Banner: return lastBannerCallLocation;
+        case AdType::Mrec: return lastMrecCallLocation;
+        case AdType::Interstitial: return lastInterCallLocation;
+        case AdType::Rewarded: return lastRewardedCallLocation;
+        case AdType::AppOpen: return lastAppOpenCallLocation;
+        case AdType::NativeAd: return lastNativeAdCallLocation;
+    }
+    throw plat::ArgumentOutOfRange("adType", static_cast<long long>(adType));
+}
+
+void AdsManager::InterstitialDismissed() {
+    onInterstitialDismiss();
+    engine().time().set_time_scale(1);
+    ResetAdTimer();
+}
+
+void AdsManager::describe(plat::Methods& m) {
+    m.method("EnableAdButtonAdAvailabilityCheck", &AdsManager::EnableAdButtonAdAvailabilityCheck);
+}
+
+}  // namespace VeldrinMonetization::AdsManagement

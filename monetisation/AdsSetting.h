@@ -1,0 +1,94 @@
+#pragma once
+// The data asset that configures the monetisation library: unit identifiers of
+// both ad networks, the mediation SDK key, positions, switches, the interstitial
+// gap, which network serves each format, where ad revenue and analytics go, and
+// the preference-key names the events tracker reads. The defaults below are those
+// of a newly created asset; the shipped values live in the asset file
+// (Assets/_Data/Ads/AdsSetting.asset). The mediation key has no default here: it
+// comes only from the asset.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "monetisation/EventsTracker.h"
+#include "platform/sdk/ad_values.h"
+
+enum class BannerWidth { Full = 0, Half = 1 };
+
+namespace VeldrinMonetization::AdsManagement {
+
+enum class AdSdkType { Applovin = 0, Admob = 1 };
+enum class PaidEventsSDKs { None = 0, Firebase = 1, Adjust = 4 };
+
+constexpr bool HasFlag(PaidEventsSDKs set, PaidEventsSDKs bit) {
+    return (static_cast<int>(set) & static_cast<int>(bit)) != 0;
+}
+
+struct AdsSetting {
+    std::vector<std::string> bannerIds;
+    std::vector<std::string> mrecIds;
+    std::vector<std::string> interstitialIds;
+    std::vector<std::string> rewardedIds;
+    std::vector<std::string> appOpenIds;
+    std::string maxSDKKey;
+    std::string maxBanner;
+    std::string maxInterstitial;
+    std::string maxRewarded;
+    std::string maxAppOpen;
+    std::string maxMrecId;
+    std::vector<std::string> maxTestGoogleAdvIds;
+    BannerWidth admobBannerSize = BannerWidth::Full;
+    plat::sdk::AdPosition admobBannerPos = plat::sdk::AdPosition::Bottom;
+    plat::sdk::AdPosition admobMrecPos = plat::sdk::AdPosition::BottomLeft;
+    plat::sdk::AdViewPosition applovinBannerPos = plat::sdk::AdViewPosition::BottomCenter;
+    plat::sdk::AdViewPosition applovinMrecPos = plat::sdk::AdViewPosition::BottomCenter;
+    bool useCustomApplovinMrecPos = false;
+    float screenRectPointX = 0.5f;
+    float screenRectPointY = 1.0f;
+    bool debugLogs = false;
+    bool showDebugOnToast = false;
+    int interstitialGap = 0;
+    bool showMediationOn2Gb = false;
+    bool autoplayInterstitial = false;
+    bool showAppOpenOnLoad = false;
+    bool showBannerOnLoad = false;
+    bool testAds = false;
+    bool blockInterstitials = false;
+    bool blockBanner = false;
+    AdSdkType bannerAdSdkType = AdSdkType::Applovin;
+    bool useAdmobCollapsableBanner = false;
+    AdSdkType mrecAdSdkType = AdSdkType::Applovin;
+    AdSdkType interstitialAdPriority = AdSdkType::Applovin;
+    AdSdkType rewardedAdPriority = AdSdkType::Applovin;
+    AdSdkType appOpenSdkType = AdSdkType::Applovin;
+    PaidEventsSDKs paidEventsSDKs = PaidEventsSDKs::None;
+    bool showConsentMsg = false;
+    bool tagForUnderAgeOfConsent = false;
+    plat::sdk::DebugGeography debugGeography = plat::sdk::DebugGeography::Disabled;
+    EventsTracking::EventsTracker::SDKType eventsSdkType = EventsTracking::EventsTracker::SDKType::None;
+    bool showLogsOnEditor = false;
+    bool showLogsOnDevice = false;
+    bool showLogsOnAndroidToast = false;
+    std::string userCashPref = "UserCash";
+    std::string soundSettingsPref = "SoundToggle";
+    std::string musicSettingPref = "MusicToggle";
+    std::string hapticSettingPref = "HapticsToggle";
+    std::string userLevPref = "Level";
+    std::string adLoadingIcon;  // address of the image; empty: none
+
+    // Puts every format on one network; the collapsible-banner switch stays as it is.
+    void OverrideAllPrioritiesTo(AdSdkType prioritySdk);
+
+    // The asset's text form: a JSON object keyed by field name. Absent fields keep
+    // the defaults; enums are member names or numbers. Throws naming the field.
+    static AdsSetting FromJson(const nlohmann::json& doc);
+};
+
+// Reads the settings asset at `address` (under the engine's asset root). A
+// missing or broken asset writes an error line naming it and gives none.
+std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine,
+                                           const std::string& address = "Assets/_Data/Ads/AdsSetting.asset");
+
+}  // namespace VeldrinMonetization::AdsManagement

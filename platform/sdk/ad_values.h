@@ -1,0 +1,50 @@
+#pragma once
+// Values the two ad SDKs hand to their paid-impression listeners, and their ad
+// position enumerations, shared by the ad adapters and the revenue reporting.
+#include <cstdint>
+#include <string>
+
+namespace plat::sdk {
+
+// First ad network: the paid amount in micro-units of `currency_code`.
+struct AdValue {
+    std::int64_t value_micros = 0;
+    std::string currency_code;
+};
+
+// Mediation SDK: the impression's information (revenue in US dollars).
+struct MediationAdInfo {
+    std::string network_name;
+    double revenue = 0;
+    std::string ad_unit_identifier;
+};
+
+// First ad network's ad positions.
+enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+
+// Mediation SDK's banner and ad-view positions (the same members).
+enum class AdViewPosition {
+    TopLeft = 0,
+    TopCenter = 1,
+    TopRight = 2,
+    Centered = 3,
+    CenterLeft = 4,
+    CenterRight = 5,
+    BottomLeft = 6,
+    BottomCenter = 7,
+    BottomRight = 8
+};
+
+// Consent SDK's test geography.
+enum class DebugGeography { Disabled = 0, EEA = 1, NotEEA = 2 };
+
+// The first ad network's published sample ad units, used with test ads.
+namespace sample_units {
+inline constexpr const char* kBanner = "sample-banner";
+inline constexpr const char* kInterstitial = "sample-interstitial";
+inline constexpr const char* kRewarded = "sample-rewarded";
+inline constexpr const char* kAppOpen = "sample-appopen";
+inline constexpr const char* kNative = "sample-native";
+}  // namespace sample_units
+
+}  // namespace plat::sdk

@@ -1,0 +1,29 @@
+#include "platform/sdk/deliveries.h"
+
+#include <algorithm>
+
+#include "platform/scene/engine.h"
+
+namespace plat::sdk {
+
+Deliveries::Deliveries(Engine& engine) : engine_(engine) {
+    engine.add_phase_hook(Phase::Services, [this] { drain(); });
+}
+
+void Deliveries::post(double delay_real_seconds, std::function<void()> fn, const char* what) {
+    queue_.push_back({engine_.time().real_time() + std::max(0.0, delay_real_seconds), seq_++, std::move(fn), what});
+}
+
+void Deliveries::drain() {
+    const double now = engine_.time().real_time() + 1e-9;
+    const std::uint64_t last = seq_;
+    std::vector<Entry> due, waiting;
+    for (auto& e : queue_) (e.seq < last && e.due <= now ? due : waiting).push_back(std::move(e));
+    queue_ = std::move(waiting);
+    std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& e : due) engine_.guarded(e.what, e.fn);
+}
+
+}  // namespace plat::sdk
