@@ -12,4 +12,6 @@ public:
     plat::Ref<plat::Object> Firworks;          // the stage fireworks, shown by a Fireworks gate
     plat::Ref<plat::Animator> stageAnimation;  // int "Status": 1 good decor, 2 bad decor
     void AwakeBehaviour() override {}
+    // The groom of the health band walks up; comes with the endings.
+    void PlayGroom(int /*index*/) {}
 };

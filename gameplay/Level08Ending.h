@@ -8,5 +8,7 @@
 class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending> {
 public:
     void AwakeBehaviour() override {}
+    // Shows the chosen career's ending camera; comes with the endings.
+    void EnableCamera() {}
     void CareerSelected(KZ::Hypercasual::LevelGenerator::ObstacleCategory /*career*/) {}
 };
