@@ -1,14 +1,19 @@
 #include "content/install.h"
 
+#include "content/scene/scene_parts.h"
+#include "content/templates/templates.h"
 #include "levelgen/LevelAssetReader.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/sdk_services.h"
 
 namespace content {
 
 void install(plat::Engine& engine) {
+    plat::sdk::install_services(engine);
     KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(engine.service<plat::Assets>());
-    engine.register_scene(0, [](plat::Engine& e) { e.create_object("Game"); });
+    register_templates(engine);
+    engine.register_scene(0, &scene::build_scene_zero);
 }
 
 }  // namespace content

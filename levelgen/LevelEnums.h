@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/enum_names.h"
+
 namespace KZ::Hypercasual::LevelGenerator {
 
 #define KZ_LEVELGEN_LEVEL_TYPE(X) \
@@ -224,8 +226,11 @@ struct EnumMember {
 template <class E>
 struct EnumInfo;
 
+// Each enum also gets the engine's name table, so plat::name_of and
+// plat::parse_enum work on it like on every other enum of the game.
 #define KZ_LEVELGEN_MEMBER(name, value) name = value,
 #define KZ_LEVELGEN_ENTRY(name, value) EnumMember<E>{E::name, #name},
+#define KZ_LEVELGEN_NAME(name, value) name,
 #define KZ_LEVELGEN_ENUM(Type, LIST)                                       \
     enum class Type : std::int32_t { LIST(KZ_LEVELGEN_MEMBER) };          \
     template <>                                                            \
@@ -233,7 +238,8 @@ struct EnumInfo;
         using E = Type;                                                    \
         static constexpr std::string_view type_name = #Type;               \
         static constexpr EnumMember<Type> members[] = {LIST(KZ_LEVELGEN_ENTRY)}; \
-    };
+    };                                                                     \
+    PLAT_ENUM_NAMES(Type, LIST(KZ_LEVELGEN_NAME))
 
 // The life stage of a level. Note the order: EarlyTeen is 6 and Kid 7, although a
 // life passes Kid first.
@@ -249,6 +255,7 @@ KZ_LEVELGEN_ENUM(EnviornmentTypes, KZ_LEVELGEN_ENVIORNMENT_TYPES)
 KZ_LEVELGEN_ENUM(ObstacleName, KZ_LEVELGEN_OBSTACLE_NAME)
 
 #undef KZ_LEVELGEN_ENUM
+#undef KZ_LEVELGEN_NAME
 #undef KZ_LEVELGEN_ENTRY
 #undef KZ_LEVELGEN_MEMBER
 

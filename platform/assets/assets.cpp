@@ -186,7 +186,9 @@ AsyncOp<Template> TemplateRef::load_async() const { return load_async(Engine::cu
 
 AsyncOp<Template> TemplateRef::load_async(Engine& engine) const {
     if (!slot_) throw MissingReference("template reference");
-    if (!slot_->load.valid()) slot_->load = engine.service<Assets>().load_template_async(slot_->address);
+    // A load that failed is asked again; one in progress or done is shared.
+    if (!slot_->load.valid() || slot_->load.status() == AsyncStatus::Failed)
+        slot_->load = engine.service<Assets>().load_template_async(slot_->address);
     return slot_->load;
 }
 

@@ -66,6 +66,9 @@ public:
     // `co_await op;` in a routine: resumes in the routine pass of the frame the
     // operation completes in (an operation that is already done, or none at all,
     // still resumes no earlier than the next frame, like every wait).
+    // Prefer it to `co_await plat::wait_until([op] { ... })`: GCC 12 destroys a
+    // capturing lambda written inside a co_await expression twice. Where a
+    // condition is needed, name the lambda first and pass the name.
     WaitAwaiter operator co_await() const {
         auto s = state_;
         return wait_until([s] { return !s || s->status != AsyncStatus::None; });
@@ -231,7 +234,8 @@ private:
 // A loadable template reference (a catalogue entry). Copies of a reference share
 // its load, as one reference held in two places would. It holds a load from the
 // first load request on, even while that load is still in progress; a repeated
-// request returns the same operation. The template, once loaded, stays loaded.
+// request returns the same operation, unless that one failed: then the template
+// is requested again. The template, once loaded, stays loaded.
 class TemplateRef {
 public:
     TemplateRef() = default;

@@ -4,10 +4,15 @@
 // done, resumes no earlier than the routine pass of the next frame.
 //
 //   plat::Routine LevelManagement::LoadFromDisk() {
-//       auto op = assets.load<Level>(address);
-//       co_await plat::wait_until([op] { return op.done(); });
+//       auto op = assets.load_async<Level>(address);
+//       co_await op;
 //       ...
 //   }
+//
+// GCC 12 destroys a capturing lambda written inside a co_await expression twice
+// (`co_await wait_until([op] {...})` frees op's state early). Name the condition
+// first (`auto ready = [op] {...}; co_await wait_until(ready);`), or await the
+// operation itself.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -15,8 +15,13 @@ void Journal::record(std::string_view backend, std::string_view call, nlohmann::
     ReceivedCall c{launch_, engine_.time().real_time(), engine_.frame_count(), std::string(backend), std::string(call),
                    std::move(args)};
     if (!file_.empty() && !write_failed_) {
-        nlohmann::json line = {{"launch", c.launch}, {"time", c.time},       {"frame", c.frame},
-                               {"backend", c.backend}, {"call", c.call}, {"args", c.args}};
+        nlohmann::ordered_json line;
+        line["launch"] = c.launch;
+        line["time"] = c.time;
+        line["frame"] = c.frame;
+        line["backend"] = c.backend;
+        line["call"] = c.call;
+        line["args"] = nlohmann::ordered_json::parse(c.args.dump());
         std::ofstream out(file_, std::ios::app);
         out << line.dump() << '\n';
         if (!out) {

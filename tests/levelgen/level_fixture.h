@@ -82,7 +82,8 @@ struct LevelGame {
     bool spawnSpecificLevel = false;
     std::string testLevel = "Level 05";
     std::shared_ptr<LG::PrefabsInfo> catalogue = std::make_shared<LG::PrefabsInfo>();
-    std::function<void(Engine&)> extraScene;  // more scene objects a test needs
+    std::function<void(Engine&)> extraScene;         // more scene objects a test needs
+    std::function<void(plat::Assets&)> extraInstall;  // more templates a test needs
     std::unique_ptr<plat::testing::Harness> h;
 
     LevelGame() {
@@ -170,6 +171,7 @@ struct LevelGame {
                     return std::shared_ptr<const LG::Level>(records.at(std::stoi(text)));
                 });
                 install_templates(assets);
+                if (extraInstall) extraInstall(assets);
                 e.register_scene(0, [this](Engine& s) { build_scene(s); });
             },
             o);

@@ -82,6 +82,7 @@ TEST(LevelEnums, NameTablesAreConsecutiveUniqueAndShareTheNoneKey) {
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(static_cast<int>(members[i].value), i);
             EXPECT_TRUE(names.insert(members[i].name).second) << members[i].name;
+            EXPECT_EQ(plat::name_of(members[i].value), members[i].name);
         }
     };
     check(EnumInfo<LevelType>::members, 9);
@@ -102,6 +103,10 @@ TEST(LevelEnums, NameTablesAreConsecutiveUniqueAndShareTheNoneKey) {
     EXPECT_EQ(EnumName(static_cast<ObstacleName>(131)), "131");
     EXPECT_EQ(EnumFromName<ObstacleName>("Cash"), ObstacleName::Cash);
     EXPECT_EQ(EnumFromName<ObstacleName>("cash"), std::nullopt);
+    // The engine's name tables agree.
+    EXPECT_EQ(plat::name_of(ObstacleName::NoblePrize), "NoblePrize");
+    EXPECT_EQ(plat::parse_enum<EnviornmentTypes>("Level02Ramp"), EnviornmentTypes::Level02Ramp);
+    EXPECT_EQ(plat::enum_values<ObstacleName>().size(), 131u);
     EXPECT_EQ(static_cast<int>(LevelType::EarlyTeen), 6);
     EXPECT_EQ(static_cast<int>(EnviornmentTypes::Level08Final), 26);
 }

@@ -13,6 +13,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/EventsTracker.h"
 #include "platform/sdk/journal.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/testing/harness.h"
 
 namespace monetest {
@@ -42,9 +43,11 @@ inline AdsSetting TestSettings() {
 class Monetisation {
 public:
     explicit Monetisation(AdsSetting settings = TestSettings(), SceneOptions scene = {})
+        : Monetisation(std::move(settings), scene, {}) {}
+    Monetisation(AdsSetting settings, SceneOptions scene, plat::testing::HarnessOptions options)
         : settings_(std::make_shared<AdsSetting>(std::move(settings))),
           scene_(scene),
-          h_([this](plat::Engine& e) { install(e); }) {}
+          h_([this](plat::Engine& e) { install(e); }, std::move(options)) {}
 
     plat::testing::Harness& h() { return h_; }
     plat::Engine& engine() { return h_.engine(); }
@@ -85,6 +88,7 @@ public:
 
 private:
     void install(plat::Engine& e) {
+        plat::sdk::install_services(e);
         e.register_scene(0, [this](plat::Engine& engine) {
             plat::Ref<EventsTracker> tracker;
             if (scene_.tracker) tracker = engine.create_object("EventsTracker").add<EventsTracker>();

@@ -60,7 +60,10 @@ public:
         ev_.add(op.succeeded() ? "resumed:ok" : "resumed:failed", engine());
     }
     plat::Routine AwaitPlacement(AsyncOp<Object> op) {
-        co_await plat::wait_until([op] { return op.done(); });
+        // The condition is named first: GCC 12 destroys a capturing lambda written
+        // inside the co_await expression twice.
+        auto placed = [op] { return op.done(); };
+        co_await plat::wait_until(placed);
         ev_.add(op.result() ? "resumed:" + op.result()->name() : "resumed:none", engine());
     }
 
@@ -223,6 +226,23 @@ TEST_F(AssetsTest, TemplateRefHoldsItsLoadFromTheFirstRequestAndCopiesShareIt) {
     EXPECT_EQ(failed.error(), "No template registered at address \"Assets/T/Nothing\"");
     EXPECT_TRUE(unknown.holds_load());
     EXPECT_EQ(unknown.asset(), nullptr);
+}
+
+// A template whose load failed is asked for again on the next request, so a
+// later level build can still get it once the cause is gone.
+TEST_F(AssetsTest, TemplateRefRequestsAFailedTemplateAgain) {
+    TemplateRef ref("Assets/T/Box");
+    assets.script("Assets/T/Box", {.fail = true});
+    auto failed = ref.load_async();
+    h.steps(1);
+    ASSERT_EQ(failed.status(), AsyncStatus::Failed);
+    assets.script("Assets/T/Box", {});
+    auto retry = ref.load_async();
+    EXPECT_FALSE(retry.same_as(failed));
+    h.steps(1);
+    EXPECT_TRUE(retry.succeeded());
+    EXPECT_NE(ref.asset(), nullptr);
+    EXPECT_EQ(assets.requested(AssetRequest::Kind::Template).size(), 2u);
 }
 
 TEST_F(AssetsTest, AsyncInstantiationPlacesTheCopyInALaterServicesPhase) {

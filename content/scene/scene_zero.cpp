@@ -1,0 +1,14 @@
+#include "content/scene/scene_parts.h"
+
+namespace content::scene {
+
+void build_scene_zero(plat::Engine& e) {
+    // Order matters where one component subscribes to another when enabled: the
+    // contact dispatcher exists before the environment manager listens to it.
+    add_game_root(e);
+    add_level_generation(e);
+    add_contact_dispatch(e);
+    add_environment(e);
+}
+
+}  // namespace content::scene
