@@ -441,3 +441,34 @@ TEST(AnimationTriggerProps, ClipEventsBringOutTheCareerProps) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace stagetest;
+
+TEST(AnimationHandlerFaults, ABlendTimeOfZeroIsAnInstantChangeNotANumberlessOne) {
+    StageRun run(LevelType::Kid);
+    AnimationHandler& a = run.anim();
+    a.speedSwitchTimer = 0;
+    run.stats().Walk(2, true);
+    run.stats().Walk(0, false);
+    run.step();
+    EXPECT_FLOAT_EQ(a.kidMom->get_float(AnimationHandler::Movement), 0);
+    run.step();
+    EXPECT_FALSE(a.switchSpeed);
+}
+
+TEST(AnimationHandlerFaults, BeforeAnyLevelIsAnnouncedStageRulesDoNothing) {
+    StageRun run(LevelType::Kid);
+    AnimationHandler& a = run.anim();
+    run.lm().levelCurrent.reset();
+    run.stats().Walk(2, true);
+    run.stats().Walk(0, false);
+    EXPECT_EQ(a.statusDownParticle->play_count(), 0);
+    run.runner().finalEndAnimation();
+    EXPECT_FALSE(a.kidMom->get_bool(AnimationHandler::Ending));
+    run.cams().ShowEndingZoomInCamera();
+    EXPECT_EQ(run.brain().default_blend.style, plat::BlendStyle::EaseInOut);
+}
+
+}  // namespace
