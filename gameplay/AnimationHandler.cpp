@@ -1,5 +1,7 @@
 #include "gameplay/AnimationHandler.h"
 
+#include <algorithm>
+
 #include "framework/Data/DataConstants.h"
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
@@ -12,53 +14,64 @@
 #include "interface/UIManager.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
-#include "platform/anim/particle_system.h"
-#include "platform/anim/renderer.h"
-
-using KZ::Hypercasual::Data::DataConstants;
-using namespace KZ::Hypercasual::LevelGenerator;
+#include "platform/scene/engine.h"
 
 namespace {
-LevelType CurrentLevelType() { return LevelManagement::Instance()->levelCurrent->levelType; }
-int HealthBand() { return StatsHandler::Band(StatsHandler::Instance()->healthDefaultValue); }
+
+namespace LG = KZ::Hypercasual::LevelGenerator;
+using KZ::Hypercasual::Data::DataConstants;
+using LG::LevelType;
+
+// The stage of the level being played. Before any level has been announced
+// there is none, and every per-stage rule below then does nothing.
+LevelType CurrentLevelType() {
+    const auto& level = LG::LevelManagement::Instance()->levelCurrent;
+    return level ? level->levelType : LevelType::None;
+}
+
+// Health band: 0 below 33, 1 up to below 66, 2 from 66.
+int HealthBand() {
+    const float h = StatsHandler::Instance()->healthDefaultValue;
+    return h < 33 ? 0 : h < 66 ? 1 : 2;
+}
+
+void Show(const AnimationHandler::Model& model) { model->object().set_active(true); }
+void Hide(const AnimationHandler::Model& model) { model->object().set_active(false); }
+
 }  // namespace
 
+// ---------------------------------------------------------------- subscriptions
+
 void AnimationHandler::on_enable() {
-    LevelManagement::Instance()->OnLevelUpdated.add(this, &AnimationHandler::OnLevelUpdated);
-    auto stats = StatsHandler::Instance();
-    stats->Walk.add(this, &AnimationHandler::SetWalk);
-    stats->spinWalk.add(this, &AnimationHandler::SetSpin);
-    auto runner = MovementController::Instance();
-    runner->finalEndAnimation.add(this, &AnimationHandler::PlayFinalEnding);
-    runner->tunrOffNormalWomen.add(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
-    runner->switchToPregnat.add(this, &AnimationHandler::SwitchToPregnant);
-    runner->turnOffPregnantWomen.add(this, &AnimationHandler::ClosePregnantWomen);
+    LG::LevelManagement::Instance()->OnLevelUpdated.add(this, &AnimationHandler::OnLevelUpdated);
+    StatsHandler::Instance()->Walk.add(this, &AnimationHandler::SetWalk);
+    StatsHandler::Instance()->spinWalk.add(this, &AnimationHandler::SetSpin);
+    MovementController::Instance()->finalEndAnimation.add(this, &AnimationHandler::PlayFinalEnding);
+    MovementController::Instance()->tunrOffNormalWomen.add(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
+    MovementController::Instance()->switchToPregnat.add(this, &AnimationHandler::SwitchToPregnant);
+    MovementController::Instance()->turnOffPregnantWomen.add(this, &AnimationHandler::ClosePregnantWomen);
     UIManager::Instance()->onLevelStart.add(this, &AnimationHandler::PlayGame);
-    auto detection = ObstacleDetection::Instance();
-    detection->MakeOverChanges.add(this, &AnimationHandler::PlayStumble);
-    detection->finishReached.add(this, &AnimationHandler::FinishReached);
+    ObstacleDetection::Instance()->MakeOverChanges.add(this, &AnimationHandler::PlayStumble);
+    ObstacleDetection::Instance()->finishReached.add(this, &AnimationHandler::FinishReached);
 }
 
 void AnimationHandler::on_disable() {
-    if (auto lm = LevelManagement::Instance()) lm->OnLevelUpdated.remove(this, &AnimationHandler::OnLevelUpdated);
-    if (auto stats = StatsHandler::Instance()) {
-        stats->Walk.remove(this, &AnimationHandler::SetWalk);
-        stats->spinWalk.remove(this, &AnimationHandler::SetSpin);
-    }
-    if (auto runner = MovementController::Instance()) {
-        runner->finalEndAnimation.remove(this, &AnimationHandler::PlayFinalEnding);
-        runner->tunrOffNormalWomen.remove(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
-        runner->switchToPregnat.remove(this, &AnimationHandler::SwitchToPregnant);
-        runner->turnOffPregnantWomen.remove(this, &AnimationHandler::ClosePregnantWomen);
-    }
-    if (auto ui = UIManager::Instance()) ui->onLevelStart.remove(this, &AnimationHandler::PlayGame);
-    if (auto detection = ObstacleDetection::Instance()) {
-        detection->MakeOverChanges.remove(this, &AnimationHandler::PlayStumble);
-        detection->finishReached.remove(this, &AnimationHandler::FinishReached);
-    }
+    LG::LevelManagement::Instance()->OnLevelUpdated.remove(this, &AnimationHandler::OnLevelUpdated);
+    StatsHandler::Instance()->Walk.remove(this, &AnimationHandler::SetWalk);
+    StatsHandler::Instance()->spinWalk.remove(this, &AnimationHandler::SetSpin);
+    MovementController::Instance()->finalEndAnimation.remove(this, &AnimationHandler::PlayFinalEnding);
+    MovementController::Instance()->tunrOffNormalWomen.remove(this,
+                                                              &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
+    MovementController::Instance()->switchToPregnat.remove(this, &AnimationHandler::SwitchToPregnant);
+    MovementController::Instance()->turnOffPregnantWomen.remove(this, &AnimationHandler::ClosePregnantWomen);
+    UIManager::Instance()->onLevelStart.remove(this, &AnimationHandler::PlayGame);
+    ObstacleDetection::Instance()->MakeOverChanges.remove(this, &AnimationHandler::PlayStumble);
+    ObstacleDetection::Instance()->finishReached.remove(this, &AnimationHandler::FinishReached);
 }
 
-AnimationHandler::Animator AnimationHandler::Child() const {
+// ---------------------------------------------------------------- models
+
+AnimationHandler::Model AnimationHandler::Child() const {
     switch (momTypes.get()) {
         case MomTypes::BabyMom: return baby;
         case MomTypes::ToddlerMom: return toddler;
@@ -79,11 +92,8 @@ int AnimationHandler::ChildRide() const {
     }
 }
 
-void AnimationHandler::Show(const Animator& model) { model->object().set_active(true); }
-
-// ---- model choice ----
-
-void AnimationHandler::OnLevelUpdated(const Level& level) {
+// Only shows: the other stages' models stay as the scene authored them.
+void AnimationHandler::OnLevelUpdated(const LG::Level& level) {
     switch (level.levelType) {
         case LevelType::Dating:
         case LevelType::Wedding:
@@ -109,23 +119,21 @@ void AnimationHandler::OnLevelUpdated(const Level& level) {
             MovementController::Instance()->SetCollider();
             struct Pair {
                 MomTypes type;
-                Animator mother, child;
+                Model mother, child;
             };
-            Pair p = level.levelType == LevelType::Toddler     ? Pair{MomTypes::ToddlerMom, toddlerMom, toddler}
-                     : level.levelType == LevelType::EarlyTeen ? Pair{MomTypes::EarlyTeenMom, earlyTeenMom, earlyTeen}
-                     : level.levelType == LevelType::Kid       ? Pair{MomTypes::KidMom, kidMom, kid}
-                                                               : Pair{MomTypes::AdultMom, adultMom, adult};
-            momTypes = p.type;
-            animator = p.mother;
+            const Pair pair = level.levelType == LevelType::Toddler     ? Pair{MomTypes::ToddlerMom, toddlerMom, toddler}
+                              : level.levelType == LevelType::EarlyTeen ? Pair{MomTypes::EarlyTeenMom, earlyTeenMom, earlyTeen}
+                              : level.levelType == LevelType::Kid       ? Pair{MomTypes::KidMom, kidMom, kid}
+                                                                        : Pair{MomTypes::AdultMom, adultMom, adult};
+            momTypes = pair.type;
+            animator = pair.mother;
             Show(animator);
-            Show(p.child);
+            Show(pair.child);
             break;
         }
-        default: break;  // no stage: the models and the mother type stay as they are
+        default: break;
     }
 }
-
-// ---- run start and walk style ----
 
 void AnimationHandler::PlayGame() {
     animator->set_bool(Play, true);
@@ -133,7 +141,7 @@ void AnimationHandler::PlayGame() {
         case MomTypes::BabyMom: baby->set_bool(Play, true); break;
         case MomTypes::ToddlerMom:
             toddler->set_bool(Play, true);
-            baby->set_bool(Play, true);
+            baby->set_bool(Play, true);  // the baby runs until the finish line swaps it for the toddler
             break;
         case MomTypes::KidMom: kid->set_bool(Play, true); break;
         case MomTypes::EarlyTeenMom: earlyTeen->set_bool(Play, true); break;
@@ -142,15 +150,20 @@ void AnimationHandler::PlayGame() {
     }
 }
 
-void AnimationHandler::SetMovement(float value) {
+// ---------------------------------------------------------------- walk style
+
+void AnimationHandler::SetMovementOnBoth(float value) {
     animator->set_float(Movement, value);
-    if (auto child = Child()) child->set_float(Movement, value);
+    if (Model child = Child()) child->set_float(Movement, value);
 }
 
 void AnimationHandler::SetWalk(int value, bool fromStart) {
     if (fromStart) {
+        // The level's initial style: shown at once. A blend already running keeps
+        // going and now ends at this value.
         curspeedValue = static_cast<float>(value);
-        SetMovement(static_cast<float>(value));
+        animator->set_float(Movement, curspeedValue);
+        if (Model child = Child()) child->set_float(Movement, curspeedValue);
         return;
     }
     if (static_cast<float>(value) == curspeedValue.get()) return;
@@ -158,70 +171,81 @@ void AnimationHandler::SetWalk(int value, bool fromStart) {
     curspeedValue = static_cast<float>(value);
     speedSwitchT = 0;
     switchSpeed = true;
-    int type = static_cast<int>(CurrentLevelType());
-    if (static_cast<float>(value) < prevSpeedValue && type >= 3 && type <= 8) statusDownParticle->play();
+    const auto type = static_cast<int>(CurrentLevelType());
+    if (static_cast<float>(value) < prevSpeedValue && type >= static_cast<int>(LevelType::Maternity) &&
+        type <= static_cast<int>(LevelType::Adult))
+        statusDownParticle->play();
 }
 
 void AnimationHandler::on_frame() {
     if (!switchSpeed) return;
-    float target = curspeedValue;
-    bool babyMom = momTypes.get() == MomTypes::BabyMom;
+    const float target = curspeedValue.get();
+    const bool babyMom = momTypes.get() == MomTypes::BabyMom;
     if (speedSwitchT < 1) {
-        speedSwitchT += static_cast<float>(engine().time().delta()) / speedSwitchTimer;
-        float t = plat::clamp01(speedSwitchT);
-        SetMovement(prevSpeedValue + t * (target - prevSpeedValue));
+        // A blend time of 0 (or less) is an instant change rather than a division by zero.
+        const float dt = static_cast<float>(engine().time().delta());
+        speedSwitchT += speedSwitchTimer > 0 ? dt / speedSwitchTimer : 1.0f;
+        const float t = std::clamp(speedSwitchT, 0.0f, 1.0f);
+        SetMovementOnBoth(prevSpeedValue + t * (target - prevSpeedValue));
+        // The face runs from sad to happy towards a good walk and back towards the bad one,
+        // whatever the style before: a change between 1 and 2 runs it down from 100 again.
         if (babyMom) babyFace->set_blend_shape_weight(0, target != 0 ? 100 - 100 * t : 100 * t);
     } else {
         speedSwitchT = 0;
         switchSpeed = false;
-        SetMovement(target);
+        SetMovementOnBoth(target);
         if (babyMom) babyFace->set_blend_shape_weight(0, target == 0 ? 100.0f : 0.0f);
     }
 }
 
-// ---- spins and stumbles ----
+// ---------------------------------------------------------------- spins and stumbles
 
 void AnimationHandler::SetSpin(int value) {
     if (animator->get_bool(Seagway) || animator->get_bool(BabyCart)) return;
-    float index;
+    int index = value;
     if (value == 0) {
         SoundManager::PlaySound(SoundType::GoodSpin);
         if (DataConstants::Tutorial() == 0) {
             DataConstants::Tutorial(1);
-            plat::Ref<GameplayPanel>(UIManager::Instance()->object().get_in_children<GameplayPanel>(true))->TutorialText->set_active(false);
+            plat::Ref<GameplayPanel>(UIManager::Instance()->object().get_in_children<GameplayPanel>(true))
+                ->TutorialText->set_active(false);
         }
         animator->reset_trigger(Spin);
         index = 0;
     } else if (value > 0) {
         SoundManager::PlaySound(SoundType::BadSpin);
-        index = animator->get_float(Movement) > 0 ? static_cast<float>(value + 1) : static_cast<float>(value);
-    } else {
-        index = static_cast<float>(value);
+        index = animator->get_float(Movement) > 0 ? value + 1 : value;
     }
-    animator->set_float(SpinIndex, index);
+    animator->set_float(SpinIndex, static_cast<float>(index));
     animator->set_trigger(Spin);
 
-    Animator child = Child();
-    if (!child) {
-        if (momTypes.get() == MomTypes::NormalMom || momTypes.get() == MomTypes::PregnantMom) return;
-        child.checked();  // a stage without its child model: the scene is missing it
+    if (momTypes.get() == MomTypes::BabyMom) {
+        baby->set_float(SpinIndex, static_cast<float>(index));
+        baby->set_trigger(Spin);
+    } else if (const int ride = ChildRide()) {
+        Model child = Child();
+        if (!child->get_bool(ride)) {
+            child->set_float(SpinIndex, static_cast<float>(index));
+            child->set_trigger(Spin);
+        }
     }
-    if (momTypes.get() != MomTypes::BabyMom && child->get_bool(ChildRide())) return;
-    child->set_float(SpinIndex, index);
-    child->set_trigger(Spin);
 }
 
 void AnimationHandler::PlayStumble(ObstacleName name) {
-    if (animator->get_bool(Seagway) || name != ObstacleName::TrashBin || animator->get_bool(BabyCart)) return;
+    if (animator->get_bool(Seagway)) return;
+    if (name != ObstacleName::TrashBin) return;
+    if (animator->get_bool(BabyCart)) return;
+
     SoundManager::PlaySound(SoundType::Stumble);
     HapticsManager::PlayHaptics(HapticsType::Short, 35);
-    MomTypes type = momTypes;
+
+    const MomTypes type = momTypes.get();
     if (type != MomTypes::ToddlerMom) {
         animator->set_trigger(Stumble);
         if (type == MomTypes::BabyMom) baby->set_trigger(Stumble);
     }
     if (type == MomTypes::ToddlerMom) {
-        float walk = curspeedValue;
+        const float walk = curspeedValue.get();
         if (walk == 0) {
             animator->set_float(StumbleIndex, 0);
             toddler->set_float(StumbleIndex, 0);
@@ -232,119 +256,133 @@ void AnimationHandler::PlayStumble(ObstacleName name) {
         animator->set_trigger(Stumble);
         if (!toddler->get_bool(RacingCar)) toddler->set_trigger(Stumble);
     } else if (type == MomTypes::KidMom || type == MomTypes::EarlyTeenMom || type == MomTypes::AdultMom) {
-        Animator child = Child();
+        Model child = Child();
         if (!child->get_bool(ChildRide())) child->set_trigger(Stumble);
     }
 }
 
-// ---- endings ----
+// ---------------------------------------------------------------- endings
 
 void AnimationHandler::PlayFinalEnding() {
-    int band = HealthBand();
     switch (CurrentLevelType()) {
         case LevelType::Dating: {
-            int index = StatsHandler::Instance()->levelProgressionIndex;
+            const int index = StatsHandler::Instance()->levelProgressionIndex;
             animator->set_integer(FinalLevelEnding, 1);
             animator->set_float(BoyfriendEnding, static_cast<float>(index));
-            DataConstants::GroomNo(band);
-            auto ending = Level01Ending::Instance();
+            // The husband choice later stages read comes from the band, even when
+            // the floor reached says otherwise.
+            DataConstants::GroomNo(HealthBand());
             if (index == 0)
-                ending->PlayHobboAction();
+                Level01Ending::Instance()->PlayHobboAction();
             else if (index == 1)
-                ending->PlayBuilderAction();
+                Level01Ending::Instance()->PlayBuilderAction();
             else if (index == 2)
-                ending->PlayRichAction();
+                Level01Ending::Instance()->PlayRichAction();
             break;
         }
-        case LevelType::Wedding:
+        case LevelType::Wedding: {
+            const int band = HealthBand();
             animator->set_float(GroomStatus, static_cast<float>(band));
             animator->set_bool(GroomLevelEnding, true);
             Level02Ending::Instance()->PlayGroom(band);
             break;
-        case LevelType::Baby:
-            animator->set_float(EndingStatus, static_cast<float>(band));
-            baby->set_float(EndingStatus, static_cast<float>(band));
+        }
+        case LevelType::Baby: {
+            const auto band = static_cast<float>(HealthBand());
+            animator->set_float(EndingStatus, band);
+            baby->set_float(EndingStatus, band);
             animator->set_trigger(Ending);
             baby->set_trigger(Ending);
             break;
+        }
         case LevelType::Toddler:
         case LevelType::EarlyTeen:
         case LevelType::Kid: {
-            Animator child = Child();
-            animator->set_float(EndingStatus, static_cast<float>(band));
+            const auto band = static_cast<float>(HealthBand());
+            animator->set_float(EndingStatus, band);
             animator->set_trigger(Ending);
-            child->set_float(EndingStatus, static_cast<float>(band));
+            Model child = Child();
+            child->set_float(EndingStatus, band);
             child->set_trigger(Ending);
             break;
         }
         case LevelType::Adult: {
-            bool influencer = EnvoirnmentPropManager::Instance()->careerSelected == ObstacleCategory::InfluencerCareer;
-            float career = influencer ? 0.0f : 1.0f;
-            for (const Animator& model : {animator, adult}) {
-                model->set_float(CareerEnding, career);
-                model->set_float(EndingStatus, static_cast<float>(band));
-                model->set_trigger(Ending);
+            const float career =
+                LG::EnvoirnmentPropManager::Instance()->careerSelected == LG::ObstacleCategory::InfluencerCareer ? 0.0f
+                                                                                                                : 1.0f;
+            const auto band = static_cast<float>(HealthBand());
+            for (const Model& m : {animator, adult}) {
+                m->set_float(CareerEnding, career);
+                m->set_float(EndingStatus, band);
+                m->set_trigger(Ending);
             }
             break;
         }
-        default: break;  // Maternity's finale is the runner's and its ending's
+        default: break;  // Maternity's finale is run by the runner and its ending
     }
 }
 
 void AnimationHandler::FinishReached() {
     if (CurrentLevelType() != LevelType::Toddler) return;
     if (!toddler->object().active_in_hierarchy()) {
-        baby->object().set_active(false);
-        toddler->object().set_active(true);
+        Hide(baby);
+        Show(toddler);
         if (!toddler->get_bool(Play)) toddler->set_bool(Play, true);
     }
     toddler->set_float(Movement, 2);
 }
 
-// ---- the honeymoon ----
+// ---------------------------------------------------------------- honeymoon
 
-void AnimationHandler::TurnOffNoramlWomenForHoneymoon() { honeymoonWomen->object().set_active(false); }
+void AnimationHandler::TurnOffNoramlWomenForHoneymoon() { Hide(honeymoonWomen); }
 
 void AnimationHandler::SwitchToPregnant() {
     momTypes = MomTypes::PregnantMom;
     animator = pregnantWomen;
-    datingWomen->object().set_active(false);
+    Hide(datingWomen);
     Show(pregnantWomen);
     PlayGame();
-    SetWalk(1, true);
+    SetWalk(1, true);  // an average walk after the interlude, whatever the health
     animator->set_float(SpinIndex, 0);
     animator->set_trigger(Spin);
 }
 
-void AnimationHandler::ClosePregnantWomen() { pregnantWomen->object().set_active(false); }
+void AnimationHandler::ClosePregnantWomen() { Hide(pregnantWomen); }
 
-// ---- rides ----
+// ---------------------------------------------------------------- rides
 
 void AnimationHandler::PlaySeagway() { animator->set_bool(Seagway, true); }
+
 void AnimationHandler::PlayBabyCart() {
     animator->set_bool(BabyCart, true);
-    baby->object().set_local_position({-0.05f, 0.275f, 0.15f});
+    baby->object().set_local_position({-0.05f, 0.275f, 0.15f});  // seated in the cart
     baby->set_bool(BabyCart, true);
 }
+
 void AnimationHandler::PlayRacingCar() { toddler->set_bool(RacingCar, true); }
 void AnimationHandler::PlayScooter() { kid->set_bool(Scooty, true); }
 void AnimationHandler::PlayRollerSkates() { earlyTeen->set_bool(RollerSkates, true); }
 void AnimationHandler::PlaySkateboard() { adult->set_bool(Skateboard, true); }
 
 void AnimationHandler::StopSeagway() { animator->set_bool(Seagway, false); }
+
 void AnimationHandler::StopBabyCart() {
-    for (const Animator& model : {animator, baby}) {
-        model->reset_trigger(Stumble);
-        model->reset_trigger(Spin);
-        model->set_bool(BabyCart, false);
+    // A stumble or spin queued during the ride must not play once she walks again.
+    for (const Model& m : {animator, baby}) {
+        m->reset_trigger(Stumble);
+        m->reset_trigger(Spin);
     }
+    animator->set_bool(BabyCart, false);
+    baby->set_bool(BabyCart, false);
     baby->object().set_local_position({0, 0, 0});
 }
-void AnimationHandler::StopChildRide(const Animator& child, int ride) {
+
+void AnimationHandler::StopChildRide(const Model& child, int ride) {
     child->reset_trigger(Stumble);
     child->reset_trigger(Spin);
     child->set_bool(ride, false);
 }
+
 void AnimationHandler::StopRacingCar() { StopChildRide(toddler, RacingCar); }
 void AnimationHandler::StopScooter() { StopChildRide(kid, Scooty); }
 void AnimationHandler::StopRollerSkates() { StopChildRide(earlyTeen, RollerSkates); }

@@ -1,41 +1,43 @@
 #pragma once
-// Drives the animation controllers of the heroine and, from the Baby level on, of
-// her child: the models of the level's stage, the run start, the walk-style blend,
-// spins and stumbles, the rides, the honeymoon model swap and the ending poses.
+// Drives the animation controllers of the heroine ("the mother") and, from the
+// Baby level on, of her child: which models a stage uses, the run start, the
+// walk-style blend, outfit spins, stumbles, the rides, the honeymoon model swap
+// and the ending poses. The parameter ids are shared with the fans and endings.
 #include "gameplay/MomTypes.h"
-#include "levelgen/LevelEnums.h"
+#include "levelgen/Level.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/anim/renderer.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
-namespace plat {
-class ParticleSystem;
-class SkinnedMesh;
-}  // namespace plat
-namespace KZ::Hypercasual::LevelGenerator {
-struct Level;
-}
-
 class AnimationHandler : public plat::Component {
 public:
-    using Animator = plat::Ref<plat::Animator>;
+    using Model = plat::Ref<plat::Animator>;
+    using LevelType = KZ::Hypercasual::LevelGenerator::LevelType;
+    using ObstacleName = KZ::Hypercasual::LevelGenerator::ObstacleName;
 
-    Animator animator;  // the mother of the current stage
-    Animator datingWomen, honeymoonWomen, pregnantWomen, babyWomen, baby, toddlerMom, toddler, kidMom, kid,
-        earlyTeenMom, earlyTeen, adultMom, adult;
-    plat::Ref<plat::SkinnedMesh> babyFace;
+    Model animator;  // the mother of the current stage
+    Model datingWomen;
+    Model honeymoonWomen;
+    Model pregnantWomen;
+    Model babyWomen, baby;
+    Model toddlerMom, toddler;
+    Model kidMom, kid;
+    Model earlyTeenMom, earlyTeen;
+    Model adultMom, adult;
+    plat::Ref<plat::SkinnedMesh> babyFace;  // blend shape 0: the sad face of the bad walk
     plat::Ref<plat::ParticleSystem> statusDownParticle;
-    float speedSwitchTimer = 0;
+    float speedSwitchTimer = 0;  // seconds of one walk-style blend
     bool switchSpeed = false;
     float prevSpeedValue = 0;
     float speedSwitchT = 0;
 
-    // Shared with the runner, the wings, the fans and the endings; kept across reloads.
+    // One per process: the runner, the wings and the next level read them.
     static inline plat::ProcessStatic<MomTypes> momTypes{MomTypes::NormalMom};
     static inline plat::ProcessStatic<float> curspeedValue{0.0f};
 
-    // Parameter ids, one stable name hash each.
     static inline const int Movement = plat::Animator::string_to_hash("Movement");
     static inline const int Spin = plat::Animator::string_to_hash("Spin");
     static inline const int SpinIndex = plat::Animator::string_to_hash("SpinIndex");
@@ -63,11 +65,12 @@ public:
     void PlayGame();
     void SetWalk(int value, bool fromStart);
     void SetSpin(int value);
-    void PlayStumble(KZ::Hypercasual::LevelGenerator::ObstacleName name);
+    void PlayStumble(ObstacleName name);
     void PlayFinalEnding();
     void TurnOffNoramlWomenForHoneymoon();
     void SwitchToPregnant();
     void ClosePregnantWomen();
+
     void PlaySeagway();
     void PlayBabyCart();
     void PlayRacingCar();
@@ -81,14 +84,14 @@ public:
     void StopRollerSkates();
     void StopSkateboard();
 
-    // The child model of the current stage and its ride parameter; none for NormalMom and PregnantMom.
-    Animator Child() const;
-    int ChildRide() const;
+    // The child model of the current mother type; none for NormalMom and PregnantMom.
+    Model Child() const;
 
 private:
     void OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level& level);
     void FinishReached();
-    void Show(const Animator& model);
-    void SetMovement(float value);
-    void StopChildRide(const Animator& child, int ride);
+    // The ride parameter of the current child; 0 when it has none of its own.
+    int ChildRide() const;
+    void SetMovementOnBoth(float value);
+    void StopChildRide(const Model& child, int ride);
 };

@@ -1,5 +1,7 @@
 #pragma once
-// Props that the character clips reveal through their animation events.
+// Props a character clip brings out at a moment of its own: the clip's animation
+// events call these by name. Nothing puts the single props away again within a
+// level; the next level's scene brings them back hidden.
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -8,27 +10,18 @@
 
 class AnimationTrigger : public plat::Component {
 public:
-    plat::Ref<plat::Object> ciggerate, activateReportCard, iPhone;
+    plat::Ref<plat::Object> ciggerate;
+    plat::Ref<plat::Object> activateReportCard;
+    plat::Ref<plat::Object> iPhone;
     std::vector<plat::Ref<plat::Object>> testTube;
     plat::Ref<plat::Object> SmokeParticle;
 
-    void describe(plat::Methods& m) override {
-        m.method("ActiveCigerate", &AnimationTrigger::ActiveCigerate);
-        m.method("ActiveReportCard", &AnimationTrigger::ActiveReportCard);
-        m.method("ActiveIphone", &AnimationTrigger::ActiveIphone);
-        m.method("ActivateTestTube", &AnimationTrigger::ActivateTestTube);
-        m.method("DeActivateTestTube", &AnimationTrigger::DeActivateTestTube);
-        m.method("EnableSmokeParticle", &AnimationTrigger::EnableSmokeParticle);
-    }
+    void ActiveCigerate();
+    void ActiveReportCard();
+    void ActiveIphone();
+    void ActivateTestTube();
+    void DeActivateTestTube();
+    void EnableSmokeParticle();
 
-    void ActiveCigerate() { ciggerate->set_active(true); }
-    void ActiveReportCard() { activateReportCard->set_active(true); }
-    void ActiveIphone() { iPhone->set_active(true); }
-    void ActivateTestTube() {
-        for (auto& t : testTube) t->set_active(true);
-    }
-    void DeActivateTestTube() {
-        for (auto& t : testTube) t->set_active(false);
-    }
-    void EnableSmokeParticle() { SmokeParticle->set_active(true); }
+    void describe(plat::Methods& m) override;
 };

@@ -7,105 +7,109 @@
 #include "gameplay/Level08Ending.h"
 #include "gameplay/MovementController.h"
 #include "levelgen/LevelManagement.h"
-#include "platform/camera/camera.h"
 #include "platform/camera/camera_brain.h"
-#include "platform/camera/virtual_camera.h"
 #include "platform/tween/tweens.h"
 
-using namespace KZ::Hypercasual::LevelGenerator;
-
 namespace {
-void Target(const plat::Ref<plat::VirtualCamera>& cam, const plat::Ref<plat::Object>& pivot) {
-    cam->set_follow(pivot);
-    cam->set_look_at(pivot);
+
+namespace LG = KZ::Hypercasual::LevelGenerator;
+using LG::LevelType;
+
+// Layers whose objects are dropped beyond farValue: the track's gates and props, and the roadside decoration.
+constexpr int kCulledLayers[] = {10, 12};
+
+void Aim(const CameraHandler::VirtualCamera& cam, const plat::Ref<plat::Object>& target) {
+    cam->set_follow(target);
+    cam->set_look_at(target);
 }
-void Show(const plat::Ref<plat::VirtualCamera>& cam, bool on) { cam->object().set_active(on); }
-bool Shown(const plat::Ref<plat::VirtualCamera>& cam) { return cam->object().active_in_hierarchy(); }
+
+void SetShown(const CameraHandler::VirtualCamera& cam, bool on) { cam->object().set_active(on); }
+
+bool Shown(const CameraHandler::VirtualCamera& cam) { return cam->object().active_in_hierarchy(); }
+
 }  // namespace
 
 void CameraHandler::on_first_frame() {
-    auto runner = MovementController::Instance();
-    Target(playerCam, runner->levelPivot);
-    Target(level01EndingZoomIn, runner->level01EndingZoomInPivot);
-    Target(level02EndingZoomIn, runner->level02EndingZoomInPivot);
-    Target(level03EndingZoomIn, runner->level03EndingZoomInPivot);
-    Target(level04EndingZoomIn, runner->level04EndingZoomInPivot);
-    Target(level05EndingZoomIn, runner->level05ZoomInEndingPoint);
-    Target(level08EndingZoomIn, runner->level08ZoomInEndingPoint);
-    Target(playerCamAvg, runner->levelPivotAvg);
-    Target(playerCamBad, runner->levelPivotBad);
-    Target(playerCamGood, runner->levlePivotGood);
+    auto& runner = *MovementController::Instance();
+    Aim(playerCam, runner.levelPivot);
+    Aim(level01EndingZoomIn, runner.level01EndingZoomInPivot);
+    Aim(level02EndingZoomIn, runner.level02EndingZoomInPivot);
+    Aim(level03EndingZoomIn, runner.level03EndingZoomInPivot);
+    Aim(level04EndingZoomIn, runner.level04EndingZoomInPivot);
+    Aim(level05EndingZoomIn, runner.level05ZoomInEndingPoint);
+    Aim(level08EndingZoomIn, runner.level08ZoomInEndingPoint);
+    Aim(playerCamAvg, runner.levelPivotAvg);
+    Aim(playerCamBad, runner.levelPivotBad);
+    Aim(playerCamGood, runner.levlePivotGood);
 
-    std::array<float, plat::Camera::kLayerCount> distances{};
-    distances[10] = farValue;
-    distances[12] = farValue;
+    std::array<float, plat::Camera::kLayerCount> distances{};  // 0: the camera's own far distance
+    for (int layer : kCulledLayers) distances[layer] = farValue;
     main->layer_cull_distances = distances;
 }
 
 void CameraHandler::ActivateLevelCamera(int camera) {
     if (camera < 0 || camera > 3) return;
-    const plat::Ref<plat::VirtualCamera>* byNumber[4] = {&playerCam, &playerCamBad, &playerCamAvg, &playerCamGood};
-    for (int i = 0; i < 4; ++i)
-        if (i != camera) Show(*byNumber[i], false);
-    Show(*byNumber[camera], true);
+    const VirtualCamera cams[] = {playerCam, playerCamBad, playerCamAvg, playerCamGood};
+    for (int i = 0; i < 4; ++i) SetShown(cams[i], i == camera);
 }
 
 void CameraHandler::StopCameraToFollow() {
-    plat::Object& point = CenteredPoint.checked();
-    point.set_position(playerCam->follow->position());
-    engine().service<plat::Tweens>().move_axis(point, plat::Axis::X, 0.0f, 1.0f);
-    Target(playerCam, CenteredPoint);
+    CenteredPoint->set_position(playerCam->follow->position());
+    engine().service<plat::Tweens>().move_axis(*CenteredPoint, plat::Axis::X, 0.0f, 1.0);
+    Aim(playerCam, CenteredPoint);
 }
 
 void CameraHandler::StopCameraAtCentre() {
     plat::Vec3 p = playerCam->follow->position();
-    for (auto* band : {&playerCamGood, &playerCamAvg, &playerCamBad}) {
-        if (Shown(*band)) {
-            p = (*band)->follow->position();
-            Show(*band, false);
+    for (const VirtualCamera& band : {playerCamGood, playerCamAvg, playerCamBad}) {
+        if (Shown(band)) {
+            p = band->follow->position();
+            SetShown(band, false);
             break;
         }
     }
     CenteredPoint->set_position({0, p.y, p.z});
-    Target(playerCam02, CenteredPoint);
-    Show(playerCam02, true);
-    Show(playerCam, false);
+    Aim(playerCam02, CenteredPoint);
+    SetShown(playerCam02, true);
+    SetShown(playerCam, false);
+    // The centred camera starts from the run camera's view.
     playerCam02->object().set_position(playerCam->object().position());
 }
 
 void CameraHandler::RestartFollow() {
-    Target(playerCam, MovementController::Instance()->levelPivot);
-    Show(playerCam02, false);
-    Show(playerCam, true);
+    Aim(playerCam, MovementController::Instance()->levelPivot);
+    SetShown(playerCam02, false);
+    SetShown(playerCam, true);
+}
+
+void CameraHandler::ShowEndingZoomInCamera() {
+    const auto& level = LG::LevelManagement::Instance()->levelCurrent;
+    const LevelType type = level ? level->levelType : LevelType::None;
+    // The later stages cut quickly to their ending framing; the brain keeps it until the reload.
+    auto quickBlend = [this] { plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend = plat::Blend::linear(0.3f); };
+    switch (type) {
+        case LevelType::Dating: SetShown(level01EndingZoomIn, true); break;
+        case LevelType::Wedding: SetShown(level02EndingZoomIn, true); break;
+        case LevelType::Maternity: SetShown(level03EndingZoomIn, true); break;
+        case LevelType::Baby: SetShown(level04EndingZoomIn, true); break;
+        case LevelType::Toddler: SetShown(level05EndingZoomIn, true); break;
+        case LevelType::Kid:
+            quickBlend();
+            Level06Ending::Instance()->EndingCamera->set_active(true);
+            break;
+        case LevelType::EarlyTeen:
+            quickBlend();
+            Level07Ending::Instance()->EndingCamera->set_active(true);
+            break;
+        case LevelType::Adult:
+            quickBlend();
+            Level08Ending::Instance()->EnableCamera();
+            break;
+        default: break;
+    }
 }
 
 void CameraHandler::StopFollow() {
     playerCam->set_follow({});
     playerCam->set_look_at({});
-}
-
-void CameraHandler::ShowEndingZoomInCamera() {
-    auto linearBlend = [this] {
-        plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend = plat::Blend::linear(0.3f);
-    };
-    switch (LevelManagement::Instance()->levelCurrent->levelType) {
-        case LevelType::Dating: Show(level01EndingZoomIn, true); break;
-        case LevelType::Wedding: Show(level02EndingZoomIn, true); break;
-        case LevelType::Maternity: Show(level03EndingZoomIn, true); break;
-        case LevelType::Baby: Show(level04EndingZoomIn, true); break;
-        case LevelType::Toddler: Show(level05EndingZoomIn, true); break;
-        case LevelType::Kid:
-            linearBlend();
-            Level06Ending::Instance()->EndingCamera->set_active(true);
-            break;
-        case LevelType::EarlyTeen:
-            linearBlend();
-            Level07Ending::Instance()->EndingCamera->set_active(true);
-            break;
-        case LevelType::Adult:
-            linearBlend();
-            Level08Ending::Instance()->EnableCamera();
-            break;
-        default: break;
-    }
 }

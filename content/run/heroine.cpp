@@ -1,17 +1,14 @@
-// The heroine rig: her root with the runner, the contact dispatcher, the steering
-// and both colliders; child 0 is the model container holding every stage's
-// models (all authored hidden; each level shows its own); the camera pivots.
+// The heroine rig: her root with the runner, the steering and both colliders;
+// child 0 is the model container holding every stage's models (authored hidden;
+// each level shows its own); the camera pivots.
 #include <string>
 
-#include "content/run/animation_controllers.h"
 #include "content/run/run_parts.h"
+#include "content/scene/scene_parts.h"
 #include "content/templates/parts.h"
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/MakeOverHandler.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/WingHandler.h"
-#include "platform/anim/particle_system.h"
-#include "platform/anim/renderer.h"
 #include "platform/input/drag_steer.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -28,12 +25,6 @@ using plat::Vec3;
 
 namespace {
 
-// One stage model: a figure with its animator, hidden until its level shows it.
-Ref<plat::Animator> model(Engine& e, Object& container, const char* name, Color look, Vec3 at, float height) {
-    Object& o = figure(e, container, name, look, at, height, false);
-    return Ref<plat::Animator>(&o.add<plat::Animator>(character_controller()));
-}
-
 Ref<Object> pivot(Engine& e, Object& parent, const char* name, Vec3 local) { return node(e, parent, name, local).ref(); }
 
 }  // namespace
@@ -49,28 +40,10 @@ Object& add_heroine(Engine& e) {
     root.set_layer(kHeroineBodyLayer);
     root.set_position({0, 0.5f, 0});
 
-    // Child 0: the model container. The runner turns it to the final spot's facing.
+    // Child 0: the model container with every stage's models. The runner turns it
+    // to the final spot's facing.
     Object& models = node(e, root, "Models");
-    auto& anim = models.add<AnimationHandler>();
-    const Color heroine{0.95f, 0.55f, 0.7f}, child{0.6f, 0.8f, 0.95f};
-    anim.datingWomen = model(e, models, "datingWomen", heroine, {}, 1.8f);
-    anim.honeymoonWomen = model(e, models, "honeymoonWomen", heroine, {}, 1.8f);
-    anim.pregnantWomen = model(e, models, "pregnantWomen", heroine, {}, 1.8f);
-    anim.babyWomen = model(e, models, "babyWomen", heroine, {}, 1.8f);
-    anim.baby = model(e, models, "baby", child, {0.5f, 0, 0.3f}, 0.6f);
-    anim.toddlerMom = model(e, models, "toddlerMom", heroine, {}, 1.8f);
-    anim.toddler = model(e, models, "toddler", child, {0.6f, 0, 0}, 0.9f);
-    anim.kidMom = model(e, models, "kidMom", heroine, {}, 1.8f);
-    anim.kid = model(e, models, "kid", child, {0.7f, 0, 0}, 1.2f);
-    anim.earlyTeenMom = model(e, models, "earlyTeenMom", heroine, {}, 1.8f);
-    anim.earlyTeen = model(e, models, "earlyTeen", child, {0.7f, 0, 0}, 1.5f);
-    anim.adultMom = model(e, models, "adultMom", heroine, {}, 1.8f);
-    anim.adult = model(e, models, "adult", child, {0.7f, 0, 0}, 1.7f);
-    anim.animator = anim.datingWomen;
-    anim.babyFace = Ref<plat::SkinnedMesh>(&node(e, anim.baby->object(), "Face").add<plat::SkinnedMesh>(1));
-    anim.statusDownParticle = Ref<plat::ParticleSystem>(
-        &node(e, root, "StatusDown", {0, 2.2f, 0}).add<plat::ParticleSystem>(plat::ParticleSettings{0.8f, false, false}));
-    anim.speedSwitchTimer = 0.4f;
+    scene::add_stage_models(e, models);
 
     // Steering: a drag across the whole screen carries her 6.4 units.
     auto& steer = root.add<plat::DragSteer>();

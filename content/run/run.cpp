@@ -10,7 +10,7 @@ plat::Object& add_run(plat::Engine& e) {
     plat::Object& heroine = add_heroine(e);
     scene::add_contact_dispatch(e, heroine);
     add_run_systems(e, heroine);
-    add_cameras(e);
+    scene::add_cameras(e);
     return heroine;
 }
 

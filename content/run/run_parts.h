@@ -1,7 +1,8 @@
 #pragma once
-// The run's parts of the game scene: the heroine rig with her stage models, the
-// health, badge and fan systems, the cameras, and the interface the run reads
-// (until the full interface is authored). Tuning values live here too.
+// The run's parts of the game scene: the heroine rig (with the stage models and
+// the cameras of the scene parts beside these), the health, badge and fan
+// systems, and the interface the run reads (until the full interface is
+// authored). Tuning values live here too.
 namespace plat {
 class Engine;
 class Object;
@@ -21,7 +22,6 @@ plat::Object& add_run(plat::Engine& e);
 
 plat::Object& add_heroine(plat::Engine& e);
 void add_run_systems(plat::Engine& e, plat::Object& heroine);
-void add_cameras(plat::Engine& e);
 void add_run_interface(plat::Engine& e);
 
 }  // namespace content::run

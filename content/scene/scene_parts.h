@@ -5,6 +5,8 @@ namespace plat {
 class Engine;
 class Object;
 }  // namespace plat
+class AnimationHandler;
+class CameraHandler;
 
 namespace content::scene {
 
@@ -20,5 +22,13 @@ void add_level_generation(plat::Engine& e);
 void add_contact_dispatch(plat::Engine& e, plat::Object& heroine);
 // The level's surroundings: weather sets, rolling rugs, fireworks, level ground.
 void add_environment(plat::Engine& e);
+
+// The heroine's thirteen stage models, hidden, under her model container (child 0
+// of her root), with the AnimationHandler that chooses them on the container.
+AnimationHandler& add_stage_models(plat::Engine& e, plat::Object& modelContainer);
+// The main camera with its brain and cull table, the level's virtual cameras, the
+// centred point and CameraHandler. Its targets are the runner's pivots, read on
+// its first frame, so the heroine rig must be in the scene by then.
+CameraHandler& add_cameras(plat::Engine& e);
 
 }  // namespace content::scene

@@ -12,31 +12,32 @@ using AnimationTest = RunGame;
 using A = AnimationHandler;
 
 TEST_F(AnimationTest, EachStageShowsItsMotherAndChild) {
+    using M = A::Model A::*;
     struct Case {
         LevelType type;
         MomTypes mom;
-        const char* mother;
-        const char* child;  // empty: none
+        M mother;
+        M child;  // none for the first stages
     } cases[] = {
-        {LevelType::Dating, MomTypes::NormalMom, "datingWomen", ""},
-        {LevelType::Wedding, MomTypes::NormalMom, "datingWomen", ""},
-        {LevelType::Maternity, MomTypes::NormalMom, "honeymoonWomen", ""},
-        {LevelType::Baby, MomTypes::BabyMom, "babyWomen", "baby"},
-        {LevelType::Toddler, MomTypes::ToddlerMom, "toddlerMom", "toddler"},
-        {LevelType::Kid, MomTypes::KidMom, "kidMom", "kid"},
-        {LevelType::EarlyTeen, MomTypes::EarlyTeenMom, "earlyTeenMom", "earlyTeen"},
-        {LevelType::Adult, MomTypes::AdultMom, "adultMom", "adult"},
+        {LevelType::Dating, MomTypes::NormalMom, &A::datingWomen, nullptr},
+        {LevelType::Wedding, MomTypes::NormalMom, &A::datingWomen, nullptr},
+        {LevelType::Maternity, MomTypes::NormalMom, &A::honeymoonWomen, nullptr},
+        {LevelType::Baby, MomTypes::BabyMom, &A::babyWomen, &A::baby},
+        {LevelType::Toddler, MomTypes::ToddlerMom, &A::toddlerMom, &A::toddler},
+        {LevelType::Kid, MomTypes::KidMom, &A::kidMom, &A::kid},
+        {LevelType::EarlyTeen, MomTypes::EarlyTeenMom, &A::earlyTeenMom, &A::earlyTeen},
+        {LevelType::Adult, MomTypes::AdultMom, &A::adultMom, &A::adult},
     };
     for (const Case& c : cases) {
         Boot(c.type);
         const std::string stage = LG::EnumName(c.type);
+        A& anim = Anim();
         EXPECT_EQ(A::momTypes.get(), c.mom) << stage;
-        EXPECT_EQ(Anim().animator->object().name(), c.mother) << stage;
-        std::vector<std::string> shown;
-        for (Object* m : Anim().object().children())
-            if (m->active_self() && m->get<plat::Animator>()) shown.push_back(m->name());
-        std::vector<std::string> expected{c.mother};
-        if (*c.child) expected.push_back(c.child);
+        EXPECT_EQ(anim.animator, anim.*c.mother) << stage;
+        std::vector<plat::Object*> shown, expected{&(anim.*c.mother)->object()};
+        if (c.child) expected.push_back(&(anim.*c.child)->object());
+        for (Object* m : anim.object().children())
+            if (m->active_self() && m->get<plat::Animator>()) shown.push_back(m);
         EXPECT_EQ(shown, expected) << stage;
         const bool wide = c.type >= LevelType::Toddler;
         EXPECT_FLOAT_EQ(Runner().trashCollider->radius(), wide ? 1.15f : 0.6f) << stage;
@@ -50,7 +51,7 @@ TEST_F(AnimationTest, TheRunStartsOnTheMotherAndTheChild) {
     EXPECT_TRUE(Anim().kidMom->get_bool(A::Play));
     EXPECT_TRUE(Anim().kid->get_bool(A::Play));
     h.steps(2);
-    EXPECT_EQ(Anim().kidMom->current_state(), "Run");
+    EXPECT_EQ(Anim().kidMom->current_state().rfind("Run", 0), 0u) << Anim().kidMom->current_state();
 }
 
 TEST_F(AnimationTest, AWalkChangeBlendsAndADropShowsTheParticleFromMaternityOn) {

@@ -163,7 +163,7 @@ TEST_F(RunnerTest, AfterAWinTheReloadedSceneRunsTheNextLevel) {
     EXPECT_FALSE(Runner().isMoving);
     EXPECT_FALSE(Detection().finishHandled()) << "a new level, a new finish line";
     EXPECT_FLOAT_EQ(Stats().healthDefaultValue, 50);
-    EXPECT_EQ(Anim().animator->object().name(), "datingWomen");
+    EXPECT_EQ(Anim().animator, Anim().datingWomen);
     EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty()) << h.log().texts(plat::LogLevel::Error).front();
     Start();
     h.steps(10);

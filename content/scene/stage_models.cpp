@@ -1,0 +1,288 @@
+// The heroine's stage models: one mother per stage and, from the Baby stage on,
+// her child, all authored hidden under the model container (the stage's model
+// choice only shows). Each model's controller states cover the idle pose until
+// "Play", the run by walk style, the spins and stumbles, its rides and its
+// ending poses; clips that bring out a prop call AnimationTrigger by event.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Visual.h"
+#include "content/scene/scene_parts.h"
+#include "content/templates/parts.h"
+#include "gameplay/AnimationHandler.h"
+#include "gameplay/AnimationTrigger.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
+#include "platform/anim/particle_system.h"
+#include "platform/anim/renderer.h"
+#include "platform/scene/engine.h"
+
+namespace content::scene {
+
+namespace {
+
+using namespace parts;
+using plat::AnimCondition;
+using plat::AnimatorController;
+using plat::AnimEvent;
+using plat::AnimLayer;
+using plat::AnimState;
+using plat::AnimTransition;
+using plat::Color;
+using plat::ConditionMode;
+using plat::Object;
+using plat::ParamKind;
+using plat::Vec3;
+
+constexpr const char* kBands[] = {"Bad", "Average", "Good"};
+
+// The three walk styles read from the fractional "Movement" a blend leaves.
+std::vector<AnimCondition> walk_band(int band) {
+    switch (band) {
+        case 0: return {{"Movement", ConditionMode::Less, 0.5f}};
+        case 1: return {{"Movement", ConditionMode::Greater, 0.4999f}, {"Movement", ConditionMode::Less, 1.5f}};
+        default: return {{"Movement", ConditionMode::Greater, 1.4999f}};
+    }
+}
+
+// A float parameter near a whole value.
+std::vector<AnimCondition> near(const char* param, int value) {
+    return {{param, ConditionMode::Greater, value - 0.5f}, {param, ConditionMode::Less, value + 0.5f}};
+}
+
+std::vector<AnimCondition> join(std::vector<AnimCondition> a, const std::vector<AnimCondition>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// What a model's controller plays besides the run and the spins.
+struct ModelSpec {
+    std::string name;
+    std::vector<std::string> rides;           // bool parameters, each with a ride pose
+    bool mother = true;                       // reads "Seagway" and "BabyCart" for spins and stumbles
+    bool toddlerStumble = false;              // two stumble variants by "StumbleIndex"
+    bool datingEnding = false;                // boyfriend and groom endings
+    bool bandEnding = false;                  // "Ending" by "EndingStatus"
+    bool careerEnding = false;                // the Adult ending also by "CareerEnding"
+    std::vector<AnimEvent> endingEvents[3];   // prop moments of the band endings
+    std::vector<AnimEvent> careerEvents[2];   // prop moments of the two careers (0 influencer, 1 scientist)
+};
+
+std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = m.name;
+    auto param = [&](const char* n, ParamKind k) { c->parameters.push_back({n, k, 0}); };
+    param("Movement", ParamKind::Float);
+    param("Play", ParamKind::Bool);
+    param("Spin", ParamKind::Trigger);
+    param("SpinIndex", ParamKind::Float);
+    param("Stumble", ParamKind::Trigger);
+    if (m.mother) {
+        // Every mother answers both ride checks, also on stages without those rides.
+        param("Seagway", ParamKind::Bool);
+        param("BabyCart", ParamKind::Bool);
+    }
+    for (const auto& r : m.rides)
+        if (!m.mother || (r != "Seagway" && r != "BabyCart")) param(r.c_str(), ParamKind::Bool);
+    if (m.toddlerStumble) param("StumbleIndex", ParamKind::Float);
+    if (m.datingEnding) {
+        param("FinalEnding", ParamKind::Int);
+        param("BoyfriendFinaEndingIndex", ParamKind::Float);
+        param("GroomStatus", ParamKind::Float);
+        param("GroomLevelEnding", ParamKind::Bool);
+    }
+    if (m.bandEnding) {
+        param("EndingStatus", ParamKind::Float);
+        param("Ending", ParamKind::Trigger);
+    }
+    if (m.careerEnding) param("CareerEnding", ParamKind::Float);
+
+    AnimLayer base;
+    base.name = "Base";
+    base.entry = "Idle";
+    auto state = [&](std::string n, float length, bool loop, std::vector<AnimEvent> events = {}) {
+        base.states.push_back({std::move(n), length, loop, 1.0f, std::move(events)});
+    };
+    auto go = [&](std::string from, std::string to, std::vector<AnimCondition> when,
+                  std::optional<float> exit = std::nullopt) {
+        base.transitions.push_back({std::move(from), std::move(to), std::move(when), exit});
+    };
+    const std::string run[3] = {"Run Bad", "Run Average", "Run Good"};
+
+    state("Idle", 1.0f, true);
+    for (const auto& r : run) state(r, 0.8f, true);
+    state("Spin Good", 1.0f, false);
+    state("Spin Bad Standing", 1.0f, false);  // "SpinIndex" 1: bad outfit while walking badly
+    state("Spin Bad", 1.0f, false);           // "SpinIndex" 2
+    state("Stumble", 1.2f, false);
+    if (m.toddlerStumble) state("Stumble Fall", 1.6f, false);
+    for (const auto& r : m.rides) state(r, 1.0f, true);
+
+    // Ending poses come first: once the ending starts nothing else takes over.
+    if (m.datingEnding) {
+        for (int i = 0; i < 3; ++i) {
+            state(std::string("Boyfriend Ending ") + kBands[i], 3.0f, true);
+            go("", std::string("Boyfriend Ending ") + kBands[i],
+               join({{"FinalEnding", ConditionMode::Equals, 1}}, near("BoyfriendFinaEndingIndex", i)));
+        }
+        for (int i = 0; i < 3; ++i) {
+            state(std::string("Groom Ending ") + kBands[i], 3.0f, true);
+            go("", std::string("Groom Ending ") + kBands[i],
+               join({{"GroomLevelEnding", ConditionMode::If, 0}}, near("GroomStatus", i)));
+        }
+    }
+    if (m.careerEnding) {
+        static constexpr const char* kCareers[] = {"Influencer", "Scientist"};
+        for (int career = 0; career < 2; ++career)
+            for (int b = 0; b < 3; ++b) {
+                const std::string n = std::string(kCareers[career]) + " Ending " + kBands[b];
+                state(n, 3.0f, true, m.careerEvents[career]);
+                go("", n, join(join({{"Ending", ConditionMode::If, 0}}, near("CareerEnding", career)),
+                                near("EndingStatus", b)));
+            }
+    } else if (m.bandEnding) {
+        for (int b = 0; b < 3; ++b) {
+            const std::string n = std::string("Ending ") + kBands[b];
+            state(n, 3.0f, true, m.endingEvents[b]);
+            go("", n, join({{"Ending", ConditionMode::If, 0}}, near("EndingStatus", b)));
+        }
+    }
+
+    // Rides hold their pose while the bool is on and hand back to the run.
+    for (const auto& r : m.rides) {
+        go("", r, {{r, ConditionMode::If, 0}});
+        for (int b = 0; b < 3; ++b) go(r, run[b], join({{r, ConditionMode::IfNot, 0}}, walk_band(b)));
+    }
+    go("", "Spin Good", join({{"Spin", ConditionMode::If, 0}}, near("SpinIndex", 0)));
+    go("", "Spin Bad Standing", join({{"Spin", ConditionMode::If, 0}}, near("SpinIndex", 1)));
+    go("", "Spin Bad", join({{"Spin", ConditionMode::If, 0}}, {{"SpinIndex", ConditionMode::Greater, 1.5f}}));
+    if (m.toddlerStumble) {
+        go("", "Stumble", join({{"Stumble", ConditionMode::If, 0}}, {{"StumbleIndex", ConditionMode::Less, 0.5f}}));
+        go("", "Stumble Fall", {{"Stumble", ConditionMode::If, 0}});
+    } else {
+        go("", "Stumble", {{"Stumble", ConditionMode::If, 0}});
+    }
+    for (int b = 0; b < 3; ++b) {
+        go("Idle", run[b], join({{"Play", ConditionMode::If, 0}}, walk_band(b)));
+        for (int other = 0; other < 3; ++other)
+            if (other != b) go(run[other], run[b], walk_band(b));
+        for (const char* once : {"Spin Good", "Spin Bad Standing", "Spin Bad", "Stumble", "Stumble Fall"})
+            if (m.toddlerStumble || std::string(once) != "Stumble Fall") go(once, run[b], walk_band(b), 1.0f);
+    }
+    c->layers.push_back(std::move(base));
+    return c;
+}
+
+struct Look {
+    const char* name;
+    float height;
+    Color colour;
+    Vec3 local;  // beside the mother, who stands at the container's origin
+};
+
+plat::Ref<plat::Animator> model(plat::Engine& e, Object& container, const Look& look,
+                                std::shared_ptr<const AnimatorController> ctrl) {
+    Object& o = figure(e, container, look.name, look.colour, look.local, look.height, /*active=*/false);
+    return o.add<plat::Animator>(std::move(ctrl));
+}
+
+}  // namespace
+
+AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
+    // Shared by every mother: the stage's own rides and endings differ.
+    auto mother = [](std::string name) {
+        ModelSpec m;
+        m.name = std::move(name);
+        return m;
+    };
+    auto child = [](std::string name, std::string ride) {
+        ModelSpec m;
+        m.name = std::move(name);
+        m.mother = false;
+        m.rides = {std::move(ride)};
+        m.bandEnding = true;
+        return m;
+    };
+
+    ModelSpec dating = mother("Dating Women");
+    dating.datingEnding = true;
+    ModelSpec maternity = mother("Maternity Women");
+    maternity.rides = {"Seagway"};
+    ModelSpec babyMother = mother("Baby Mother");
+    babyMother.rides = {"BabyCart"};
+    babyMother.bandEnding = true;
+    ModelSpec babySpec = child("Baby", "BabyCart");
+    ModelSpec toddlerMother = mother("Toddler Mother");
+    toddlerMother.bandEnding = true;
+    toddlerMother.toddlerStumble = true;
+    ModelSpec toddlerSpec = child("Toddler", "RacingCar");
+    toddlerSpec.toddlerStumble = true;
+    ModelSpec laterMother = mother("Mother");
+    laterMother.bandEnding = true;
+    ModelSpec kidSpec = child("Kid", "Scooty");
+    ModelSpec teenSpec = child("Early Teen", "RollerSkates");
+    for (int b = 0; b < 3; ++b) teenSpec.endingEvents[b] = {{0.4f, "ActiveReportCard", {}}};
+    ModelSpec adultMother = mother("Adult Mother");
+    adultMother.bandEnding = true;
+    adultMother.careerEnding = true;
+    ModelSpec daughter = child("Daughter", "Skateboard");
+    daughter.careerEnding = true;
+    daughter.careerEvents[0] = {{0.5f, "ActiveIphone", {}}};
+    daughter.careerEvents[1] = {{0.3f, "ActivateTestTube", {}}, {2.5f, "DeActivateTestTube", {}}};
+
+    const auto datingCtrl = controller(dating);
+    const auto maternityCtrl = controller(maternity);
+    const auto laterMotherCtrl = controller(laterMother);
+
+    auto& h = modelContainer.add<AnimationHandler>();
+    const Color dress{0.9f, 0.45f, 0.6f};
+    const Color childWear{0.45f, 0.7f, 0.95f};
+    h.datingWomen = model(e, modelContainer, {"DatingWomen", 1.7f, dress, {}}, datingCtrl);
+    h.honeymoonWomen = model(e, modelContainer, {"HoneymoonWomen", 1.7f, dress, {}}, maternityCtrl);
+    h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, Color{0.85f, 0.55f, 0.7f}, {}}, maternityCtrl);
+    h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, dress, {}}, controller(babyMother));
+    // The baby's own origin is where the mother carries it: the cart moves it and puts it back at zero.
+    h.baby = model(e, modelContainer, {"Baby", 0.6f, childWear, {}}, controller(babySpec));
+    h.baby->object().child(0)->set_local_position({0.3f, 1.0f, 0.15f});
+    h.toddlerMom = model(e, modelContainer, {"ToddlerMom", 1.7f, dress, {}}, controller(toddlerMother));
+    h.toddler = model(e, modelContainer, {"Toddler", 0.9f, childWear, {0.6f, 0, 0}}, controller(toddlerSpec));
+    h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, dress, {}}, laterMotherCtrl);
+    h.kid = model(e, modelContainer, {"Kid", 1.1f, childWear, {0.6f, 0, 0}}, controller(kidSpec));
+    h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, dress, {}}, laterMotherCtrl);
+    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, childWear, {0.6f, 0, 0}}, controller(teenSpec));
+    h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, dress, {}}, controller(adultMother));
+    h.adult = model(e, modelContainer, {"Adult", 1.65f, childWear, {0.6f, 0, 0}}, controller(daughter));
+    h.animator = h.datingWomen;  // replaced by every level's model choice
+
+    // The baby's sad face: blend shape 0 at 100 on the bad walk.
+    Object& face = node(e, h.baby->object(), "Face", {0.3f, 1.25f, 0.3f});
+    face.add<Visual>(Shape::Sphere, Vec3{0.25f, 0.25f, 0.1f}, palette::skin);
+    h.babyFace = face.add<plat::SkinnedMesh>(1);
+
+    // Props of the teen's report-card clip and the daughter's career clips, hidden until their event.
+    auto& teenProps = h.earlyTeen->object().add<AnimationTrigger>();
+    teenProps.activateReportCard = shape(e, h.earlyTeen->object(), "ReportCard", Shape::Box, {0.3f, 0.4f, 0.02f},
+                                         plat::Color::white(), {0.25f, 1.0f, 0.3f}, false)
+                                       .ref();
+    auto& careerProps = h.adult->object().add<AnimationTrigger>();
+    careerProps.iPhone =
+        shape(e, h.adult->object(), "iPhone", Shape::Box, {0.08f, 0.16f, 0.01f}, Color{0.1f, 0.1f, 0.12f},
+              {0.25f, 1.3f, 0.3f}, false)
+            .ref();
+    for (int i = 0; i < 2; ++i)
+        careerProps.testTube.push_back(shape(e, h.adult->object(), "TestTube " + std::to_string(i), Shape::Cylinder,
+                                             {0.04f, 0.18f, 0.04f}, Color{0.4f, 0.9f, 0.6f},
+                                             {0.2f + 0.1f * i, 1.2f, 0.3f}, false)
+                                           .ref());
+
+    // A short burst over her head when the walk style drops.
+    Object& drop = node(e, modelContainer, "StatusDownParticle", {0, 2.1f, 0});
+    h.statusDownParticle = drop.add<plat::ParticleSystem>(plat::ParticleSettings{1.0f, false, false});
+
+    h.speedSwitchTimer = 0.4f;
+    return h;
+}
+
+}  // namespace content::scene
