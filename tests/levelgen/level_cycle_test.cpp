@@ -244,6 +244,18 @@ TEST(LevelCycleFailures, PreloadKeepsAFailedTemplateOutAndThePromotedBuildLoadsI
     EXPECT_EQ(g.children_of("--- Obstacles ---"), 2u);
 }
 
+TEST(LevelCycleFailures, SceneWithoutACatalogueStillPreloadsTheNextRecord) {
+    LevelGame g;
+    g.catalogue = nullptr;
+    g.record(1);
+    g.record(2).obstacles = {obstacle(ObstacleName::Cash, 20)};
+    g.start(1);
+    g.h->advance_game(3);
+    ASSERT_TRUE(g.lm().levelNext);
+    EXPECT_EQ(g.lm().levelNext->LevelName, "Record 2");
+    EXPECT_TRUE(g.lm().assetsNextLevel.empty());
+}
+
 TEST(LevelCycleFailures, WinWhoseStalePreloadHoldsAnOlderRecordBuildsTheSelectedOne) {
     LevelGame g;
     g.record(1);
