@@ -7,6 +7,7 @@ void build_scene_zero(plat::Engine& e) {
     // contact dispatcher exists before the environment manager listens to it.
     add_monetisation(e);
     add_game_root(e);
+    add_sound_and_haptics(e);
     add_level_generation(e);
     add_contact_dispatch(e);
     add_environment(e);
