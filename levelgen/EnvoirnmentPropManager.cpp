@@ -1,6 +1,7 @@
 #include "levelgen/EnvoirnmentPropManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "gameplay/Level02Ending.h"
 #include "gameplay/Level08Ending.h"
@@ -71,6 +72,10 @@ void EnvoirnmentPropManager::Reveal(ObstacleName gate) {
 void EnvoirnmentPropManager::StartRugRollOut(ObstacleName gate) {
     auto entry = std::find_if(envoirnments.begin(), envoirnments.end(), [gate](const Envoirnments& e) { return e.name == gate; });
     if (entry == envoirnments.end()) return;
+    // An entry authored in the scene may list no rug at all: report it instead of
+    // reading past the end of the list.
+    if (entry->envoirnmentHandlers.empty())
+        throw std::runtime_error("EnvoirnmentPropManager: the " + EnumName(gate) + " entry lists no rug to roll out");
     auto& first = entry->envoirnmentHandlers.front()->object();
     auto& last = entry->envoirnmentHandlers.back()->object();
     startPos = first.position();

@@ -135,6 +135,9 @@ plat::Routine LevelManagement::LoadSecondLevel() {
     levelNext = op.result();
     levelNextNumber_ = number;
     const auto next = levelNext;
+    // Held for the whole preload (the lookups below point into it). A scene without
+    // a catalogue preloads the record only, as its builds then place nothing.
+    const std::shared_ptr<const PrefabsInfo> catalogue = prefabsData ? prefabsData : std::make_shared<const PrefabsInfo>();
 
     // The templates of the next level's collectables, obstacles and interactions.
     // Only loads that succeeded are entered, so a failed one is tried again later.
@@ -146,17 +149,17 @@ plat::Routine LevelManagement::LoadSecondLevel() {
     auto consider = [&](std::string_view key, const plat::TemplateRef* ref) { wanted.push_back({std::string(key), ref}); };
     for (const auto& r : next->collectable)
         consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
-            auto* e = FindCatalogueEntry(prefabsData->collectableDatas, r.type);
+            auto* e = FindCatalogueEntry(catalogue->collectableDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->obstacles)
         consider(EnumName(r.name), [&]() -> const plat::TemplateRef* {
-            auto* e = FindCatalogueEntry(prefabsData->obstaclesDatas, r.name);
+            auto* e = FindCatalogueEntry(catalogue->obstaclesDatas, r.name);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->interactions)
         consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
-            auto* e = FindCatalogueEntry(prefabsData->interactionsDatas, r.type);
+            auto* e = FindCatalogueEntry(catalogue->interactionsDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());
 

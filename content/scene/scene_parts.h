@@ -15,6 +15,8 @@ void build_scene_zero(plat::Engine& e);
 
 // The ad manager, the events tracker and the A/B tester (kept across reloads).
 void add_monetisation(plat::Engine& e);
+// Sound effects and music, and haptic pulses (both kept across reloads).
+void add_sound_and_haptics(plat::Engine& e);
 // The game root and the level cycle (the level manager and its catalogue).
 void add_game_root(plat::Engine& e);
 void add_level_generation(plat::Engine& e);

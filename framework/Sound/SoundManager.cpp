@@ -37,8 +37,13 @@ void SoundManager::EnableMusic(bool value) {
 
 void SoundManager::on_first_frame() {
     if (Instance.get()) {
-        // Destroyed at once here, so the duplicate's music source (on its own
-        // object) is gone too; what it would capture is never read.
+        // A duplicate still sets up its music source, which may live on another
+        // object of the new scene. It does so first: destroying its own object is
+        // immediate and would take a source kept under it along.
+        if (auto* music = musicAudioSource.get()) {
+            _musicVol = music->volume();
+            music->set_loop(true);
+        }
         engine().destroy(object());
         return;
     }

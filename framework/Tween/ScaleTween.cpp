@@ -1,7 +1,5 @@
 #include "framework/Tween/ScaleTween.h"
 
-#include <cmath>
-
 #include "platform/scene/engine.h"
 
 ScaleTween::ScaleTween(plat::Ref<plat::Object> transform) : CustomTween(std::move(transform)) {
@@ -24,7 +22,7 @@ void ScaleTween::ScaleObject() {
     plat::Object& o = *transform;
     // A run without a positive duration has nothing to interpolate (the step
     // would divide by it): it lands on the end scale at once and ends.
-    if (!(timer > 0) || !std::isfinite(timer)) {
+    if (!(timer > 0)) {
         o.set_local_scale(endScale);
         timerT = 0;
         isScale = false;

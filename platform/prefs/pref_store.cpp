@@ -101,8 +101,13 @@ void PrefStore::load() {
         }
     } catch (const std::exception& e) {
         values_.clear();
+        // Never over an earlier copy kept aside: it may be the only trace of what was saved.
         auto aside = file_;
         aside += ".corrupt";
+        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+            aside = file_;
+            aside += ".corrupt." + std::to_string(n);
+        }
         std::filesystem::rename(file_, aside, ec);
         log().error("Preferences file " + file_.string() + " could not be read (" + e.what() +
                     "); kept aside as " + aside.string() + ", starting from defaults");

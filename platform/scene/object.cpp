@@ -26,6 +26,9 @@ void Object::set_active(bool on) {
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
+    // A component added to a destroyed object is born dead: it runs no hook and
+    // goes with its object at the end of the frame.
+    if (!alive()) ref.life_->alive = false;
     components_.push_back(std::move(c));
     engine_->component_added(ref);
 }
@@ -73,6 +76,9 @@ void Object::detach_from_parent() {
 }
 
 void Object::set_parent(Object* parent, bool world_position_stays) {
+    // A destroyed object has left the hierarchy for good; putting it back under a
+    // live parent would leave that parent a child that is freed at the end of the frame.
+    if (!alive()) return;
     if (parent && !parent->alive()) parent = nullptr;
     if (parent == parent_) return;
     if (parent && (parent == this || parent->is_descendant_of(*this))) return;  // no cycles

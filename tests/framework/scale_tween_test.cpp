@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "framework/Tween/Tween.h"
 #include "platform/scene/engine.h"
@@ -89,6 +90,14 @@ TEST_F(ScaleTweenTest, ARunWithoutAPositiveDurationSnapsToItsEndScale) {
             EXPECT_FALSE(tween->_scaleTween->Scaled());
         }
     }
+}
+
+// Only a duration that is not positive snaps; an endless one is a run that never moves.
+TEST_F(ScaleTweenTest, AnEndlessDurationHoldsTheStartScaleAndKeepsRunning) {
+    tween->DoScale({2, 2, 2}, std::numeric_limits<float>::infinity());
+    h.steps(120);
+    EXPECT_EQ(scale(), Vec3::one());
+    EXPECT_TRUE(tween->_scaleTween->Scaled());
 }
 
 TEST_F(ScaleTweenTest, TheDurationOnlyStartCanBeBoundByName) {

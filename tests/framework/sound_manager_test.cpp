@@ -150,4 +150,23 @@ TEST_F(SoundManagerTest, ReloadKeepsTheFirstManagerAndItsSources) {
     EXPECT_EQ(errors(), 0);
 }
 
+// The copy a reload brings sets up its music source before it removes itself,
+// also when that source sits on another object of the new scene.
+TEST_F(SoundManagerTest, AReloadedCopyStillLoopsItsMusicSourceBeforeItGoes) {
+    h = std::make_unique<plat::testing::Harness>(testsupport::scene_of([](plat::Engine& e) {
+        auto& sm = e.create_object("Sound").add<SoundManager>();
+        sm.musicAudioSource = e.create_object("Music").add<plat::AudioSource>("theme", 20.0);
+    }));
+    h->boot();
+    h->steps(1);
+    auto first = SoundManager::Instance.get();
+    h->engine().load_scene(0);
+    h->steps(1);  // the reloaded scene exists; its copy has not had its first frame
+    EXPECT_FALSE(src("Music").loop());
+    h->steps(1);
+    EXPECT_TRUE(src("Music").loop());
+    EXPECT_TRUE(SoundManager::Instance.get() == first);
+    EXPECT_EQ(h->engine().find_by_name("Sound"), &first->object());
+}
+
 }  // namespace

@@ -58,6 +58,65 @@ TEST_F(Env, ChairsScaleUpInTurnThenDropBackToTheirPlaces) {
     }
 }
 
+TEST_F(Env, ChairsStayRaisedWhileTheyGrowThenDropLinearly) {
+    build(LG::LevelType::Wedding, {prop(EnviornmentTypes::BadChairs, {5, 0.5f, 180})});
+    gate(ObstacleName::BadChair);
+    Object* chair = props()[0];
+    g.h->advance_game(0.15);
+    EXPECT_LT(chair->local_scale().x, 1.0f);
+    EXPECT_FLOAT_EQ(chair->position().y, 25.5f) << "the drop waits for the 0.2 s scale-up";
+    g.h->advance_game(0.4);  // about a third of a second into the 0.7 s drop
+    EXPECT_NEAR(chair->position().y, 14.0f, 1.5f) << "a linear drop is about halfway down";
+}
+
+// Each kind's own reveal, called for a late place in its gate's list: rugs and
+// curtains at once, fireworks and stage flowers grow over their own time with no
+// stagger, finales and the ramp have none.
+TEST_F(Env, EachPropKindRevealsOverItsOwnTimeWithoutTheStagger) {
+    struct Case {
+        EnviornmentTypes kind;
+        double seconds;  // 0: at once; below 0: no reveal
+    };
+    const Case cases[] = {
+        {EnviornmentTypes::GoodRug02, 0},
+        {EnviornmentTypes::BadRug01, 0},
+        {EnviornmentTypes::GoodStageCurtain, 0},
+        {EnviornmentTypes::BadStageCurtain, 0},
+        {EnviornmentTypes::Fireworks03, 0.3},
+        {EnviornmentTypes::GoodStageFlowerDecor, 0.2},
+        {EnviornmentTypes::BadStageFlowerDecor, 0.2},
+        {EnviornmentTypes::Level03Final, -1},
+        {EnviornmentTypes::Level02Ramp, -1},
+        {EnviornmentTypes::Level08Final, -1},
+    };
+    std::vector<LG::EnviornmentData> list;
+    for (const auto& c : cases) list.push_back(prop(c.kind, {0, 0.5f, 100}));
+    build(LG::LevelType::Wedding, list);
+    auto placed = props();
+    ASSERT_EQ(placed.size(), std::size(cases));
+    for (Object* p : placed) p->get<LG::EnvoirnmentHandler>()->OnEnvoirnmentSuccess(3, false);
+
+    const double margin = 2.0 / 60;  // two frames
+    double now = 0;
+    for (double at : {0.0, margin, 0.15, 0.25, 0.35}) {
+        g.h->advance_game(at - now);
+        now = at;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(LG::EnumName(c.kind) + " at " + std::to_string(at) + " s");
+            const float x = placed[i]->local_scale().x;
+            if (c.seconds < 0) {
+                EXPECT_EQ(x, 0.0f);
+            } else if (c.seconds == 0 || at >= c.seconds + margin) {
+                EXPECT_FLOAT_EQ(x, 1.0f);
+            } else if (at >= margin && at <= c.seconds - margin) {
+                EXPECT_GT(x, 0.0f);
+                EXPECT_LT(x, 1.0f);
+            }
+        }
+    }
+}
+
 TEST_F(Env, FireworksRevealTheirPropsEvenWithoutAFireworksSet) {
     build(LG::LevelType::Wedding, {prop(EnviornmentTypes::Fireworks01, {-7, 0.5f, 192})});
     g.pm().fireworks = nullptr;
@@ -142,9 +201,32 @@ TEST_F(Env, RugGateWithoutSegmentsDoesNothing) {
     EXPECT_FALSE(g.pm().badRug->object().active_self());
 }
 
+TEST_F(Env, RugGateWhoseAuthoredEntryListsNoRugIsReported) {
+    build(LG::LevelType::Wedding, {});
+    g.pm().envoirnments.push_back({ObstacleName::GoodRug, {}});
+    gate(ObstacleName::GoodRug);
+    EXPECT_TRUE(g.h->log().contains("the GoodRug entry lists no rug to roll out"));
+    EXPECT_FALSE(g.pm().isRugMove);
+    EXPECT_FALSE(g.pm().goodRug->object().active_self());
+    g.h->steps(3);
+}
+
 TEST_F(Env, LastFlowerDecorSetsTheWeddingStageLookOnlyOnWeddingLevels) {
-    for (auto type : {LG::LevelType::Wedding, LG::LevelType::Dating}) {
-        SCOPED_TRACE(LG::EnumName(type));
+    struct Case {
+        LG::LevelType type;
+        EnviornmentTypes kind;
+        ObstacleName gate;
+        int status;        // the stage's "Status" afterwards
+        int weddingLines;  // "LastWedding" lines logged
+    };
+    const Case cases[] = {
+        {LG::LevelType::Wedding, EnviornmentTypes::GoodFlowerDecor, ObstacleName::GoodWeddingDecor, 1, 1},
+        {LG::LevelType::Dating, EnviornmentTypes::GoodFlowerDecor, ObstacleName::GoodWeddingDecor, 0, 0},
+        {LG::LevelType::Wedding, EnviornmentTypes::BadFlowerDecor, ObstacleName::BadWeddingDecor, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const auto type = c.type;
+        SCOPED_TRACE(LG::EnumName(type) + " " + LG::EnumName(c.kind));
         LevelGame local;
         plat::Animator* stage = nullptr;
         local.extraScene = [&](Engine& e) {
@@ -153,30 +235,28 @@ TEST_F(Env, LastFlowerDecorSetsTheWeddingStageLookOnlyOnWeddingLevels) {
             stage = &e.create_object("stage", &o).add<plat::Animator>();
             ending.stageAnimation = plat::Ref<plat::Animator>(stage);
         };
-        local.extraInstall = [](plat::Assets& a) {
-            a.register_template(prop_address(EnviornmentTypes::GoodFlowerDecor), {"decor", [](Engine& e) -> Object& {
-                                                                                      Object& o = e.create_object("decor");
-                                                                                      auto& h = o.add<LG::EnvoirnmentHandler>();
-                                                                                      h.name = EnviornmentTypes::GoodFlowerDecor;
-                                                                                      h.ObstacleName = ObstacleName::GoodWeddingDecor;
-                                                                                      Object& c = e.create_object("Stand", &o);
-                                                                                      e.create_object("Blossoms", &c);
-                                                                                      return o;
-                                                                                  }});
+        local.extraInstall = [c](plat::Assets& a) {
+            a.register_template(prop_address(c.kind), {"decor", [c](Engine& e) -> Object& {
+                                                           Object& o = e.create_object("decor");
+                                                           auto& h = o.add<LG::EnvoirnmentHandler>();
+                                                           h.name = c.kind;
+                                                           h.ObstacleName = c.gate;
+                                                           Object& stand = e.create_object("Stand", &o);
+                                                           e.create_object("Blossoms", &stand);
+                                                           return o;
+                                                       }});
         };
-        local.record(1, type).enviornment = {prop(EnviornmentTypes::GoodFlowerDecor, {2, 0.5f, 190}),
-                                             prop(EnviornmentTypes::GoodFlowerDecor, {-2, 0.5f, 190})};
+        local.record(1, type).enviornment = {prop(c.kind, {2, 0.5f, 190}), prop(c.kind, {-2, 0.5f, 190})};
         local.start(1);
         local.h->advance_game(0.5);
-        ObstacleDetection::Instance()->EnvoirnmentChanges(ObstacleName::GoodWeddingDecor);
+        ObstacleDetection::Instance()->EnvoirnmentChanges(c.gate);
         auto decor = local.root_named("--- EnviornmentProps ---")->children();
         EXPECT_EQ(decor[1]->local_scale(), Vec3::one());
         EXPECT_EQ(decor[1]->child(0)->local_scale(), Vec3::zero());
         local.h->advance_game(1.0);
         EXPECT_EQ(decor[1]->child(0)->child(0)->local_scale(), Vec3::one());
-        const bool wedding = type == LG::LevelType::Wedding;
-        EXPECT_EQ(stage->get_integer("Status"), wedding ? 1 : 0);
-        EXPECT_EQ(local.h->log().count(plat::LogLevel::Info, "LastWedding"), wedding ? 1 : 0);
+        EXPECT_EQ(stage->get_integer("Status"), c.status);
+        EXPECT_EQ(local.h->log().count(plat::LogLevel::Info, "LastWedding"), c.weddingLines);
     }
 }
 

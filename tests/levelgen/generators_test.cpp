@@ -148,6 +148,25 @@ TEST(Generators, PropsScaleRulesAndRegistrationsForTheirReveals) {
     EXPECT_EQ(placed[2]->local_scale(), Vec3::zero());
 }
 
+// Records whose value the catalogue has no template for are skipped without a
+// word; the rest of the level is built and announced.
+TEST(Generators, RecordsWithoutACatalogueEntryAreSkippedSilently) {
+    LevelGame g;
+    LG::CollectionData coin;  // the catalogue lists no collectables
+    g.record(1).collectable = {coin};
+    g.record(1).obstacles = {obstacle(ObstacleName::None, 20), obstacle(ObstacleName::Cash, 30)};
+    int announced = 0;
+    g.start(1);
+    g.lm().OnLevelUpdated.add([&](const LG::Level&) { ++announced; });
+    g.h->advance_game(1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(g.children_of("--- Collectables ---"), 0u);
+    auto placed = children(g.root_named("--- Obstacles ---"));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]->name(), "Cash");
+    EXPECT_TRUE(g.h->log().texts(plat::LogLevel::Error).empty());
+}
+
 // ---- what goes wrong ----
 
 TEST(GeneratorFailures, FailedTemplateIsLoggedSkippedKeptOutOfTheCacheAndRetriedLater) {

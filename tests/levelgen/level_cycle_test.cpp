@@ -133,6 +133,30 @@ TEST(LevelCycle, WinPromotesThePreloadedRecordAndItsTemplates) {
     EXPECT_EQ(g.data_requests().back(), "Assets/_Data/Levels/Level 03.asset");
 }
 
+// The authored parent belongs to the first scene. Once a reload has removed it, a
+// build's root must land in the current scene (never under the kept manager), so
+// that the next reload removes it again.
+TEST(LevelCycle, RootGoesUnderTheAuthoredParentWhileItLivesThenToTheSceneRoot) {
+    LevelGame g;
+    g.authoredParent = true;
+    g.record(1);
+    g.start(1);
+    g.h->steps(2);
+    ASSERT_TRUE(g.lm().levelMain);
+    ASSERT_NE(g.lm().levelMain->parent(), nullptr);
+    EXPECT_EQ(g.lm().levelMain->parent()->name(), "--- Level ---");
+    g.h->advance_game(3);
+    g.reload();
+    ASSERT_TRUE(g.lm().levelMain);
+    EXPECT_EQ(g.lm().levelMain->parent(), nullptr);
+    g.h->advance_game(3);
+    g.reload();
+    int roots = 0;
+    for (Object* o : g.engine().roots())
+        if (o->name() == "--- Environment ---") ++roots;
+    EXPECT_EQ(roots, 1) << "the previous build's root went with its scene";
+}
+
 TEST(LevelCycle, EarlyReloadBeforeTheFirstBuildSettledIsIgnored) {
     LevelGame g;
     g.record(1).obstacles = {obstacle(ObstacleName::Cash, 20)};
@@ -199,6 +223,37 @@ TEST(LevelCycleFailures, WinAfterAFailedPreloadLoadsTheSelectedRecordByAddress) 
     ASSERT_TRUE(g.lm().levelCurrent);
     EXPECT_EQ(g.lm().levelCurrent->levelType, LG::LevelType::Wedding);
     EXPECT_NE(g.root_named("--- Environment ---"), nullptr);
+}
+
+// A template that fails during the preload stays out of the next level's cache,
+// so the promoted build loads it again instead of meeting the failed load.
+TEST(LevelCycleFailures, PreloadKeepsAFailedTemplateOutAndThePromotedBuildLoadsIt) {
+    LevelGame g;
+    g.record(1);
+    g.record(2, LG::LevelType::Wedding).obstacles = {obstacle(ObstacleName::Juice, 20), obstacle(ObstacleName::Meat, 30)};
+    g.start(1);
+    g.assets().script(obstacle_address(ObstacleName::Juice), {.fail = true});
+    g.h->advance_game(3);
+    EXPECT_TRUE(g.h->log().contains("the template " + obstacle_address(ObstacleName::Juice) + " failed to load"));
+    EXPECT_EQ(g.lm().assetsNextLevel.count("Juice"), 0u);
+    EXPECT_EQ(g.lm().assetsNextLevel.count("Meat"), 1u);
+    g.assets().script(obstacle_address(ObstacleName::Juice), {});
+    g.set_counter(2);
+    g.reload();
+    g.h->steps(3);
+    EXPECT_EQ(g.children_of("--- Obstacles ---"), 2u);
+}
+
+TEST(LevelCycleFailures, SceneWithoutACatalogueStillPreloadsTheNextRecord) {
+    LevelGame g;
+    g.catalogue = nullptr;
+    g.record(1);
+    g.record(2).obstacles = {obstacle(ObstacleName::Cash, 20)};
+    g.start(1);
+    g.h->advance_game(3);
+    ASSERT_TRUE(g.lm().levelNext);
+    EXPECT_EQ(g.lm().levelNext->LevelName, "Record 2");
+    EXPECT_TRUE(g.lm().assetsNextLevel.empty());
 }
 
 TEST(LevelCycleFailures, WinWhoseStalePreloadHoldsAnOlderRecordBuildsTheSelectedOne) {

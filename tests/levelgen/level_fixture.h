@@ -81,6 +81,7 @@ struct LevelGame {
     int totalLevelCount = 8;
     bool spawnSpecificLevel = false;
     std::string testLevel = "Level 05";
+    bool authoredParent = false;  // the scene gives the level manager a parent for each build's root
     std::shared_ptr<LG::PrefabsInfo> catalogue = std::make_shared<LG::PrefabsInfo>();
     std::function<void(Engine&)> extraScene;         // more scene objects a test needs
     std::function<void(plat::Assets&)> extraInstall;  // more templates a test needs
@@ -186,6 +187,7 @@ struct LevelGame {
         lm.totalLevelCount = totalLevelCount;
         lm.spawnSpecificLevel = spawnSpecificLevel;
         lm.Level = testLevel;
+        if (authoredParent) lm.levelParent = e.create_object("--- Level ---").ref();
         Object& heroine = e.create_object("Heroine");
         heroine.add<ObstacleDetection>();
         Object& env = e.create_object("Environment");

@@ -82,6 +82,18 @@ TEST_F(PrefStoreTest, CorruptFileIsKeptAsideWithOneErrorAndTheStoreStartsFromDef
     EXPECT_EQ(log_.texts(plat::LogLevel::Error).size(), 1u);
 }
 
+TEST_F(PrefStoreTest, ASecondCorruptFileDoesNotReplaceTheOneKeptAside) {
+    write(file_, "first garbage");
+    plat::PrefStore{file_};
+    write(file_, "second garbage");
+    plat::PrefStore{file_};
+    EXPECT_EQ(read(fs::path(file_) += ".corrupt"), "first garbage");
+    EXPECT_EQ(read(fs::path(file_) += ".corrupt.1"), "second garbage");
+    auto errors = log_.texts(plat::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find(".corrupt.1"), std::string::npos);
+}
+
 TEST_F(PrefStoreTest, FilesThatParseButHoldWrongEntriesCountAsCorrupt) {
     for (const char* text : {"[1, 2]", "{\"k\": 3}", "{\"k\": {\"int\": \"x\"}}", "{\"k\": {\"int\": 1, \"float\": 2}}",
                              "{\"k\": {\"int\": 4294967296}}", ""}) {

@@ -23,7 +23,8 @@ public:
         log.push_back("after 1 game s");
         co_await plat::wait_real_seconds(0.5);
         log.push_back("after 0.5 real s");
-        co_await plat::wait_until([this] { return go; });
+        auto released = [this] { return go; };  // named: GCC 12 frees a lambda written inside co_await twice
+        co_await plat::wait_until(released);
         log.push_back("done");
     }
     plat::Routine ZeroWait() {

@@ -93,6 +93,25 @@ TEST_F(LifecycleTest, DestroyIsImmediateAndLeavesTheParent) {
     EXPECT_FALSE(kids[0]);
 }
 
+// Code still holding a destroyed object (a routine of a kept manager touching the
+// unloaded scene) may parent it or add to it in the same frame; neither brings it back.
+TEST_F(LifecycleTest, ADestroyedObjectCannotBeParentedOrGrowComponents) {
+    plat::testing::Harness h(testsupport::scene_of([](Engine&) {}));
+    h.boot();
+    Engine& e = h.engine();
+    Object& live = e.create_object("live");
+    Object& gone = e.create_object("gone");
+    e.destroy(gone);
+    gone.set_parent(&live);
+    auto& late = gone.add<Probe>("late");
+    plat::Ref<Probe> late_ref(late);
+    EXPECT_EQ(live.child_count(), 0u);
+    EXPECT_FALSE(late_ref);
+    h.steps(2);  // the dead object's storage is freed meanwhile
+    EXPECT_EQ(live.child_count(), 0u);
+    EXPECT_TRUE(take().empty());
+}
+
 class SelfDestroyer : public plat::Component {
 public:
     void on_create() override {
