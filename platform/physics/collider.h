@@ -69,7 +69,6 @@ private:
     float radius_;
 };
 
-
 // A capsule along one local axis; its height includes both end caps.
 class CapsuleCollider : public Collider {
 public:

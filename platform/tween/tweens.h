@@ -44,7 +44,6 @@ class Object;
 class Component;
 class Tweens;
 
-
 enum class RotateMode {
     // Quaternion interpolation along the shorter arc; never turns more than 180°.
     Shortest,
