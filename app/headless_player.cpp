@@ -4,6 +4,8 @@
 
 #include "content/install.h"
 #include "content/level_tour.h"
+#include "content/run/scripted_run.h"
+#include <iostream>
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 
@@ -43,6 +45,27 @@ int run_headless(const Options& options) {
         return 0;
     }
     plat::EngineConfig cfg;
+    if (!options.session) {
+        // A scripted play on a fresh install of its own, so the player's saved game is untouched.
+        cfg.data_dir = options.data_dir / "scripted-play";
+        std::filesystem::remove_all(cfg.data_dir, ec);
+        std::filesystem::create_directories(cfg.data_dir, ec);
+        cfg.asset_root = options.asset_root;
+        cfg.seed = options.seed;
+        plat::Engine engine(cfg);
+        // The run narrates itself; of the log only warnings and errors are shown.
+        engine.log().add_sink([](const plat::LogLine& l) {
+            if (l.level != plat::LogLevel::Info) std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
+        });
+        content::install(engine);
+        content::DatingRunScript script;
+        script.choices = options.choices;
+        script.fps = options.fps;
+        auto report = content::scripted_dating_run(engine, std::cout, script);
+        std::cout.flush();
+        engine.quit();
+        return report.panel.empty() ? 1 : 0;
+    }
     cfg.data_dir = options.data_dir;
     cfg.asset_root = options.asset_root;
     cfg.seed = options.seed;

@@ -15,11 +15,15 @@ std::filesystem::path default_data_dir() {
 
 std::string usage() {
     return "Usage: milestones [options]\n"
+           "Without a mode option the player plays the Dating level headless, steering through\n"
+           "the gates chosen by --choices, and prints every gate, health, cash and the ending.\n"
+           "  --choices GB..   one letter per row of gates: G takes the good gate, B the bad one\n"
+           "  --session        boot the game on the install in --data-dir and let it run --seconds\n"
            "  --data-dir DIR   where preferences and service logs live (default " +
            default_data_dir().string() +
            ")\n"
            "  --assets DIR     folder holding Assets/ (default: the source tree)\n"
-           "  --seconds S      headless: how many seconds of game time to play (default 20)\n"
+           "  --seconds S      with --session: how many seconds of game time to run (default 20)\n"
            "  --fps N          frames per second of the simulated clock (default 60)\n"
            "  --seed N         seed of the game's random draws (default 1)\n"
            "  --headless       run without a window even where a display is present\n"
@@ -58,6 +62,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--session") {
+            o.session = true;
+        } else if (a == "--choices") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->find_first_not_of("GB") != std::string::npos) {
+                error = "--choices takes the letters G and B only, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.choices = *v;
         } else if (a == "--levels") {
             o.level_tour = true;
         } else if (a == "--quiet") {

@@ -18,6 +18,8 @@ struct Options {
     bool headless = false;             // force headless even with a display
     bool help = false;
     bool level_tour = false;           // build every level in turn and print what each placed
+    bool session = false;              // boot the install's game and let it run (no scripted play)
+    std::string choices = "GGBGGBGG";  // scripted Dating play: G/B per row of gates
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
