@@ -60,19 +60,22 @@ bool LevelManagement::Outdated(int generation, const plat::Ref<plat::Object>& ro
     return generation != generation_ || (root.ever_set() && !root.alive());
 }
 
+void LevelManagement::BuildLoadedRecord(const plat::AsyncOp<LevelGenerator::Level>& op, const std::string& address) {
+    if (!op.succeeded()) {
+        engine().log().error("LevelManagement: could not load the level record " + address + ": " + op.error());
+        return;
+    }
+    levelCurrent = op.result();
+    start_routine("GenerateFirstLevel");
+}
+
 plat::Routine LevelManagement::LoadFromDisk() {
     const int generation = generation_;
     const int number = CurrentRecordNumber(Counter(), totalLevelCount);
     const std::string address = LevelRecordAddress(number);
     auto op = engine().service<plat::Assets>().load_async<LevelGenerator::Level>(address);
     co_await op;
-    if (Outdated(generation, {})) co_return;
-    if (!op.succeeded()) {
-        engine().log().error("LevelManagement: could not load the level record " + address + ": " + op.error());
-        co_return;
-    }
-    levelCurrent = op.result();
-    start_routine("GenerateFirstLevel");
+    if (!Outdated(generation, {})) BuildLoadedRecord(op, address);
 }
 
 plat::Routine LevelManagement::LoadSpeicifiLevel() {
@@ -88,13 +91,7 @@ plat::Routine LevelManagement::LoadSpeicifiLevel() {
     const std::string address = std::string(Data::DataConstants::FOLDER) + "Level " + word + ".asset";
     auto op = engine().service<plat::Assets>().load_async<LevelGenerator::Level>(address);
     co_await op;
-    if (Outdated(generation, {})) co_return;
-    if (!op.succeeded()) {
-        engine().log().error("LevelManagement: could not load the level record " + address + ": " + op.error());
-        co_return;
-    }
-    levelCurrent = op.result();
-    start_routine("GenerateFirstLevel");
+    if (!Outdated(generation, {})) BuildLoadedRecord(op, address);
 }
 
 plat::Routine LevelManagement::GenerateFirstLevel() {

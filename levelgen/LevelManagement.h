@@ -77,6 +77,8 @@ private:
     // Every build request gets a new number; the routines of an older one stop at
     // their next step, so a reload never leaves two builds working side by side.
     bool Outdated(int generation, const plat::Ref<plat::Object>& root) const;
+    // After a record's load: builds it, or logs why it could not be loaded.
+    void BuildLoadedRecord(const plat::AsyncOp<LevelGenerator::Level>& op, const std::string& address);
     plat::Ref<plat::Object> MakeRoot(const char* name);
     int Counter() const;
 
