@@ -345,8 +345,9 @@ void MovementController::Maternity() {
             Level03Ending::Instance()->OpenCurtains();
             break;
         default:
+            // Only the Maternity and Baby endings wait here; any other stage just ends the wait.
             hasMaternity = false;
-            break;
+            return;
     }
     WinOrFail();
     CameraHandler::Instance()->ShowEndingZoomInCamera();

@@ -1,8 +1,11 @@
 #include "gameplay/StatsHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "framework/Data/DataConstants.h"
 #include "framework/Haptics/HapticsManager.h"
@@ -34,8 +37,15 @@ void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
 }  // namespace
 
 float StatsHandler::RoundF2(float v) {
+    // The C library rounds an exact midpoint (0.125) to even; the game's "F2" rounds
+    // it away from zero. So take the value's exact digits and round them by hand.
+    char exact[128];
+    std::snprintf(exact, sizeof exact, "%.60f", std::fabs(static_cast<double>(v)));
+    const char* point = std::strchr(exact, '.');
+    double kept = std::strtod(std::string(static_cast<const char*>(exact), point + 3).c_str(), nullptr);
+    if (point[3] >= '5') kept += 0.01;
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    std::snprintf(text, sizeof text, "%.2f", v < 0 ? -kept : kept);
     return std::strtof(text, nullptr);
 }
 

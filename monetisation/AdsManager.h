@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "monetisation/AdEnums.h"
+#include "monetisation/AdNetworkBase.h"
 #include "monetisation/AdsSetting.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
@@ -25,6 +26,9 @@ public:
     static plat::Ref<AdsManager> Instance() { return s_Instance.get(); }
 
     // ---- scene fields ----
+    // The two networks' adapters; a network without one has no ad to give.
+    plat::Ref<AdNetworkBase> admob;
+    plat::Ref<AdNetworkBase> applovin;
     std::shared_ptr<AdsSetting> adsSettings;
     plat::Ref<EventsTracking::EventsTracker> eventsTracker;
     float invokeGapBeforeAutoInterstitialPlay = 0;
@@ -71,6 +75,11 @@ public:
     void InterstitialDismissed();
     void PlayInterstitialAd(AdCallLocation adCallLocation);
     void PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward);
+
+    // ---- calls from the adapters ----
+    // A rewarded ad is settled: isCompleted is true when the user earned the reward
+    // and false when the ad closed.
+    void OnRewardedAdDismissed(bool isCompleted);
 
     // ---- engine hooks ----
     void on_create() override;

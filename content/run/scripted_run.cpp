@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -53,6 +54,16 @@ std::vector<Row> GateRows(const LG::Level& level) {
     return rows;
 }
 
+// Sits on the heroine's root after the contact dispatcher and hands every contact,
+// once handled, to the narration.
+class ContactWitness : public plat::Component {
+public:
+    std::function<void(plat::Object&)> onContact;
+    void on_trigger_contact(plat::Object& other) override {
+        if (onContact) onContact(other);
+    }
+};
+
 }  // namespace
 
 DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, const DatingRunScript& script) {
@@ -85,21 +96,28 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     const LG::Level& level = *lm()->levelCurrent;
     out << "Dating run: \"" << level.LevelName << "\", start health " << Fixed(stats.healthDefaultValue) << "\n";
 
-    // What the heroine takes: every obstacle handler of the built level, watched each frame.
-    struct Watched {
-        plat::Ref<ObstacleHandler> handler;
-        bool taken = false;
+    // What the heroine takes, as the contact dispatcher sees it: the witness sits on
+    // her root after the dispatcher, so each contact reaches it already handled.
+    float health = stats.healthDefaultValue;
+    auto& witness = heroine.add<ContactWitness>();
+    witness.onContact = [&](plat::Object& other) {
+        plat::Object* parent = other.parent();
+        if (!parent || !parent->compare_tag("Obstacle")) return;
+        ObstacleHandler* o = parent->get<ObstacleHandler>();
+        if (!o) return;
+        float z = parent->position().z;
+        if (o->obstacleName == LG::ObstacleName::Cash) {
+            ++report.cashPickups;
+            out << "  z " << Fixed(z) << ": cash picked up (" << report.cashPickups << " so far)\n";
+            return;
+        }
+        DatingRunReport::Gate g{std::string(LG::EnumName(o->obstacleName)), z, health, stats.healthDefaultValue};
+        out << "  z " << Fixed(g.z) << ": " << g.name;
+        if (o->isAdBased) out << " (asks for a rewarded ad)";
+        out << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
+        report.gates.push_back(g);
+        health = stats.healthDefaultValue;
     };
-    std::vector<Watched> watched;
-    for (auto* h : lm()->levelMain ? lm()->levelMain->get_all_in_children<ObstacleHandler>(true)
-                                   : std::vector<ObstacleHandler*>{})
-        watched.push_back({plat::Ref<ObstacleHandler>(h)});
-    std::string lastChannel;
-    auto remember = [&](LG::ObstacleName n) { lastChannel = LG::EnumName(n); };
-    for (auto* channel : {&detection.DressChanges, &detection.HairChanges, &detection.ShoeChanges,
-                          &detection.MakeOverChanges, &detection.EnvoirnmentChanges, &detection.Rewarded,
-                          &detection.BabyAngel})
-        channel->add(remember, &report);
 
     const std::vector<Row> rows = GateRows(level);
     std::size_t next = 0;
@@ -108,7 +126,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     ui.PlayGame();
     const int counterAtStart = DataConstants::LevelCalculation();
     report.counterBefore = counterAtStart;
-    float health = stats.healthDefaultValue;
+    health = stats.healthDefaultValue;
     int levelCash = 0;
     bool finished = false;
     bool walkedIn = false;
@@ -128,31 +146,11 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
 
         step();
 
-        // Gates and pickups taken this frame.
-        for (auto& w : watched) {
-            if (w.taken || !w.handler) continue;
-            ObstacleHandler& o = *w.handler;
-            bool gone = !o.object().active_self() || o.isPicked;
-            bool passedWithEffect =
-                o.object().position().z < heroine.position().z && stats.healthDefaultValue != health &&
-                std::fabs(o.object().position().z - heroine.position().z) < 1.5f &&
-                std::fabs(o.object().position().x - heroine.position().x) < 1.5f;
-            if (!gone && !passedWithEffect) continue;
-            w.taken = true;
-            if (o.obstacleName == LG::ObstacleName::Cash) {
-                ++report.cashPickups;
-                out << "  z " << Fixed(o.object().position().z) << ": cash picked up (" << report.cashPickups
-                    << " so far)\n";
-                continue;
-            }
-            DatingRunReport::Gate g{std::string(LG::EnumName(o.obstacleName)), o.object().position().z,
-                                    stats.healthDefaultValue};
-            out << "  z " << Fixed(g.z) << ": " << g.name << ", health " << Fixed(health) << " -> "
-                << Fixed(g.healthAfter) << "\n";
-            report.gates.push_back(g);
+        // A change that no contact of this frame accounts for (a reward that arrived later).
+        if (stats.healthDefaultValue != health) {
+            out << "  health " << Fixed(health) << " -> " << Fixed(stats.healthDefaultValue) << "\n";
             health = stats.healthDefaultValue;
         }
-        health = stats.healthDefaultValue;
         if (auto ending = Level01Ending::Instance()) {
             int up = 0;
             for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
@@ -204,10 +202,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             break;
         }
     }
-    for (auto* channel : {&detection.DressChanges, &detection.HairChanges, &detection.ShoeChanges,
-                          &detection.MakeOverChanges, &detection.EnvoirnmentChanges, &detection.Rewarded,
-                          &detection.BabyAngel})
-        channel->remove_owner(&report);
+    witness.onContact = nullptr;
     if (report.panel.empty()) out << "no panel opened within " << script.maxSeconds << " s\n";
     return report;
 }

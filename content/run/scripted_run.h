@@ -25,7 +25,7 @@ struct DatingRunReport {
     struct Gate {
         std::string name;
         float z = 0;
-        float healthAfter = 0;
+        float healthBefore = 0, healthAfter = 0;
     };
     std::vector<float> path;  // the lane (x) steered to for each gate row
     std::vector<Gate> gates;  // every gate or obstacle taken, in order

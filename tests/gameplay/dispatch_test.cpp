@@ -9,6 +9,7 @@
 #include "monetisation/AdsManager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/physics/rigid_body.h"
+#include "tests/gameplay/scripted_ad_network.h"
 
 namespace runtest {
 namespace {
@@ -156,6 +157,115 @@ TEST_F(DispatchTest, AnAdGateWithoutAnEarnedRewardChangesNothing) {
     EXPECT_TRUE(ride.object().active_self());
     EXPECT_EQ(Ads().lastRewardedCallLocation,
               VeldrinMonetization::EventsTracking::AdCallLocation::InLev_Seagways);
+}
+
+// ---- ad gates with a network that has an ad ----
+
+class AdGateTest : public RunGame {
+protected:
+    // Boots the level with one network attached to the ad manager: the one the
+    // settings put first for rewarded ads, or the other one when `fallback`.
+    ScriptedAdNetwork& BootWithNetwork(LevelType type, bool fallback = false) {
+        Boot(type);
+        auto& ads = Ads();
+        auto& net = ads.object().add<ScriptedAdNetwork>();
+        net.Initialize();
+        bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
+        ((admobFirst != fallback) ? ads.admob : ads.applovin) = plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
+        WatchChannels();
+        return net;
+    }
+};
+
+struct AdReward {
+    N name;
+    C category;
+    VeldrinMonetization::EventsTracking::AdCallLocation location;
+    std::vector<std::string> events;  // once the reward is earned, in order
+    bool hidden;
+};
+
+TEST_F(AdGateTest, AnEarnedRewardGivesEachAdGateItsEffectOnce) {
+    using L = VeldrinMonetization::EventsTracking::AdCallLocation;
+    const AdReward cases[] = {
+        {N::BabyAngel, C::None, L::InLev_BabyAngel, {"BabyAngel:BabyAngel", "spin:0"}, true},
+        {N::PrincessCrown, C::None, L::InLev_PrincessCrown, {"Rewarded:PrincessCrown", "spin:0"}, true},
+        {N::Fireworks, C::Enviornment, L::InLev_Fireworks, {"Envoirnment:Fireworks", "spin:0"}, false},
+        {N::Seagways, C::Makeover, L::InLev_Seagways, {"health:10", "MakeOver:Seagways"}, true},
+        {N::RollerSkates, C::Makeover, L::InLev_RollerSkates, {"health:10", "MakeOver:RollerSkates"}, false},
+    };
+    for (const AdReward& c : cases) {
+        auto& net = BootWithNetwork(LevelType::Maternity);
+        events.clear();
+        auto& gate = MakeObstacle(c.name, c.category, 10);
+        gate.isAdBased = true;
+        Touch(gate);
+        EXPECT_EQ(net.rewardedShows, 1) << LG::EnumName(c.name);
+        EXPECT_EQ(Ads().lastRewardedCallLocation, c.location) << LG::EnumName(c.name);
+        EXPECT_TRUE(events.empty()) << "nothing before the ad reports back";
+        ScriptedAdNetwork::Earned();
+        ScriptedAdNetwork::Closed();  // the close after the reward changes nothing more
+        EXPECT_EQ(events, c.events) << LG::EnumName(c.name);
+        EXPECT_EQ(!gate.object().active_self(), c.hidden) << LG::EnumName(c.name);
+    }
+}
+
+TEST_F(AdGateTest, AnAdClosedEarlyLeavesTheGateButOneKeptOpenPays) {
+    auto& net = BootWithNetwork(LevelType::Maternity);
+    auto& ride = MakeObstacle(N::Seagways, C::Makeover, 10);
+    ride.isAdBased = true;
+    Touch(ride);
+    h.advance_real(10);
+    ScriptedAdNetwork::Closed();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(ride.object().active_self());
+    EXPECT_FALSE(Ads().RewardCompleted) << "the request is over: the next one is served";
+
+    // The gate can be taken again; this time the ad stays open past 25 s.
+    net.rewardedReady = true;
+    Touch(ride);
+    EXPECT_EQ(net.rewardedShows, 2);
+    h.advance_real(26);
+    ScriptedAdNetwork::Closed();
+    EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:Seagways"}));
+    EXPECT_FALSE(ride.object().active_self());
+}
+
+TEST_F(AdGateTest, TheOtherNetworkServesWhenTheFirstHasNoAd) {
+    auto& net = BootWithNetwork(LevelType::Maternity, /*fallback=*/true);
+    auto& ride = MakeObstacle(N::BabyCart, C::Makeover, 10);
+    ride.isAdBased = true;
+    Touch(ride);
+    ASSERT_EQ(net.rewardedShows, 1);
+    ScriptedAdNetwork::Earned();
+    EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:BabyCart"}));
+}
+
+TEST_F(AdGateTest, ASecondAdGateWhileAnAdIsOpenIsDropped) {
+    auto& net = BootWithNetwork(LevelType::Maternity);
+    auto& first = MakeObstacle(N::Seagways, C::Makeover, 10);
+    auto& second = MakeObstacle(N::Fireworks, C::Enviornment, 10);
+    first.isAdBased = second.isAdBased = true;
+    Touch(first);
+    net.rewardedReady = true;
+    Touch(second);
+    EXPECT_EQ(net.rewardedShows, 1);
+    EXPECT_TRUE(h.log().contains("Already in a rewarded ad"));
+    ScriptedAdNetwork::Earned();
+    EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:Seagways"})) << "only the first gate pays";
+}
+
+TEST_F(AdGateTest, WithNoAdReadyTheNetworkIsAskedToLoadAndTheGateStays) {
+    auto& net = BootWithNetwork(LevelType::Maternity);
+    net.rewardedReady = false;
+    auto& ride = MakeObstacle(N::Seagways, C::Makeover, 10);
+    ride.isAdBased = true;
+    Touch(ride);
+    EXPECT_EQ(net.rewardedShows, 0);
+    EXPECT_EQ(net.rewardedRequests, 1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(ride.object().active_self());
+    EXPECT_FALSE(Ads().RewardCompleted);
 }
 
 TEST_F(DispatchTest, AnAdGateMissingFromTheAdTableFailsWithoutEffect) {

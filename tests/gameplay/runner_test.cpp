@@ -117,6 +117,16 @@ TEST_F(RunnerTest, TheClosingWaitHoldsThePanelForTheMaternityTimer) {
     EXPECT_FALSE(Runner().hasMaternity);
 }
 
+TEST_F(RunnerTest, AClosingWaitOnAnotherStageEndsWithoutAPanel) {
+    Boot(LevelType::Wedding);
+    Runner().hasMaternity = true;
+    Runner().maternityT = 1;
+    h.steps(1);
+    EXPECT_FALSE(Runner().hasMaternity);
+    EXPECT_EQ(Opened(), Panel::None);
+    EXPECT_FALSE(Cameras().level02EndingZoomIn->object().active_self());
+}
+
 TEST_F(RunnerTest, TheHoneymoonHoldsTheRunAndResumesWithThePregnantModel) {
     Boot(LevelType::Maternity);
     Start();

@@ -46,4 +46,23 @@ TEST(ScriptedDatingRun, BadGatesEndAtTheGroundFloorAndStillWin) {
     EXPECT_EQ(report.counterAfter, report.counterBefore + 1);
 }
 
+// Every gate she touches is told with the health it found and left, the obstacles
+// that stay on the track (the trash bin) among them: no change goes untold.
+TEST(ScriptedDatingRun, NarrationAccountsForEveryHealthChange) {
+    plat::testing::Harness h(content::install);
+    std::ostringstream out;
+    auto report = content::scripted_dating_run(h.engine(), out);  // the default path, with a bad row
+    ASSERT_FALSE(report.gates.empty()) << out.str();
+    bool trashBin = false;
+    for (std::size_t i = 0; i < report.gates.size(); ++i) {
+        if (i > 0) {
+            EXPECT_EQ(report.gates[i].healthBefore, report.gates[i - 1].healthAfter) << out.str();
+        }
+        trashBin = trashBin || report.gates[i].name == "TrashBin";
+    }
+    EXPECT_TRUE(trashBin) << out.str();
+    EXPECT_EQ(report.gates.back().healthAfter, report.healthAtFinish) << out.str();
+    EXPECT_EQ(out.str().find("  health "), std::string::npos) << out.str();
+}
+
 }  // namespace
