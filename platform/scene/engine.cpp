@@ -45,7 +45,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 
 Engine::~Engine() {
     // A killed process: nothing more runs, but every reference must read as none.
-    tearing_down_ = true;
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();

@@ -73,7 +73,6 @@ public:
             auto s = std::make_unique<S>(*this);
             S& ref = *s;
             services_.emplace(key, std::move(s));
-            service_order_.push_back(key);
             return ref;
         }
         return static_cast<S&>(*it->second);
@@ -187,7 +186,6 @@ private:
     void first_frame_pass();
     void run_delayed_calls();
     void run_routines();
-    void resume(RoutineEntry& e);
     void end_of_frame();
     void build_scene(int index);
     void free_destroyed();
@@ -200,7 +198,6 @@ private:
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<std::type_index> service_order_;
     std::vector<PhaseHook> phase_hooks_;
     std::uint64_t hook_seq_ = 0;
 
@@ -227,7 +224,6 @@ private:
 
     std::vector<bool> pending_pauses_;
     bool quit_ = false;
-    bool tearing_down_ = false;
 };
 
 }  // namespace plat
