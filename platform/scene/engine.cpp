@@ -402,15 +402,14 @@ bool Engine::call_pending(const Component& owner, std::string_view method) const
 void Engine::run_delayed_calls() {
     std::uint64_t this_pass = ++call_pass_;
     std::erase_if(calls_, [](const CallEntry& c) { return c.cancelled || !c.owner_life->alive; });
-    std::vector<std::uint64_t> due;
+    // Earliest due first, then in scheduling order. Calls are found again by seq:
+    // a call may schedule others and move the list.
+    std::vector<std::pair<double, std::uint64_t>> due;
     for (auto& c : calls_)
-        if (c.pass < this_pass && c.due <= clock_.game_time() + kTimeEpsilon) due.push_back(c.seq);
-    std::sort(due.begin(), due.end(), [&](std::uint64_t a, std::uint64_t b) {
-        auto fa = std::find_if(calls_.begin(), calls_.end(), [a](auto& c) { return c.seq == a; });
-        auto fb = std::find_if(calls_.begin(), calls_.end(), [b](auto& c) { return c.seq == b; });
-        return fa->due != fb->due ? fa->due < fb->due : a < b;
-    });
-    for (auto seq : due) {
+        if (c.pass < this_pass && c.due <= clock_.game_time() + kTimeEpsilon) due.emplace_back(c.due, c.seq);
+    std::sort(due.begin(), due.end());
+    for (const auto& entry : due) {
+        const std::uint64_t seq = entry.second;
         auto it = std::find_if(calls_.begin(), calls_.end(), [seq](auto& c) { return c.seq == seq; });
         if (it == calls_.end() || it->cancelled || !it->owner_life->alive) continue;
         Component* owner = it->owner;
