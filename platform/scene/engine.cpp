@@ -74,10 +74,13 @@ Engine& Engine::current() {
 Engine* Engine::current_or_null() { return g_current; }
 
 void Engine::add_phase_hook(Phase phase, std::function<void()> fn, int order) {
-    phase_hooks_.push_back({phase, order, hook_seq_++, std::move(fn)});
-    std::stable_sort(phase_hooks_.begin(), phase_hooks_.end(), [](const PhaseHook& a, const PhaseHook& b) {
+    // A new list rather than an edit: a phase that is running keeps the list it began with.
+    auto hooks = std::make_shared<std::vector<PhaseHook>>(*phase_hooks_);
+    hooks->push_back({phase, order, hook_seq_++, std::move(fn)});
+    std::stable_sort(hooks->begin(), hooks->end(), [](const PhaseHook& a, const PhaseHook& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
+    phase_hooks_ = std::move(hooks);
 }
 
 bool Engine::guarded(const char* where, const std::function<void()>& fn) {
@@ -426,8 +429,8 @@ void Engine::run_delayed_calls() {
 
 // ---------------------------------------------------------------- the frame
 void Engine::run_phase(Phase p) {
-    auto hooks = phase_hooks_;
-    for (auto& h : hooks)
+    auto hooks = phase_hooks_;  // hooks added by a hook run from the next phase on
+    for (auto& h : *hooks)
         if (h.phase == p) guarded("engine service", h.fn);
 }
 

@@ -198,7 +198,8 @@ private:
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<PhaseHook> phase_hooks_;
+    std::shared_ptr<const std::vector<PhaseHook>> phase_hooks_ =
+        std::make_shared<const std::vector<PhaseHook>>();
     std::uint64_t hook_seq_ = 0;
 
     std::map<int, SceneBuilder> scenes_;
