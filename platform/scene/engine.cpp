@@ -306,12 +306,24 @@ void Engine::run_enable_state(Component& c) {
     }
 }
 
-std::vector<Component*> Engine::live_components_snapshot() const {
-    std::vector<Component*> out;
-    out.reserve(components_.size());
+// Runs `fn` on the components alive when the pass begins, in pass order, skipping
+// those a hook destroys on the way. The list's storage is kept for the next pass
+// (a pass started from inside a hook simply makes its own).
+template <class Fn>
+void Engine::for_each_live_component(Fn fn) {
+    std::vector<Component*> list = std::move(spare_pass_list_);
+    list.clear();
     for (auto* c : components_)
-        if (c->alive()) out.push_back(c);
-    return out;
+        if (c->alive()) list.push_back(c);
+    for (auto* c : list)
+        if (c->alive()) fn(*c);
+    spare_pass_list_ = std::move(list);
+}
+
+void Engine::started_pass(const char* where, void (Component::*hook)()) {
+    for_each_live_component([&](Component& c) {
+        if (c.hook_enabled_ && c.started_) guarded(where, [&] { (c.*hook)(); });
+    });
 }
 
 // ---------------------------------------------------------------- routines
@@ -435,12 +447,12 @@ void Engine::run_phase(Phase p) {
 }
 
 void Engine::first_frame_pass() {
-    for (auto* c : live_components_snapshot()) {
-        if (!c->alive() || c->started_ || !c->hook_enabled_) continue;
-        if (c->enabled_frame_ >= clock_.frame()) continue;  // enabled during this frame: next one
-        c->started_ = true;
-        guarded("on_first_frame", [&] { c->on_first_frame(); });
-    }
+    for_each_live_component([&](Component& c) {
+        if (c.started_ || !c.hook_enabled_) return;
+        if (c.enabled_frame_ >= clock_.frame()) return;  // enabled during this frame: next one
+        c.started_ = true;
+        guarded("on_first_frame", [&] { c.on_first_frame(); });
+    });
 }
 
 void Engine::frame(double real_dt) {
@@ -449,8 +461,9 @@ void Engine::frame(double real_dt) {
     auto pauses = std::move(pending_pauses_);
     pending_pauses_.clear();
     for (bool paused : pauses)
-        for (auto* c : live_components_snapshot())
-            if (c->alive() && c->hook_enabled_) guarded("on_app_pause", [&] { c->on_app_pause(paused); });
+        for_each_live_component([&](Component& c) {
+            if (c.hook_enabled_) guarded("on_app_pause", [&] { c.on_app_pause(paused); });
+        });
     // 1. clocks
     clock_.begin_frame(real_dt);
     // 2. services
@@ -460,14 +473,11 @@ void Engine::frame(double real_dt) {
     // 4. fixed steps
     int steps = clock_.take_fixed_steps(config_.max_fixed_steps_per_frame);
     for (int i = 0; i < steps; ++i) {
-        for (auto* c : live_components_snapshot())
-            if (c->alive() && c->hook_enabled_ && c->started_)
-                guarded("on_physics_step", [&] { c->on_physics_step(); });
+        started_pass("on_physics_step", &Component::on_physics_step);
         run_phase(Phase::Physics);
     }
     // 5. frame hooks
-    for (auto* c : live_components_snapshot())
-        if (c->alive() && c->hook_enabled_ && c->started_) guarded("on_frame", [&] { c->on_frame(); });
+    started_pass("on_frame", &Component::on_frame);
     // 6. delayed calls, routines
     run_delayed_calls();
     run_routines();
@@ -475,9 +485,7 @@ void Engine::frame(double real_dt) {
     run_phase(Phase::Tweens);
     run_phase(Phase::Animation);
     // 9. after-frame hooks
-    for (auto* c : live_components_snapshot())
-        if (c->alive() && c->hook_enabled_ && c->started_)
-            guarded("on_after_frame", [&] { c->on_after_frame(); });
+    started_pass("on_after_frame", &Component::on_after_frame);
     // 10. cameras, audio
     run_phase(Phase::Cameras);
     run_phase(Phase::Audio);
@@ -532,16 +540,16 @@ void Engine::free_destroyed() {
 
 void Engine::quit() {
     if (quit_) return;
-    for (auto* c : live_components_snapshot())
-        if (c->alive() && c->hook_enabled_) {
-            c->hook_enabled_ = false;
-            guarded("on_disable", [&] { c->on_disable(); });
-        }
-    for (auto* c : live_components_snapshot())
-        if (c->alive() && c->awake_) {
-            c->life_->alive = false;
-            guarded("on_destroy", [&] { c->on_destroy(); });
-        }
+    for_each_live_component([&](Component& c) {
+        if (!c.hook_enabled_) return;
+        c.hook_enabled_ = false;
+        guarded("on_disable", [&] { c.on_disable(); });
+    });
+    for_each_live_component([&](Component& c) {
+        if (!c.awake_) return;
+        c.life_->alive = false;
+        guarded("on_destroy", [&] { c.on_destroy(); });
+    });
     quit_ = true;
 }
 

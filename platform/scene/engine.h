@@ -189,7 +189,9 @@ private:
     void end_of_frame();
     void build_scene(int index);
     void free_destroyed();
-    std::vector<Component*> live_components_snapshot() const;
+    template <class Fn>
+    void for_each_live_component(Fn fn);
+    void started_pass(const char* where, void (Component::*hook)());  // a hook of started, enabled components
 
     EngineConfig config_;
     Log log_;
@@ -209,6 +211,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // sorted by (execution order, index)
+    std::vector<Component*> spare_pass_list_;
     std::vector<std::unique_ptr<Component>> dead_components_;
     std::vector<Component*> pending_build_;
     int build_depth_ = 0;
