@@ -60,6 +60,23 @@ float& axis_of(Vec3& v, Axis a) {
     return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z;
 }
 
+// One axis of a vector property: every write reads the whole vector first, so the
+// other axes keep whatever else moves them.
+template <Vec3 (Object::*Get)() const, void (Object::*Set)(Vec3)>
+TweenHandle axis_tween(Tweens& tweens, Object& o, Axis axis, float end, double d) {
+    Object* p = &o;
+    std::function<float()> get = [p, axis] {
+        Vec3 v = (p->*Get)();
+        return axis_of(v, axis);
+    };
+    std::function<void(float)> set = [p, axis](float x) {
+        Vec3 v = (p->*Get)();
+        axis_of(v, axis) = x;
+        (p->*Set)(v);
+    };
+    return tweens.value(o, std::move(get), std::move(set), end, d);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- handle
@@ -141,19 +158,7 @@ TweenHandle Tweens::scale(Object& o, float end, double d) {
 }
 
 TweenHandle Tweens::scale_axis(Object& o, Axis axis, float end, double d) {
-    Object* p = &o;
-    return make_value<float>(
-        o.life_token(), p,
-        [p, axis] {
-            Vec3 s = p->local_scale();
-            return axis_of(s, axis);
-        },
-        [p, axis](float v) {
-            Vec3 s = p->local_scale();
-            axis_of(s, axis) = v;
-            p->set_local_scale(s);
-        },
-        end, d);
+    return axis_tween<&Object::local_scale, &Object::set_local_scale>(*this, o, axis, end, d);
 }
 
 TweenHandle Tweens::move(Object& o, Vec3 end, double d) {
@@ -163,19 +168,7 @@ TweenHandle Tweens::move(Object& o, Vec3 end, double d) {
 }
 
 TweenHandle Tweens::move_axis(Object& o, Axis axis, float end, double d) {
-    Object* p = &o;
-    return make_value<float>(
-        o.life_token(), p,
-        [p, axis] {
-            Vec3 v = p->position();
-            return axis_of(v, axis);
-        },
-        [p, axis](float x) {
-            Vec3 v = p->position();
-            axis_of(v, axis) = x;
-            p->set_position(v);
-        },
-        end, d);
+    return axis_tween<&Object::position, &Object::set_position>(*this, o, axis, end, d);
 }
 
 TweenHandle Tweens::local_move(Object& o, Vec3 end, double d) {
@@ -186,19 +179,7 @@ TweenHandle Tweens::local_move(Object& o, Vec3 end, double d) {
 }
 
 TweenHandle Tweens::local_move_axis(Object& o, Axis axis, float end, double d) {
-    Object* p = &o;
-    return make_value<float>(
-        o.life_token(), p,
-        [p, axis] {
-            Vec3 v = p->local_position();
-            return axis_of(v, axis);
-        },
-        [p, axis](float x) {
-            Vec3 v = p->local_position();
-            axis_of(v, axis) = x;
-            p->set_local_position(v);
-        },
-        end, d);
+    return axis_tween<&Object::local_position, &Object::set_local_position>(*this, o, axis, end, d);
 }
 
 namespace {
