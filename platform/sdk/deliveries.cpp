@@ -16,9 +16,11 @@ void Deliveries::post(double delay_real_seconds, std::function<void()> fn, const
 
 void Deliveries::drain() {
     const double now = engine_.time().real_time() + 1e-9;
-    const std::uint64_t last = seq_;
+    auto is_due = [now](const Entry& e) { return e.due <= now; };
+    if (std::none_of(queue_.begin(), queue_.end(), is_due)) return;  // most frames: leave the queue be
+    // The queue is replaced before anything runs, so what the callbacks post waits for the next frame.
     std::vector<Entry> due, waiting;
-    for (auto& e : queue_) (e.seq < last && e.due <= now ? due : waiting).push_back(std::move(e));
+    for (auto& e : queue_) (is_due(e) ? due : waiting).push_back(std::move(e));
     queue_ = std::move(waiting);
     std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
