@@ -369,7 +369,7 @@ void Engine::run_routines() {
             case RoutineWait::Kind::GameSeconds: ready = clock_.game_time() + kTimeEpsilon >= w.due; break;
             case RoutineWait::Kind::RealSeconds: ready = clock_.real_time() + kTimeEpsilon >= w.due; break;
             case RoutineWait::Kind::Until: {
-                auto cond = w.until;
+                const auto& cond = w.until;  // lives in the suspended routine's frame: no copy needed
                 try {
                     ready = cond ? cond() : true;
                 } catch (const std::exception& ex) {
