@@ -14,6 +14,19 @@ bool pass_order(const Component* a, const Component* b) {
     if (oa != ob) return oa < ob;
     return a->creation_index() < b->creation_index();
 }
+
+// `root` and everything below it, each object before its children.
+std::vector<Object*> subtree_of(Object& root) {
+    std::vector<Object*> out;
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        for (auto* c : o->children()) stack.push_back(c);
+    }
+    return out;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- detail hooks for awaiters
@@ -191,14 +204,7 @@ void Engine::destroy(Object& obj) {
 
 void Engine::kill(Object& obj) {
     // Disable hooks first (while the whole subtree still exists), then destroy hooks.
-    std::vector<Object*> subtree;
-    std::vector<Object*> stack{&obj};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        subtree.push_back(o);
-        for (auto* c : o->children_) stack.push_back(c);
-    }
+    std::vector<Object*> subtree = subtree_of(obj);
     obj.detach_from_parent();
     for (auto* o : subtree)
         for (auto& c : o->components_)
@@ -257,14 +263,9 @@ void Engine::component_added(Component& c) {
 
 void Engine::refresh(Object& root) {
     std::vector<Component*> list;
-    std::vector<Object*> stack{&root};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
+    for (auto* o : subtree_of(root))
         for (auto& c : o->components_)
             if (!c->pending_build_) list.push_back(c.get());
-        for (auto* ch : o->children_) stack.push_back(ch);
-    }
     refresh_components(std::move(list));
 }
 
