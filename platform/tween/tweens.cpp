@@ -192,51 +192,54 @@ struct RotationPath {
 
 }  // namespace
 
-static std::shared_ptr<detail::TweenEntry> rotation_entry(Object& o, RotationPath path, Vec3 euler_end,
-                                                          RotateMode mode, double d) {
+static std::shared_ptr<detail::TweenEntry> rotation_entry(Object& o, double d) {
     auto e = std::make_shared<detail::TweenEntry>();
     e->life = o.life_token();
     e->target = &o;
     e->duration = d;
-    if (mode == RotateMode::Shortest) {
-        auto start = std::make_shared<Quat>();
-        Quat end = Quat::euler(euler_end);
-        e->read_start = [start, get = path.get] { *start = get(); };
-        e->write = [start, end, set = path.set](float t) { set(t == 1.0f ? end : slerp(*start, end, t)); };
-    } else {
-        auto start = std::make_shared<Vec3>();
-        e->read_start = [start, get = path.get] { *start = get().to_euler(); };
-        e->write = [start, euler_end, set = path.set](float t) {
-            set(Quat::euler(mix(*start, euler_end, t)));
-        };
-    }
+    return e;
+}
+
+// The shortest way round to `end`, landing on it exactly.
+static std::shared_ptr<detail::TweenEntry> slerp_entry(Object& o, RotationPath path, Quat end, double d) {
+    auto e = rotation_entry(o, d);
+    auto start = std::make_shared<Quat>();
+    e->read_start = [start, get = std::move(path.get)] { *start = get(); };
+    e->write = [start, end, set = std::move(path.set)](float t) {
+        set(t == 1.0f ? end : slerp(*start, end, t));
+    };
+    return e;
+}
+
+static std::shared_ptr<detail::TweenEntry> euler_entry(Object& o, RotationPath path, Vec3 euler_end,
+                                                       RotateMode mode, double d) {
+    if (mode == RotateMode::Shortest) return slerp_entry(o, std::move(path), Quat::euler(euler_end), d);
+    auto e = rotation_entry(o, d);
+    auto start = std::make_shared<Vec3>();
+    e->read_start = [start, get = std::move(path.get)] { *start = get().to_euler(); };
+    e->write = [start, euler_end, set = std::move(path.set)](float t) {
+        set(Quat::euler(mix(*start, euler_end, t)));
+    };
     return e;
 }
 
 TweenHandle Tweens::local_rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(
-        rotation_entry(o, {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
-                       euler_end, mode, d));
+    return add(euler_entry(o,
+                           {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
+                           euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(rotation_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }},
-                              euler_end, mode, d));
+    return add(euler_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, euler_end,
+                           mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Quat end, double d) {
     Object* p = &o;
-    auto e = std::make_shared<Entry>();
-    e->life = o.life_token();
-    e->target = p;
-    e->duration = d;
-    auto start = std::make_shared<Quat>();
-    end = end.normalized();
-    e->read_start = [start, p] { *start = p->rotation(); };
-    e->write = [start, end, p](float t) { p->set_rotation(t == 1.0f ? end : slerp(*start, end, t)); };
-    return add(std::move(e));
+    return add(slerp_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }},
+                           end.normalized(), d));
 }
 
 #define PLAT_VALUE_TWEEN(T, TARGET)                                                                        \
