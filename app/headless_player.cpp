@@ -1,11 +1,11 @@
 #include "app/headless_player.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "content/install.h"
 #include "content/level_tour.h"
 #include "content/run/scripted_run.h"
-#include <iostream>
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 
@@ -55,7 +55,8 @@ int run_headless(const Options& options) {
         plat::Engine engine(cfg);
         // The run narrates itself; of the log only warnings and errors are shown.
         engine.log().add_sink([](const plat::LogLine& l) {
-            if (l.level != plat::LogLevel::Info) std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
+            if (l.level != plat::LogLevel::Info)
+                std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
         });
         content::install(engine);
         content::DatingRunScript script;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 
-
 namespace app {
 
 std::filesystem::path default_data_dir() {
@@ -35,8 +34,10 @@ std::string usage() {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.data_dir = default_data_dir();
-    if (const char* root = std::getenv("MILESTONES_ASSET_ROOT"); root && *root) o.asset_root = root;
-    else o.asset_root = MILESTONES_SOURCE_DIR;
+    if (const char* root = std::getenv("MILESTONES_ASSET_ROOT"); root && *root)
+        o.asset_root = root;
+    else
+        o.asset_root = MILESTONES_SOURCE_DIR;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::optional<std::string> {

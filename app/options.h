@@ -14,8 +14,8 @@ struct Options {
     double seconds = 20;               // headless: game seconds to run
     double fps = 60;
     std::uint64_t seed = 1;
-    bool quiet = false;                // headless: print only warnings and errors
-    bool headless = false;             // force headless even with a display
+    bool quiet = false;     // headless: print only warnings and errors
+    bool headless = false;  // force headless even with a display
     bool help = false;
     bool level_tour = false;           // build every level in turn and print what each placed
     bool session = false;              // boot the install's game and let it run (no scripted play)

@@ -24,18 +24,10 @@ void BM_TweenStep_EndlessLoops(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         plat::Object& o = engine.create_object("prop");
         switch (i % 4) {
-            case 0:
-                tw.scale(o, 2.0f, 0.5).loops(-1);
-                break;
-            case 1:
-                tw.move_axis(o, plat::Axis::X, 3.0f, 1.0).linear().loops(-1);
-                break;
-            case 2:
-                tw.local_rotate(o, {0, 180, 0}, 2.0).loops(-1);
-                break;
-            default:
-                tw.local_move(o, {1, 2, 3}, 0.7).ease(plat::Curve::ease_in_out()).loops(-1);
-                break;
+            case 0: tw.scale(o, 2.0f, 0.5).loops(-1); break;
+            case 1: tw.move_axis(o, plat::Axis::X, 3.0f, 1.0).linear().loops(-1); break;
+            case 2: tw.local_rotate(o, {0, 180, 0}, 2.0).loops(-1); break;
+            default: tw.local_move(o, {1, 2, 3}, 0.7).ease(plat::Curve::ease_in_out()).loops(-1); break;
         }
     }
     engine.frame(1.0 / 60);  // past the frame they were made in

@@ -22,7 +22,7 @@ public:
     Shape shape = Shape::Box;
     plat::Vec3 size{1, 1, 1};  // extent in local units, centred on the object's pivot unless noted
     plat::Color colour = plat::Color::white();
-    std::string label;         // text written on the object (gates show their caption)
+    std::string label;  // text written on the object (gates show their caption)
     Verdict verdict = Verdict::Neutral;
 };
 

@@ -16,8 +16,8 @@ void count_tree(const plat::Object& o, std::map<std::string, std::size_t>& place
 
 }  // namespace
 
-std::vector<LevelTourStop> run_level_tour(const std::filesystem::path& asset_root, const std::filesystem::path& data_dir,
-                                          int levels) {
+std::vector<LevelTourStop> run_level_tour(const std::filesystem::path& asset_root,
+                                          const std::filesystem::path& data_dir, int levels) {
     namespace LG = KZ::Hypercasual::LevelGenerator;
     plat::EngineConfig cfg;
     cfg.asset_root = asset_root;

@@ -14,12 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto level = ReadLevel(text, "fuzz.asset");
         // Touch what was read so a bad value cannot hide.
         for (const auto& o : level->obstacles) (void)EnumName(o.name);
-    } catch (const plat::AssetError&) {
-    }
+    } catch (const plat::AssetError&) {}
     try {
         auto info = ReadPrefabsInfo(text, "fuzz.asset");
         for (const auto& e : info->obstaclesDatas) (void)e.assetPrefab.address();
-    } catch (const plat::AssetError&) {
-    }
+    } catch (const plat::AssetError&) {}
     return 0;
 }

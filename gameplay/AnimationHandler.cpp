@@ -60,8 +60,7 @@ void AnimationHandler::on_disable() {
     StatsHandler::Instance()->Walk.remove(this, &AnimationHandler::SetWalk);
     StatsHandler::Instance()->spinWalk.remove(this, &AnimationHandler::SetSpin);
     MovementController::Instance()->finalEndAnimation.remove(this, &AnimationHandler::PlayFinalEnding);
-    MovementController::Instance()->tunrOffNormalWomen.remove(this,
-                                                              &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
+    MovementController::Instance()->tunrOffNormalWomen.remove(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
     MovementController::Instance()->switchToPregnat.remove(this, &AnimationHandler::SwitchToPregnant);
     MovementController::Instance()->turnOffPregnantWomen.remove(this, &AnimationHandler::ClosePregnantWomen);
     UIManager::Instance()->onLevelStart.remove(this, &AnimationHandler::PlayGame);
@@ -121,10 +120,11 @@ void AnimationHandler::OnLevelUpdated(const LG::Level& level) {
                 MomTypes type;
                 Model mother, child;
             };
-            const Pair pair = level.levelType == LevelType::Toddler     ? Pair{MomTypes::ToddlerMom, toddlerMom, toddler}
-                              : level.levelType == LevelType::EarlyTeen ? Pair{MomTypes::EarlyTeenMom, earlyTeenMom, earlyTeen}
-                              : level.levelType == LevelType::Kid       ? Pair{MomTypes::KidMom, kidMom, kid}
-                                                                        : Pair{MomTypes::AdultMom, adultMom, adult};
+            const Pair pair = level.levelType == LevelType::Toddler ? Pair{MomTypes::ToddlerMom, toddlerMom, toddler}
+                              : level.levelType == LevelType::EarlyTeen
+                                  ? Pair{MomTypes::EarlyTeenMom, earlyTeenMom, earlyTeen}
+                              : level.levelType == LevelType::Kid ? Pair{MomTypes::KidMom, kidMom, kid}
+                                                                  : Pair{MomTypes::AdultMom, adultMom, adult};
             momTypes = pair.type;
             animator = pair.mother;
             Show(animator);
@@ -309,7 +309,7 @@ void AnimationHandler::PlayFinalEnding() {
         case LevelType::Adult: {
             const float career =
                 LG::EnvoirnmentPropManager::Instance()->careerSelected == LG::ObstacleCategory::InfluencerCareer ? 0.0f
-                                                                                                                : 1.0f;
+                                                                                                                 : 1.0f;
             const auto band = static_cast<float>(HealthBand());
             for (const Model& m : {animator, adult}) {
                 m->set_float(CareerEnding, career);

@@ -86,7 +86,10 @@ void CameraHandler::ShowEndingZoomInCamera() {
     const auto& level = LG::LevelManagement::Instance()->levelCurrent;
     const LevelType type = level ? level->levelType : LevelType::None;
     // The later stages cut quickly to their ending framing; the brain keeps it until the reload.
-    auto quickBlend = [this] { plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend = plat::Blend::linear(0.3f); };
+    auto quickBlend = [this] {
+        plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend =
+            plat::Blend::linear(0.3f);
+    };
     switch (type) {
         case LevelType::Dating: SetShown(level01EndingZoomIn, true); break;
         case LevelType::Wedding: SetShown(level02EndingZoomIn, true); break;

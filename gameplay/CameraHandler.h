@@ -14,9 +14,9 @@ class CameraHandler : public KZ::Hypercasual::System::AbstractSingleton<CameraHa
 public:
     using VirtualCamera = plat::Ref<plat::VirtualCamera>;
 
-    plat::Ref<plat::Camera> main;  // carries the camera brain
-    VirtualCamera playerCam;       // the run camera
-    VirtualCamera playerCam02;     // centred on the track during the honeymoon
+    plat::Ref<plat::Camera> main;                             // carries the camera brain
+    VirtualCamera playerCam;                                  // the run camera
+    VirtualCamera playerCam02;                                // centred on the track during the honeymoon
     VirtualCamera playerCamBad, playerCamAvg, playerCamGood;  // career bands
     VirtualCamera level01EndingZoomIn, level02EndingZoomIn, level03EndingZoomIn, level04EndingZoomIn,
         level05EndingZoomIn;

@@ -29,8 +29,10 @@ void FeedbackHandler::PlayFeedback(bool isGood) {
             .delay(0.1)
             .on_complete([self, target, slot] {
                 if (!self || !target) return;
-                self->engine().service<plat::Tweens>().scale(*target, plat::Vec3{0, 0, 0}, 0.15).on_complete(
-                    [self, target, slot] {
+                self->engine()
+                    .service<plat::Tweens>()
+                    .scale(*target, plat::Vec3{0, 0, 0}, 0.15)
+                    .on_complete([self, target, slot] {
                         if (!self || !target) return;
                         target->set_active(false);
                         target->set_local_position(self->startPosition->local_position());

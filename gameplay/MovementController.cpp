@@ -214,7 +214,8 @@ void MovementController::ArrivalChoreography() {
         case MomTypes::AdultMom: {
             auto ending = Level08Ending::Instance();
             bool scientist = EnvoirnmentPropManager::Instance()->careerSelected == ObstacleCategory::ScientistCareer;
-            plat::Object& adultPoint = (scientist ? ending->scientistAdultPoint : ending->influencerAdultPoint).checked();
+            plat::Object& adultPoint =
+                (scientist ? ending->scientistAdultPoint : ending->influencerAdultPoint).checked();
             plat::Object& momPoint = (scientist ? ending->scientistMomPoint : ending->influencerMomPoint).checked();
             plat::Object& adult = anim.adult->object();
             tweens.move(adult, adultPoint.position(), 0.3f);

@@ -7,8 +7,8 @@
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
-#include "gameplay/Level01Ending.h"
 #include "gameplay/FanHandler.h"
+#include "gameplay/Level01Ending.h"
 #include "gameplay/MakeOverHandler.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
@@ -65,29 +65,29 @@ bool Matches(const ObstacleName (&names)[2], ObstacleName n) {
 const OutfitRow* OutfitRowFor(ObstacleCategory category) {
     using N = ObstacleName;
     using D = ObstacleDetection;
-    static const OutfitRow dress{&D::DressChanges, {N::GoodDatingDress, N::GoodWeddingDress},
-                                 {N::BadDatingDress, N::BadWeddingDress}, true};
-    static const OutfitRow hair{&D::HairChanges, {N::GoodDatingHair, N::GoodWeddingHair},
-                                {N::BadDatingHair, N::BadWeddingHair}};
-    static const OutfitRow shoes{&D::ShoeChanges, {N::GoodDatingShoes, N::GoodWeddingShoes},
-                                 {N::BadDatingShoes, N::BadWeddingShoes}};
+    static const OutfitRow dress{
+        &D::DressChanges, {N::GoodDatingDress, N::GoodWeddingDress}, {N::BadDatingDress, N::BadWeddingDress}, true};
+    static const OutfitRow hair{
+        &D::HairChanges, {N::GoodDatingHair, N::GoodWeddingHair}, {N::BadDatingHair, N::BadWeddingHair}};
+    static const OutfitRow shoes{
+        &D::ShoeChanges, {N::GoodDatingShoes, N::GoodWeddingShoes}, {N::BadDatingShoes, N::BadWeddingShoes}};
     static const OutfitRow baby{&D::BabyDressChanges, {N::GoodBabyClothes, N::None}, {N::BadBabyClothes, N::None}};
-    static const OutfitRow toddler{&D::ToddlerDressChanges, {N::GoodToddlerClothes, N::None},
-                                   {N::BadToddlerClothes, N::None}};
-    static const OutfitRow pregnant{&D::MaternityDressChanges, {N::GoodMaternityDress, N::None},
-                                    {N::BadMaternityDress, N::None}};
-    static const OutfitRow babyMom{&D::BabyMomDressChanges, {N::GoodBabyMotherClothes, N::None},
-                                   {N::BadBabyMotherClothes, N::None}};
-    static const OutfitRow toddlerMom{&D::ToddlerMomDressChanges, {N::GoodToddlerMotherClothes, N::None},
-                                      {N::BadToddlerMotherClothes, N::None}};
+    static const OutfitRow toddler{
+        &D::ToddlerDressChanges, {N::GoodToddlerClothes, N::None}, {N::BadToddlerClothes, N::None}};
+    static const OutfitRow pregnant{
+        &D::MaternityDressChanges, {N::GoodMaternityDress, N::None}, {N::BadMaternityDress, N::None}};
+    static const OutfitRow babyMom{
+        &D::BabyMomDressChanges, {N::GoodBabyMotherClothes, N::None}, {N::BadBabyMotherClothes, N::None}};
+    static const OutfitRow toddlerMom{
+        &D::ToddlerMomDressChanges, {N::GoodToddlerMotherClothes, N::None}, {N::BadToddlerMotherClothes, N::None}};
     static const OutfitRow kidMom{&D::KidMomDressChanges, {N::KidMomGoodDress, N::None}, {N::KidMomBadDress, N::None}};
     static const OutfitRow kid{&D::KidDressChanges, {N::KidGoodDress, N::None}, {N::KidBadDress, N::None}};
-    static const OutfitRow teen{&D::EarlyTeenDressChanges, {N::EarlyTeenGoodDress, N::None},
-                                {N::EarlyTeenBadDress, N::None}};
-    static const OutfitRow teenMom{&D::EarlyTeenMomDressChanges, {N::EarlyTeenMomGoodDress, N::None},
-                                   {N::EarlyTeenMomBadDress, N::None}};
-    static const OutfitRow adultMom{&D::AdultMomDressChanges, {N::AdultMomGoodDress, N::None},
-                                    {N::AdultMomBadDress, N::None}};
+    static const OutfitRow teen{
+        &D::EarlyTeenDressChanges, {N::EarlyTeenGoodDress, N::None}, {N::EarlyTeenBadDress, N::None}};
+    static const OutfitRow teenMom{
+        &D::EarlyTeenMomDressChanges, {N::EarlyTeenMomGoodDress, N::None}, {N::EarlyTeenMomBadDress, N::None}};
+    static const OutfitRow adultMom{
+        &D::AdultMomDressChanges, {N::AdultMomGoodDress, N::None}, {N::AdultMomBadDress, N::None}};
     switch (category) {
         case ObstacleCategory::Dress: return &dress;
         case ObstacleCategory::Hair: return &hair;
@@ -191,9 +191,7 @@ bool ObstacleDetection::DispatchByCategory(ObstacleHandler& obstacle) {
                 obstacle.isPicked = true;
                 HealthChange(obstacle);
                 return false;
-            case ObstacleName::HoneymoonBed:
-                obstacle.CloseObstalce();
-                return false;
+            case ObstacleName::HoneymoonBed: obstacle.CloseObstalce(); return false;
             default:
                 HealthChange(obstacle);
                 obstacle.CloseObstalce();
@@ -290,18 +288,10 @@ void ObstacleDetection::OnFinishLine() {
         (plat::Ref<MakeOverHandler>(object().get<MakeOverHandler>()).checked().*off)();
     };
     switch (type) {
-        case LevelType::Maternity:
-            rides(&AnimationHandler::StopSeagway, &MakeOverHandler::TurnOffSeagway);
-            break;
-        case LevelType::Baby:
-            rides(&AnimationHandler::StopBabyCart, &MakeOverHandler::TurnOffBabyCart);
-            break;
-        case LevelType::Toddler:
-            rides(&AnimationHandler::StopRacingCar, &MakeOverHandler::TurnOffRacingCar);
-            break;
-        case LevelType::Kid:
-            rides(&AnimationHandler::StopScooter, &MakeOverHandler::TurnOffScooter);
-            break;
+        case LevelType::Maternity: rides(&AnimationHandler::StopSeagway, &MakeOverHandler::TurnOffSeagway); break;
+        case LevelType::Baby: rides(&AnimationHandler::StopBabyCart, &MakeOverHandler::TurnOffBabyCart); break;
+        case LevelType::Toddler: rides(&AnimationHandler::StopRacingCar, &MakeOverHandler::TurnOffRacingCar); break;
+        case LevelType::Kid: rides(&AnimationHandler::StopScooter, &MakeOverHandler::TurnOffScooter); break;
         case LevelType::EarlyTeen:
             rides(&AnimationHandler::StopRollerSkates, &MakeOverHandler::TurnOffRollerSkates);
             break;
@@ -309,8 +299,7 @@ void ObstacleDetection::OnFinishLine() {
             rides(&AnimationHandler::StopSkateboard, &MakeOverHandler::TurnOffSkateboard);
             FanHandler::Instance()->StopAllFollower();
             break;
-        default:
-            return;  // Dating and Wedding have no ride and keep the run camera
+        default: return;  // Dating and Wedding have no ride and keep the run camera
     }
     CameraHandler::Instance()->StopCameraToFollow();
 }

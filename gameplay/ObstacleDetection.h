@@ -7,8 +7,8 @@
 
 #include "framework/System/AbstractSingleton.h"
 #include "levelgen/LevelEnums.h"
-#include "platform/scene/object.h"
 #include "platform/core/signal.h"
+#include "platform/scene/object.h"
 
 class ObstacleHandler;
 
@@ -26,9 +26,9 @@ public:
     using FinishReached = plat::Signal<>;
 
     Change DressChanges, BabyDressChanges, BabyMomDressChanges, MaternityDressChanges, ToddlerDressChanges,
-        ToddlerMomDressChanges, KidDressChanges, KidMomDressChanges, EarlyTeenDressChanges,
-        EarlyTeenMomDressChanges, AdultDressChanges, AdultMomDressChanges, HairChanges, ShoeChanges,
-        MakeOverChanges, EnvoirnmentChanges, Rewarded, BabyAngel;
+        ToddlerMomDressChanges, KidDressChanges, KidMomDressChanges, EarlyTeenDressChanges, EarlyTeenMomDressChanges,
+        AdultDressChanges, AdultMomDressChanges, HairChanges, ShoeChanges, MakeOverChanges, EnvoirnmentChanges,
+        Rewarded, BabyAngel;
     StatsChange statChange;
     FinishReached finishReached;
     std::vector<EnvoirnmentDetection> envoirnmentDetection;

@@ -16,15 +16,15 @@ public:
     using ObstacleCategory = KZ::Hypercasual::LevelGenerator::ObstacleCategory;
     using ObstacleName = KZ::Hypercasual::LevelGenerator::ObstacleName;
 
-    bool isAdBased = false;                              // plays a rewarded ad before it acts
+    bool isAdBased = false;  // plays a rewarded ad before it acts
     ObstacleCategory obstacleCategory = ObstacleCategory::None;
-    ObstacleName obstacleName = ObstacleName::None;      // set by the obstacle generator
-    float fillValue = 0;                                 // signed health change
-    bool isPicked = false;                               // a one-time obstacle has counted
-    plat::Ref<plat::Object> Positive, Negative, Idle;    // career visuals: chosen, other, before a choice
-    bool isCareerBased = false;                          // listed for the career choice by the generator
+    ObstacleName obstacleName = ObstacleName::None;    // set by the obstacle generator
+    float fillValue = 0;                               // signed health change
+    bool isPicked = false;                             // a one-time obstacle has counted
+    plat::Ref<plat::Object> Positive, Negative, Idle;  // career visuals: chosen, other, before a choice
+    bool isCareerBased = false;                        // listed for the career choice by the generator
     ObstacleCategory suitableCareerCategory = ObstacleCategory::None;
-    plat::Ref<plat::Object> badObject, goodObject;       // optional look for the unfavoured career
+    plat::Ref<plat::Object> badObject, goodObject;  // optional look for the unfavoured career
 
     // The Adult level's career was chosen: show how this obstacle relates to it
     // and make its value count for (favoured career) or against the heroine.

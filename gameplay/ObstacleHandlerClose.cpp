@@ -34,15 +34,12 @@ void ObstacleHandler::CloseObstalce() {
                 case ObstacleName::Seagways:
                 case ObstacleName::BabyCart:
                 case ObstacleName::RacingCar:
-                case ObstacleName::Skateboard:
-                    self.set_active(false);
-                    break;
+                case ObstacleName::Skateboard: self.set_active(false); break;
                 case ObstacleName::TrashBin:
                     // The bin falls apart: its parts are let go to physics.
                     for (auto* body : self.get_all_in_children<plat::RigidBody>(true)) body->set_kinematic(false);
                     break;
-                default:
-                    break;  // Scooter, RollerSkates and the rest stay visible
+                default: break;  // Scooter, RollerSkates and the rest stay visible
             }
             return;
         case ObstacleCategory::Enviornment: {
@@ -52,8 +49,6 @@ void ObstacleHandler::CloseObstalce() {
             self.child(1)->set_active(false);
             return;
         }
-        default:
-            self.set_active(false);
-            return;
+        default: self.set_active(false); return;
     }
 }

@@ -20,9 +20,9 @@
 #include "levelgen/LevelManagement.h"
 #include "platform/anim/particle_system.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/ui_tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
@@ -95,7 +95,8 @@ void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
             SoundManager::PlaySound(SoundType::GoodPick);
             if (DataConstants::Tutorial() == 0) {
                 DataConstants::Tutorial(1);
-                plat::Ref<GameplayPanel>(UIManager::Instance()->gameplayPanel->get<GameplayPanel>())->TutorialText->set_active(false);
+                plat::Ref<GameplayPanel>(UIManager::Instance()->gameplayPanel->get<GameplayPanel>())
+                    ->TutorialText->set_active(false);
             }
         }
         FeedbackHandler::Instance()->PlayFeedback(value > 0);
@@ -132,7 +133,9 @@ void StatsHandler::PlayBadDressOverSpin(float value) {
     spinWalk(1);
 }
 
-void StatsHandler::OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level&) { call_later("SetInitialHealthValue", 0.1); }
+void StatsHandler::OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level&) {
+    call_later("SetInitialHealthValue", 0.1);
+}
 
 void StatsHandler::SetInitialHealthValue() {
     healthDefaultValue = std::clamp(healthDefaultValue, 0.0f, 100.0f);

@@ -53,18 +53,21 @@ void EnvoirnmentHandler::OnEnvoirnmentSuccess(int index, bool isLast) {
             self.set_active(true);
             const bool bad = name == EnviornmentTypes::BadFlowerDecor;
             plat::Engine* e = &engine();
-            tweens.scale(*stand, plat::Vec3::one(), 0.2).delay(stagger).on_complete([&tweens, blossoms, isLast, bad, e] {
-                if (!blossoms) return;
-                tweens.scale(*blossoms, plat::Vec3::one(), 0.2).on_complete([isLast, bad, e] {
-                    if (!isLast || LevelManagement::Instance()->levelCurrent->levelType != LevelType::Wedding) return;
-                    if (bad) {
-                        Level02Ending::Instance()->stageAnimation->set_integer("Status", 2);
-                    } else {
-                        e->log().info("LastWedding");
-                        Level02Ending::Instance()->stageAnimation->set_integer("Status", 1);
-                    }
+            tweens.scale(*stand, plat::Vec3::one(), 0.2)
+                .delay(stagger)
+                .on_complete([&tweens, blossoms, isLast, bad, e] {
+                    if (!blossoms) return;
+                    tweens.scale(*blossoms, plat::Vec3::one(), 0.2).on_complete([isLast, bad, e] {
+                        if (!isLast || LevelManagement::Instance()->levelCurrent->levelType != LevelType::Wedding)
+                            return;
+                        if (bad) {
+                            Level02Ending::Instance()->stageAnimation->set_integer("Status", 2);
+                        } else {
+                            e->log().info("LastWedding");
+                            Level02Ending::Instance()->stageAnimation->set_integer("Status", 1);
+                        }
+                    });
                 });
-            });
             break;
         }
         case EnviornmentTypes::GoodStageFlowerDecor:

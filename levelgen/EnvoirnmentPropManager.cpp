@@ -62,7 +62,8 @@ void EnvoirnmentPropManager::OnEnviornmentChanges(ObstacleName gate) {
 }
 
 void EnvoirnmentPropManager::Reveal(ObstacleName gate) {
-    auto entry = std::find_if(envoirnments.begin(), envoirnments.end(), [gate](const Envoirnments& e) { return e.name == gate; });
+    auto entry = std::find_if(envoirnments.begin(), envoirnments.end(),
+                              [gate](const Envoirnments& e) { return e.name == gate; });
     if (entry == envoirnments.end()) return;
     const auto props = entry->envoirnmentHandlers;  // a reveal may register more props
     for (std::size_t i = 0; i < props.size(); ++i)
@@ -70,7 +71,8 @@ void EnvoirnmentPropManager::Reveal(ObstacleName gate) {
 }
 
 void EnvoirnmentPropManager::StartRugRollOut(ObstacleName gate) {
-    auto entry = std::find_if(envoirnments.begin(), envoirnments.end(), [gate](const Envoirnments& e) { return e.name == gate; });
+    auto entry = std::find_if(envoirnments.begin(), envoirnments.end(),
+                              [gate](const Envoirnments& e) { return e.name == gate; });
     if (entry == envoirnments.end()) return;
     // An entry authored in the scene may list no rug at all: report it instead of
     // reading past the end of the list.
@@ -123,7 +125,8 @@ void EnvoirnmentPropManager::AddInEnvoirnment(EnvoirnmentHandler* envprop) {
 
 void EnvoirnmentPropManager::ActivateLevelGround() {
     const auto type = LevelManagement::Instance()->levelCurrent->levelType;
-    if (static_cast<int>(type) >= static_cast<int>(LevelType::Dating) && static_cast<int>(type) <= static_cast<int>(LevelType::Adult))
+    if (static_cast<int>(type) >= static_cast<int>(LevelType::Dating) &&
+        static_cast<int>(type) <= static_cast<int>(LevelType::Adult))
         water->set_active(true);
 }
 

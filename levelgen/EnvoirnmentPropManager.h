@@ -9,8 +9,8 @@
 #include "levelgen/EnvoirnmentHandler.h"
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
-#include "platform/core/process.h"
 #include "platform/anim/renderer.h"
+#include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"
 

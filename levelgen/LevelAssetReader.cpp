@@ -4,11 +4,10 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/assets/assets.h"
 
@@ -115,7 +114,8 @@ public:
     }
 
     plat::Vec3 vec3(const json& j, const std::string& path) const {
-        if (!j.is_array() || j.size() != 3) fail(path, std::string("expected an array of 3 numbers, found ") + describe(j));
+        if (!j.is_array() || j.size() != 3)
+            fail(path, std::string("expected an array of 3 numbers, found ") + describe(j));
         return {number(j[0], index(path, 0)), number(j[1], index(path, 1)), number(j[2], index(path, 2))};
     }
 
@@ -135,7 +135,8 @@ public:
     }
 
     // Calls read(element, path) for each element of an array field.
-    void each(const json& j, const std::string& path, const std::function<void(const json&, const std::string&)>& read) const {
+    void each(const json& j, const std::string& path,
+              const std::function<void(const json&, const std::string&)>& read) const {
         if (!j.is_array()) fail(path, std::string("expected an array, found ") + kind_of(j));
         for (std::size_t i = 0; i < j.size(); ++i) read(j[i], index(path, i));
     }
@@ -190,8 +191,9 @@ std::shared_ptr<const Level> ReadLevel(const std::string& text, const std::strin
     Reader r(file);
     json j = r.parse(text);
     if (!j.is_object()) r.fail("", std::string("expected a level record (a JSON object), found ") + kind_of(j));
-    r.expect_object(j, "", {"playerPos", "tracks", "collectable", "obstacles", "interactions", "splinePoints",
-                            "enviornment", "LevelName", "levelType"});
+    r.expect_object(j, "",
+                    {"playerPos", "tracks", "collectable", "obstacles", "interactions", "splinePoints", "enviornment",
+                     "LevelName", "levelType"});
     auto level = std::make_shared<Level>();
     if (auto it = j.find("playerPos"); it != j.end()) level->playerPos = r.vec3(*it, "playerPos");
     if (auto it = j.find("tracks"); it != j.end()) {
@@ -241,15 +243,15 @@ std::shared_ptr<const PrefabsInfo> ReadPrefabsInfo(const std::string& text, cons
     Reader r(file);
     json j = r.parse(text);
     if (!j.is_object()) r.fail("", std::string("expected a template catalogue (a JSON object), found ") + kind_of(j));
-    r.expect_object(j, "", {"trackWithSplineDatas", "trackOnlyDatas", "collectableDatas", "obstaclesDatas",
-                            "interactionsDatas", "enviornmentPropDatas"});
+    r.expect_object(j, "",
+                    {"trackWithSplineDatas", "trackOnlyDatas", "collectableDatas", "obstaclesDatas",
+                     "interactionsDatas", "enviornmentPropDatas"});
     auto info = std::make_shared<PrefabsInfo>();
     auto list = [&](const char* field, auto& out, const char* key, auto member_ptr) {
         using Entry = typename std::decay_t<decltype(out)>::value_type;
         if (auto it = j.find(field); it != j.end())
-            r.each(*it, field, [&](const json& e, const std::string& p) {
-                out.push_back(r.entry<Entry>(e, p, key, member_ptr));
-            });
+            r.each(*it, field,
+                   [&](const json& e, const std::string& p) { out.push_back(r.entry<Entry>(e, p, key, member_ptr)); });
     };
     list("trackWithSplineDatas", info->trackWithSplineDatas, "type", &TracksSplineData::type);
     list("trackOnlyDatas", info->trackOnlyDatas, "type", &TracksOnlyData::type);

@@ -55,9 +55,8 @@ plat::Ref<plat::Object> LevelManagement::MakeRoot(const char* name) {
 }
 
 template <class Rec, class Entry, class Finish>
-plat::Routine LevelManagement::Place(std::vector<Rec> records,
-                                     const std::vector<Entry>* catalogue, PlaceOptions options, Finish finish,
-                                     plat::Signal<>* done) {
+plat::Routine LevelManagement::Place(std::vector<Rec> records, const std::vector<Entry>* catalogue,
+                                     PlaceOptions options, Finish finish, plat::Signal<>* done) {
     const int generation = generation_;
     const auto catalogueOwner = prefabsData;  // keeps `catalogue` alive while the routine waits
     plat::Ref<plat::Object> root = MakeRoot(options.rootName);
@@ -87,7 +86,8 @@ plat::Routine LevelManagement::Place(std::vector<Rec> records,
             }
             if (!ref.asset()) {
                 unavailable(key, ref);
-                if (auto again = assetsCurrentLevel.find(key); again != assetsCurrentLevel.end() && again->second == ref)
+                if (auto again = assetsCurrentLevel.find(key);
+                    again != assetsCurrentLevel.end() && again->second == ref)
                     assetsCurrentLevel.erase(again);
                 continue;
             }
@@ -144,67 +144,69 @@ plat::Routine LevelManagement::Place(std::vector<Rec> records,
 plat::Routine LevelManagement::GenerateTracks() {
     std::vector<TrackData> records;
     if (levelCurrent->tracks) records.push_back(*levelCurrent->tracks);
-    return Place(std::move(records), prefabsData ? &prefabsData->trackOnlyDatas : nullptr,
-                 {"--- Tracks ---", true, false, false, true, false},
-                 // Tracks keep their stored scale, also a zero one.
-                 [](plat::Object& placed, const TrackData& rec, bool) { placed.set_local_scale(rec.scale); },
-                 &OnTracksLoaded);
+    return Place(
+        std::move(records), prefabsData ? &prefabsData->trackOnlyDatas : nullptr,
+        {"--- Tracks ---", true, false, false, true, false},
+        // Tracks keep their stored scale, also a zero one.
+        [](plat::Object& placed, const TrackData& rec, bool) { placed.set_local_scale(rec.scale); }, &OnTracksLoaded);
 }
 
 plat::Routine LevelManagement::GenerateCollectables() {
-    return Place(levelCurrent->collectable, prefabsData ? &prefabsData->collectableDatas : nullptr,
-                 {"--- Collectables ---", true, true, true, false, false},
-                 [](plat::Object& placed, const CollectionData& rec, bool) {
-                     placed.set_local_scale(UnitScaleRule(rec.scale));
-                 },
-                 &OnCollectablesLoaded);
+    return Place(
+        levelCurrent->collectable, prefabsData ? &prefabsData->collectableDatas : nullptr,
+        {"--- Collectables ---", true, true, true, false, false},
+        [](plat::Object& placed, const CollectionData& rec, bool) { placed.set_local_scale(UnitScaleRule(rec.scale)); },
+        &OnCollectablesLoaded);
 }
 
 plat::Routine LevelManagement::GenerateInteractions() {
-    return Place(levelCurrent->interactions, prefabsData ? &prefabsData->interactionsDatas : nullptr,
-                 {"--- Interactions ---", true, true, true, false, false},
-                 [](plat::Object& placed, const InteractionData& rec, bool) {
-                     placed.set_local_scale(UnitScaleRule(rec.scale));
-                 },
-                 &OnInteractablesLoaded);
+    return Place(
+        levelCurrent->interactions, prefabsData ? &prefabsData->interactionsDatas : nullptr,
+        {"--- Interactions ---", true, true, true, false, false},
+        [](plat::Object& placed, const InteractionData& rec, bool) {
+            placed.set_local_scale(UnitScaleRule(rec.scale));
+        },
+        &OnInteractablesLoaded);
 }
 
 plat::Routine LevelManagement::GenerateObstacles() {
-    return Place(levelCurrent->obstacles, prefabsData ? &prefabsData->obstaclesDatas : nullptr,
-                 {"--- Obstacles ---", false, false, true, false, true},
-                 [](plat::Object& placed, const ObstacleData& rec, bool) {
-                     auto& handler = Required<ObstacleHandler>(placed);
-                     handler.fillValue = rec.value;
-                     handler.obstacleName = rec.name;
-                     placed.set_local_scale(UnitScaleRule(rec.scale));
-                     if (handler.isCareerBased)
-                         EnvoirnmentPropManager::Instance()->careerObstacles.push_back(plat::Ref<ObstacleHandler>(handler));
-                 },
-                 &OnObstaclesLoaded);
+    return Place(
+        levelCurrent->obstacles, prefabsData ? &prefabsData->obstaclesDatas : nullptr,
+        {"--- Obstacles ---", false, false, true, false, true},
+        [](plat::Object& placed, const ObstacleData& rec, bool) {
+            auto& handler = Required<ObstacleHandler>(placed);
+            handler.fillValue = rec.value;
+            handler.obstacleName = rec.name;
+            placed.set_local_scale(UnitScaleRule(rec.scale));
+            if (handler.isCareerBased)
+                EnvoirnmentPropManager::Instance()->careerObstacles.push_back(plat::Ref<ObstacleHandler>(handler));
+        },
+        &OnObstaclesLoaded);
 }
 
 plat::Routine LevelManagement::GenerateEnviornmentProps() {
-    return Place(levelCurrent->enviornment, prefabsData ? &prefabsData->enviornmentPropDatas : nullptr,
-                 {"--- EnviornmentProps ---", false, false, true, false, false},
-                 [](plat::Object& placed, const EnviornmentData& rec, bool fromCache) {
-                     const bool exempt = IsExempt(rec.name);
-                     if (rec.name == EnviornmentTypes::Level02Ramp) placed.set_local_scale(rec.scale);
-                     if (!exempt) {
-                         auto& handler = Required<EnvoirnmentHandler>(placed);
-                         auto& table = EnvoirnmentPropManager::Instance()->envoirnments;
-                         bool found = false;
-                         for (auto& entry : table) {
-                             if (entry.name != handler.ObstacleName) continue;
-                             entry.envoirnmentHandlers.push_back(plat::Ref<EnvoirnmentHandler>(handler));
-                             found = true;
-                         }
-                         if (!found) table.push_back({handler.ObstacleName, {plat::Ref<EnvoirnmentHandler>(handler)}});
-                     }
-                     // A cached exempt prop keeps its template's own scale; everything else
-                     // takes the record's scale as stored, also a zero one.
-                     if (!(fromCache && exempt)) placed.set_local_scale(rec.scale);
-                 },
-                 nullptr);
+    return Place(
+        levelCurrent->enviornment, prefabsData ? &prefabsData->enviornmentPropDatas : nullptr,
+        {"--- EnviornmentProps ---", false, false, true, false, false},
+        [](plat::Object& placed, const EnviornmentData& rec, bool fromCache) {
+            const bool exempt = IsExempt(rec.name);
+            if (rec.name == EnviornmentTypes::Level02Ramp) placed.set_local_scale(rec.scale);
+            if (!exempt) {
+                auto& handler = Required<EnvoirnmentHandler>(placed);
+                auto& table = EnvoirnmentPropManager::Instance()->envoirnments;
+                bool found = false;
+                for (auto& entry : table) {
+                    if (entry.name != handler.ObstacleName) continue;
+                    entry.envoirnmentHandlers.push_back(plat::Ref<EnvoirnmentHandler>(handler));
+                    found = true;
+                }
+                if (!found) table.push_back({handler.ObstacleName, {plat::Ref<EnvoirnmentHandler>(handler)}});
+            }
+            // A cached exempt prop keeps its template's own scale; everything else
+            // takes the record's scale as stored, also a zero one.
+            if (!(fromCache && exempt)) placed.set_local_scale(rec.scale);
+        },
+        nullptr);
 }
 
 }  // namespace KZ::Hypercasual::LevelGenerator

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "framework/Data/DataConstants.h"
 #include "levelgen/CatalogueLookup.h"
 #include "levelgen/EnvoirnmentPropManager.h"
-#include "framework/Data/DataConstants.h"
 #include "levelgen/LevelNumbering.h"
 #include "platform/scene/engine.h"
 
@@ -134,7 +134,8 @@ plat::Routine LevelManagement::LoadSecondLevel() {
     const auto next = levelNext;
     // Held for the whole preload (the lookups below point into it). A scene without
     // a catalogue preloads the record only, as its builds then place nothing.
-    const std::shared_ptr<const PrefabsInfo> catalogue = prefabsData ? prefabsData : std::make_shared<const PrefabsInfo>();
+    const std::shared_ptr<const PrefabsInfo> catalogue =
+        prefabsData ? prefabsData : std::make_shared<const PrefabsInfo>();
 
     // The templates of the next level's collectables, obstacles and interactions.
     // Only loads that succeeded are entered, so a failed one is tried again later.
@@ -143,7 +144,9 @@ plat::Routine LevelManagement::LoadSecondLevel() {
         const plat::TemplateRef* ref;
     };
     std::vector<Wanted> wanted;
-    auto consider = [&](std::string_view key, const plat::TemplateRef* ref) { wanted.push_back({std::string(key), ref}); };
+    auto consider = [&](std::string_view key, const plat::TemplateRef* ref) {
+        wanted.push_back({std::string(key), ref});
+    };
     for (const auto& r : next->collectable)
         consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(catalogue->collectableDatas, r.type);

@@ -70,9 +70,8 @@ private:
     };
     // Places one list of records under a new root (the shared body of the five generators).
     template <class Rec, class Entry, class Finish>
-    plat::Routine Place(std::vector<Rec> records,
-                        const std::vector<Entry>* catalogue, PlaceOptions options, Finish finish,
-                        plat::Signal<>* done);
+    plat::Routine Place(std::vector<Rec> records, const std::vector<Entry>* catalogue, PlaceOptions options,
+                        Finish finish, plat::Signal<>* done);
 
     // Every build request gets a new number; the routines of an older one stop at
     // their next step, so a reload never leaves two builds working side by side.

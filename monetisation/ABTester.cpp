@@ -91,15 +91,16 @@ void ABTester::OnRemoteConfigUpdate() {
     once("ABConducted_InterCallLoc", [] {
         const std::string v = backend().remote_value("InterAdLocation", "A");
         auto place = InterstitialCallLocations::WinPanelContinue;
-        if (v == "B" || v == "b") place = InterstitialCallLocations::FinishLine;
-        else if (v == "C" || v == "c") place = InterstitialCallLocations::AfterMrec;
+        if (v == "B" || v == "b")
+            place = InterstitialCallLocations::FinishLine;
+        else if (v == "C" || v == "c")
+            place = InterstitialCallLocations::AfterMrec;
         AB_TestValues::InterstitialCallLocation(place);
     });
     once("ABConducted_NoInternetPanel", [] {
         const std::string v = backend().remote_value("ShowNoInternetPanel", "A");
         AB_TestValues::ShowNoInternetPanel(v == "B" || v == "b");
     });
-    once("ABConducted_InterStartLevel", [] {
-        AB_TestValues::InterstitialStartingLevel(fetch_int("InterStartLevel", "1", 1, 10, 1));
-    });
+    once("ABConducted_InterStartLevel",
+         [] { AB_TestValues::InterstitialStartingLevel(fetch_int("InterStartLevel", "1", 1, 10, 1)); });
 }

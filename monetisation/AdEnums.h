@@ -35,7 +35,13 @@ enum class AdCallLocation {
 };
 enum class GameItemPurchaseSources { RewardedAd = 0, Cash = 1, Diamonds = 2 };
 enum class GameEarningSource { None = 0, IdleIncomeExample = 1, LevelCash = 2, RewardedAd = 3, WinCash = 4 };
-enum class PurchasableGameItemType { Undefined = 0, VehicleUpgrade = 1, VehicleUnlock = 2, PowerUpExample = 3, UpgradeCard = 4 };
+enum class PurchasableGameItemType {
+    Undefined = 0,
+    VehicleUpgrade = 1,
+    VehicleUnlock = 2,
+    PowerUpExample = 3,
+    UpgradeCard = 4
+};
 enum class PurchasableGameItemCategory { Character = 0, Weapon = 1 };
 enum class TutorialStepType { None = 0, PlayerMoved = 1, FirstItemUnlocked = 2, SecondItemUnlocked = 3 };
 
@@ -46,11 +52,11 @@ namespace VeldrinMonetization {
 template <>
 struct EnumMembers<AdType> {
     static constexpr std::array<std::pair<AdType, std::string_view>, 6> list{{{AdType::Banner, "Banner"},
-                                                                               {AdType::Mrec, "Mrec"},
-                                                                               {AdType::Interstitial, "Interstitial"},
-                                                                               {AdType::Rewarded, "Rewarded"},
-                                                                               {AdType::AppOpen, "AppOpen"},
-                                                                               {AdType::NativeAd, "NativeAd"}}};
+                                                                              {AdType::Mrec, "Mrec"},
+                                                                              {AdType::Interstitial, "Interstitial"},
+                                                                              {AdType::Rewarded, "Rewarded"},
+                                                                              {AdType::AppOpen, "AppOpen"},
+                                                                              {AdType::NativeAd, "NativeAd"}}};
 };
 template <>
 struct EnumMembers<AdsImpressionStatusType> {
@@ -79,25 +85,26 @@ struct EnumMembers<ProgressStatusType> {
 template <>
 struct EnumMembers<EventsTracking::AdCallLocation> {
     using E = EventsTracking::AdCallLocation;
-    static constexpr std::array<std::pair<E, std::string_view>, 19> list{{{E::None, "None"},
-                                                                          {E::Auto, "Auto"},
-                                                                          {E::Banner, "Banner"},
-                                                                          {E::LoadingScreen, "LoadingScreen"},
-                                                                          {E::AppUnpause, "AppUnpause"},
-                                                                          {E::LevelEnd, "LevelEnd"},
-                                                                          {E::PowerUpPurchase, "PowerUpPurchase"},
-                                                                          {E::CashMultiplier, "CashMultiplier"},
-                                                                          {E::UpgradeCard, "UpgradeCard"},
-                                                                          {E::Revive, "Revive"},
-                                                                          {E::InLev_BabyAngel, "InLev_BabyAngel"},
-                                                                          {E::InLev_PrincessCrown, "InLev_PrincessCrown"},
-                                                                          {E::InLev_Fireworks, "InLev_Fireworks"},
-                                                                          {E::InLev_Seagways, "InLev_Seagways"},
-                                                                          {E::InLev_BabyCart, "InLev_BabyCart"},
-                                                                          {E::InLev_RacingCar, "InLev_RacingCar"},
-                                                                          {E::InLev_Scooter, "InLev_Scooter"},
-                                                                          {E::InLev_RollerSkates, "InLev_RollerSkates"},
-                                                                          {E::InLev_Skateboard, "InLev_Skateboard"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 19> list{
+        {{E::None, "None"},
+         {E::Auto, "Auto"},
+         {E::Banner, "Banner"},
+         {E::LoadingScreen, "LoadingScreen"},
+         {E::AppUnpause, "AppUnpause"},
+         {E::LevelEnd, "LevelEnd"},
+         {E::PowerUpPurchase, "PowerUpPurchase"},
+         {E::CashMultiplier, "CashMultiplier"},
+         {E::UpgradeCard, "UpgradeCard"},
+         {E::Revive, "Revive"},
+         {E::InLev_BabyAngel, "InLev_BabyAngel"},
+         {E::InLev_PrincessCrown, "InLev_PrincessCrown"},
+         {E::InLev_Fireworks, "InLev_Fireworks"},
+         {E::InLev_Seagways, "InLev_Seagways"},
+         {E::InLev_BabyCart, "InLev_BabyCart"},
+         {E::InLev_RacingCar, "InLev_RacingCar"},
+         {E::InLev_Scooter, "InLev_Scooter"},
+         {E::InLev_RollerSkates, "InLev_RollerSkates"},
+         {E::InLev_Skateboard, "InLev_Skateboard"}}};
 };
 template <>
 struct EnumMembers<EventsTracking::GameItemPurchaseSources> {
@@ -126,15 +133,17 @@ struct EnumMembers<EventsTracking::PurchasableGameItemType> {
 template <>
 struct EnumMembers<EventsTracking::PurchasableGameItemCategory> {
     using E = EventsTracking::PurchasableGameItemCategory;
-    static constexpr std::array<std::pair<E, std::string_view>, 2> list{{{E::Character, "Character"}, {E::Weapon, "Weapon"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 2> list{
+        {{E::Character, "Character"}, {E::Weapon, "Weapon"}}};
 };
 template <>
 struct EnumMembers<EventsTracking::TutorialStepType> {
     using E = EventsTracking::TutorialStepType;
-    static constexpr std::array<std::pair<E, std::string_view>, 4> list{{{E::None, "None"},
-                                                                         {E::PlayerMoved, "PlayerMoved"},
-                                                                         {E::FirstItemUnlocked, "FirstItemUnlocked"},
-                                                                         {E::SecondItemUnlocked, "SecondItemUnlocked"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 4> list{
+        {{E::None, "None"},
+         {E::PlayerMoved, "PlayerMoved"},
+         {E::FirstItemUnlocked, "FirstItemUnlocked"},
+         {E::SecondItemUnlocked, "SecondItemUnlocked"}}};
 };
 
 }  // namespace VeldrinMonetization

@@ -25,7 +25,8 @@ void AdsManager::on_create() {
     }
     const AdsSetting& s = *adsSettings;
     eventsTracker->SetSettings(s.eventsSdkType, s.showLogsOnEditor, s.showLogsOnDevice, s.showLogsOnAndroidToast);
-    eventsTracker->SetPrefs(s.userCashPref, s.soundSettingsPref, s.musicSettingPref, s.hapticSettingPref, s.userLevPref);
+    eventsTracker->SetPrefs(s.userCashPref, s.soundSettingsPref, s.musicSettingPref, s.hapticSettingPref,
+                            s.userLevPref);
 
     RestartGap(s.interstitialGap);
     CanCheckAdButtonAdAvailability = true;

@@ -1,9 +1,8 @@
 #include "monetisation/AdsSetting.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/scene/engine.h"
 
@@ -75,17 +74,15 @@ constexpr std::array<std::pair<plat::sdk::DebugGeography, const char*>, 3> kGeog
     {plat::sdk::DebugGeography::EEA, "EEA"},
     {plat::sdk::DebugGeography::NotEEA, "NotEEA"},
 }};
-constexpr std::array<std::pair<BannerWidth, const char*>, 2> kWidths{{{BannerWidth::Full, "Full"},
-                                                                      {BannerWidth::Half, "Half"}}};
-constexpr std::array<std::pair<AdSdkType, const char*>, 2> kSdks{{{AdSdkType::Applovin, "Applovin"},
-                                                                   {AdSdkType::Admob, "Admob"}}};
-constexpr std::array<std::pair<PaidEventsSDKs, const char*>, 3> kPaid{{{PaidEventsSDKs::None, "None"},
-                                                                        {PaidEventsSDKs::Firebase, "Firebase"},
-                                                                        {PaidEventsSDKs::Adjust, "Adjust"}}};
+constexpr std::array<std::pair<BannerWidth, const char*>, 2> kWidths{
+    {{BannerWidth::Full, "Full"}, {BannerWidth::Half, "Half"}}};
+constexpr std::array<std::pair<AdSdkType, const char*>, 2> kSdks{
+    {{AdSdkType::Applovin, "Applovin"}, {AdSdkType::Admob, "Admob"}}};
+constexpr std::array<std::pair<PaidEventsSDKs, const char*>, 3> kPaid{
+    {{PaidEventsSDKs::None, "None"}, {PaidEventsSDKs::Firebase, "Firebase"}, {PaidEventsSDKs::Adjust, "Adjust"}}};
 using SDKType = EventsTracking::EventsTracker::SDKType;
-constexpr std::array<std::pair<SDKType, const char*>, 3> kEvents{{{SDKType::None, "None"},
-                                                                  {SDKType::ByteBrew, "ByteBrew"},
-                                                                  {SDKType::GoogleAnalytics, "GoogleAnalytics"}}};
+constexpr std::array<std::pair<SDKType, const char*>, 3> kEvents{
+    {{SDKType::None, "None"}, {SDKType::ByteBrew, "ByteBrew"}, {SDKType::GoogleAnalytics, "GoogleAnalytics"}}};
 
 class Reader {
 public:

@@ -7,10 +7,9 @@
 // (Assets/_Data/Ads/AdsSetting.asset). The mediation key has no default here: it
 // comes only from the asset.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "monetisation/EventsTracker.h"
 #include "platform/sdk/ad_values.h"

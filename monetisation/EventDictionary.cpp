@@ -16,12 +16,18 @@ std::string ValueText(const EventValue& value) {
     return std::visit(
         [](auto&& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return {};
-            else if constexpr (std::is_same_v<T, int>) return std::to_string(v);
-            else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return shortest(v);
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else return shortest(v.value);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                return shortest(v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else
+                return shortest(v.value);
         },
         value);
 }

@@ -42,10 +42,14 @@ plat::sdk::Attributes ToAttributes(const EventDictionary& d) {
     plat::sdk::Attributes out;
     for (auto& [key, value] : d) {
         plat::sdk::AttributeValue v;
-        if (auto* i = std::get_if<int>(&value)) v = *i;
-        else if (auto* f = std::get_if<float>(&value)) v = *f;
-        else if (auto* x = std::get_if<double>(&value)) v = *x;
-        else v = ValueText(value);
+        if (auto* i = std::get_if<int>(&value))
+            v = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            v = *f;
+        else if (auto* x = std::get_if<double>(&value))
+            v = *x;
+        else
+            v = ValueText(value);
         out.emplace_back(key, std::move(v));
     }
     return out;
@@ -56,10 +60,14 @@ std::vector<plat::sdk::Parameter> ToParameters(const EventDictionary& d) {
     std::vector<plat::sdk::Parameter> out;
     for (auto& [key, value] : d) {
         plat::sdk::Parameter p{key, std::string()};
-        if (auto* i = std::get_if<int>(&value)) p.value = static_cast<std::int64_t>(*i);
-        else if (auto* f = std::get_if<float>(&value)) p.value = static_cast<double>(*f);
-        else if (auto* x = std::get_if<double>(&value)) p.value = *x;
-        else p.value = ValueText(value);
+        if (auto* i = std::get_if<int>(&value))
+            p.value = static_cast<std::int64_t>(*i);
+        else if (auto* f = std::get_if<float>(&value))
+            p.value = static_cast<double>(*f);
+        else if (auto* x = std::get_if<double>(&value))
+            p.value = *x;
+        else
+            p.value = ValueText(value);
         out.push_back(std::move(p));
     }
     return out;
@@ -247,8 +255,8 @@ void EventsTracker::TrackLevelProgression(plat::sdk::ProgressionType type, int s
                                           const std::string& environment) {
     const std::string typeName = plat::sdk::progression_type_name(type);
     const std::string stageText = std::to_string(stage), levelText = std::to_string(levNum);
-    EventDictionary d{{"ProgType", typeName}, {"Environment", environment}, {"Stage", stageText},
-                      {"LevelNumber", levelText}};
+    EventDictionary d{
+        {"ProgType", typeName}, {"Environment", environment}, {"Stage", stageText}, {"LevelNumber", levelText}};
     if (LogOnByteBrew()) {
         first_backend().progression_event(type, environment, stageText, levelText);
         DebugLogEvent(SDKType::ByteBrew, "levelProgression", d);
@@ -287,8 +295,7 @@ void EventsTracker::TrackSpendingTransaction(GameItemPurchaseSources source, int
 
 void EventsTracker::TrackEarningTransaction(GameItemPurchaseSources source, int amount, int balanceAfter,
                                             GameEarningSource earningSource, int stageId) {
-    TrackTransaction(stageId, amount, source, balanceAfter, false, PurchasableGameItemType::Undefined,
-                     earningSource);
+    TrackTransaction(stageId, amount, source, balanceAfter, false, PurchasableGameItemType::Undefined, earningSource);
 }
 
 void EventsTracker::TrackGameItemPurchased(int stageID, PurchasableGameItemType type, const std::string& itemName,
@@ -297,8 +304,8 @@ void EventsTracker::TrackGameItemPurchased(int stageID, PurchasableGameItemType 
         DebugLogError("no need to spend coins if user watching rewarded ad");
         itemCost = 0;
     }
-    EventDictionary d{{"level", UserLevel()},     {"stageID", stageID},      {"currencyBalanceCash", UserCash()},
-                      {"playtime", _totalPlayTime}, {"itemType", Lower(type)}, {"itemID", itemName},
+    EventDictionary d{{"level", UserLevel()},       {"stageID", stageID},          {"currencyBalanceCash", UserCash()},
+                      {"playtime", _totalPlayTime}, {"itemType", Lower(type)},     {"itemID", itemName},
                       {"itemLevel", itemLevel},     {"itemSystem", Lower(source)}, {"itemCost", itemCost}};
     TrackEvent("itemPurchased", d);
 }
@@ -311,8 +318,8 @@ void EventsTracker::AdShown(AdType adType, AdCallLocation location, const std::s
     if (index < 0 || index >= static_cast<int>(_adCountsPerType.size()))
         throw plat::ArgumentOutOfRange("adType", index);
     ++_adCountsPerType[index];
-    EventDictionary d{{"type", Name(adType)}, {"location", Lower(location)}, {"adUnitId", adUnitId},
-                      {"network", networkName}};
+    EventDictionary d{
+        {"type", Name(adType)}, {"location", Lower(location)}, {"adUnitId", adUnitId}, {"network", networkName}};
     TrackEvent("adShown", d);
 }
 
@@ -328,16 +335,11 @@ void EventsTracker::TrackAdImpressionStatus(AdsImpressionStatusType status, AdTy
     const int index = static_cast<int>(adType);
     if (index < 0 || index >= static_cast<int>(_adCountsPerType.size()))
         throw plat::ArgumentOutOfRange("adType", index);
-    EventDictionary d{{"level", UserLevel()},
-                      {"currencyBalanceCash", UserCash()},
-                      {"playtime", _totalPlayTime},
-                      {"revenue", revenue},
-                      {"network", network},
-                      {"location", Lower(location)},
-                      {"adCount", _adCount},
-                      {"adTypeCount", _adCountsPerType[index]},
-                      {"type", Lower(adType)},
-                      {"status", Lower(status)}};
+    EventDictionary d{{"level", UserLevel()},       {"currencyBalanceCash", UserCash()},
+                      {"playtime", _totalPlayTime}, {"revenue", revenue},
+                      {"network", network},         {"location", Lower(location)},
+                      {"adCount", _adCount},        {"adTypeCount", _adCountsPerType[index]},
+                      {"type", Lower(adType)},      {"status", Lower(status)}};
     TrackEvent("adImpression" + Upper(status), d);
 }
 
@@ -396,12 +398,8 @@ void EventsTracker::TrackItemUnlocking(int stageID, PurchasableGameItemCategory 
 }
 
 void EventsTracker::TrackTutorialStepStatus(int stageID, TutorialStepType step, int level) {
-    EventDictionary d{{"level", level},
-                      {"currencyBalanceCash", UserCash()},
-                      {"playtime", _totalPlayTime},
-                      {"stageID", stageID},
-                      {"stepID", VD_Extensions::EnumIndex(step)},
-                      {"stepName", Lower(step)}};
+    EventDictionary d{{"level", level},     {"currencyBalanceCash", UserCash()},        {"playtime", _totalPlayTime},
+                      {"stageID", stageID}, {"stepID", VD_Extensions::EnumIndex(step)}, {"stepName", Lower(step)}};
     TrackEvent("tutorialInProgress", d);
 }
 
@@ -411,8 +409,7 @@ void EventsTracker::InAppPurchased(const StoreProduct& product) {
     const std::string category = t >= 0 && t < 3 ? kTypeNames[t] : std::to_string(t);
     const std::string currency = product.isoCurrencyCode.value_or("");
     const std::string title = product.localizedTitle.value_or("");
-    first_backend().in_app_purchase("PlayStore", currency, static_cast<float>(product.localizedPrice), title,
-                                    category);
+    first_backend().in_app_purchase("PlayStore", currency, static_cast<float>(product.localizedPrice), title, category);
     EventDictionary d{{"store", std::string("PlayStore")},
                       {"currency", currency},
                       {"currencyAmount", DecimalValue{product.localizedPrice}},

@@ -69,8 +69,9 @@ public:
                                   PurchasableGameItemType purchasedGameItem, int stageId);
     void TrackEarningTransaction(GameItemPurchaseSources transactionSource, int amount, int currencyBalanceAfterEarning,
                                  GameEarningSource gameEarningSource, int stageId);
-    void TrackGameItemPurchased(int stageID, PurchasableGameItemType purchasableGameItemType, const std::string& itemName,
-                                int itemLevel, int itemCost, GameItemPurchaseSources gameItemPurchaseSources);
+    void TrackGameItemPurchased(int stageID, PurchasableGameItemType purchasableGameItemType,
+                                const std::string& itemName, int itemLevel, int itemCost,
+                                GameItemPurchaseSources gameItemPurchaseSources);
     void TrackAdImpressionStatus(AdsImpressionStatusType adsImpressionStatusType, AdType adType,
                                  AdCallLocation adCallLocation, double revenue, const std::string& network,
                                  const std::optional<std::string>& adUnitId);

@@ -37,12 +37,10 @@ void Send(const Report& r) {
     const PaidEventsSDKs targets = manager->adsSettings->paidEventsSDKs;
 
     if (HasFlag(targets, PaidEventsSDKs::Firebase) && FirebaseManager::hasInitialized.get()) {
-        std::vector<plat::sdk::Parameter> p{{"ad_platform", r.platform},
-                                            {"ad_source", r.source},
-                                            {"ad_unit_name", r.adUnit},
-                                            {"ad_format", r.formatPrefix + EnumName(r.type)},
-                                            {"value", r.revenue},
-                                            {"currency", r.currency}};
+        std::vector<plat::sdk::Parameter> p{
+            {"ad_platform", r.platform}, {"ad_source", r.source},
+            {"ad_unit_name", r.adUnit},  {"ad_format", r.formatPrefix + EnumName(r.type)},
+            {"value", r.revenue},        {"currency", r.currency}};
         plat::sdk::event_analytics(engine).log_event(
             VD_Extensions::IOSPlatform ? "paid_ad_impression" : "ad_impression", p);
     }
@@ -66,8 +64,17 @@ double RevenueManager::AdmobRevenueValue(std::int64_t micros) {
 }
 
 void RevenueManager::ReportRevenue_Admob(const plat::sdk::AdValue& admobAd, const AdmobImpressionData& data) {
-    Send({data.adType, AdmobRevenueValue(admobAd.value_micros), "Simple_Admob", data.adUnit, "Admob", "Simple Admob",
-          "Admob_", admobAd.currency_code, "admob_sdk", false, {}});
+    Send({data.adType,
+          AdmobRevenueValue(admobAd.value_micros),
+          "Simple_Admob",
+          data.adUnit,
+          "Admob",
+          "Simple Admob",
+          "Admob_",
+          admobAd.currency_code,
+          "admob_sdk",
+          false,
+          {}});
 }
 
 void RevenueManager::ReportRevenue_Applovin(const plat::sdk::MediationAdInfo& maxAd, AdType adType) {

@@ -15,17 +15,17 @@ std::shared_ptr<const plat::AnimatorController> character_controller() {
         auto c = std::make_shared<plat::AnimatorController>();
         c->name = "Character";
         const std::pair<const char*, ParamKind> params[] = {
-            {"Movement", ParamKind::Float},       {"Play", ParamKind::Bool},
-            {"Spin", ParamKind::Trigger},         {"SpinIndex", ParamKind::Float},
-            {"Stumble", ParamKind::Trigger},      {"StumbleIndex", ParamKind::Float},
-            {"FinalEnding", ParamKind::Int},      {"BoyfriendFinaEndingIndex", ParamKind::Float},
-            {"GroomStatus", ParamKind::Float},    {"GroomLevelEnding", ParamKind::Bool},
-            {"EndingStatus", ParamKind::Float},   {"Ending", ParamKind::Trigger},
-            {"CareerEnding", ParamKind::Float},   {"Seagway", ParamKind::Bool},
-            {"BabyCart", ParamKind::Bool},        {"RacingCar", ParamKind::Bool},
-            {"Scooty", ParamKind::Bool},          {"RollerSkates", ParamKind::Bool},
-            {"Skateboard", ParamKind::Bool},      {"FinalAction", ParamKind::Trigger},
-            {"Pass", ParamKind::Trigger},         {"CloseBook", ParamKind::Trigger},
+            {"Movement", ParamKind::Float},     {"Play", ParamKind::Bool},
+            {"Spin", ParamKind::Trigger},       {"SpinIndex", ParamKind::Float},
+            {"Stumble", ParamKind::Trigger},    {"StumbleIndex", ParamKind::Float},
+            {"FinalEnding", ParamKind::Int},    {"BoyfriendFinaEndingIndex", ParamKind::Float},
+            {"GroomStatus", ParamKind::Float},  {"GroomLevelEnding", ParamKind::Bool},
+            {"EndingStatus", ParamKind::Float}, {"Ending", ParamKind::Trigger},
+            {"CareerEnding", ParamKind::Float}, {"Seagway", ParamKind::Bool},
+            {"BabyCart", ParamKind::Bool},      {"RacingCar", ParamKind::Bool},
+            {"Scooty", ParamKind::Bool},        {"RollerSkates", ParamKind::Bool},
+            {"Skateboard", ParamKind::Bool},    {"FinalAction", ParamKind::Trigger},
+            {"Pass", ParamKind::Trigger},       {"CloseBook", ParamKind::Trigger},
             {"IdleIndex", ParamKind::Float},
         };
         for (auto [name, kind] : params) c->parameters.push_back(AnimParameter{name, kind, 0});

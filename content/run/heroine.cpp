@@ -25,7 +25,9 @@ using plat::Vec3;
 
 namespace {
 
-Ref<Object> pivot(Engine& e, Object& parent, const char* name, Vec3 local) { return node(e, parent, name, local).ref(); }
+Ref<Object> pivot(Engine& e, Object& parent, const char* name, Vec3 local) {
+    return node(e, parent, name, local).ref();
+}
 
 }  // namespace
 

@@ -60,7 +60,8 @@ void add_run_interface(Engine& e) {
     panel.TutorialText = node(e, hud, "TutorialText", {0, -300, 0}).ref();
     Object& arrow = node(e, hud, "TutorialArrow", {0, -500, 0});
     ui.tutorialArrow = Ref<plat::WidgetGroup>(&arrow.add<plat::WidgetGroup>());
-    ui.tutorialArrow02 = Ref<plat::WidgetGroup>(&node(e, hud, "TutorialArrow02", {0, -500, 0}).add<plat::WidgetGroup>());
+    ui.tutorialArrow02 =
+        Ref<plat::WidgetGroup>(&node(e, hud, "TutorialArrow02", {0, -500, 0}).add<plat::WidgetGroup>());
 
     // Health bar: the marker's grandparent is the whole bar, hidden at the finish.
     Object& bar = node(e, hud, "HealthBar", {-480, 0, 0});

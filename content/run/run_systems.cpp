@@ -62,7 +62,9 @@ void add_run_systems(Engine& e, Object& heroine) {
     fh.followersCount = {2, 4, 6};
     for (int k = 0; k < 6; ++k) {
         float side = (k % 2 == 0) ? -1.0f : 1.0f;
-        fh.playerPoints.push_back(node(e, heroine, "FanSlot " + std::to_string(k), {side * (1.2f + 0.6f * (k / 2)), 0, -2.0f - 1.2f * (k / 2)}).ref());
+        fh.playerPoints.push_back(node(e, heroine, "FanSlot " + std::to_string(k),
+                                       {side * (1.2f + 0.6f * (k / 2)), 0, -2.0f - 1.2f * (k / 2)})
+                                      .ref());
         fh.clampPositions.push_back({4.5f - 0.5f * (k / 2), -4.5f + 0.5f * (k / 2)});
     }
     fh.initialPoints = node(e, heroine, "FanSpawn", {0, 0, -12.0f}).ref();

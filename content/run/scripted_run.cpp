@@ -170,8 +170,8 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             report.healthAtFinish = stats.healthDefaultValue;
             report.counterAfter = DataConstants::LevelCalculation();
             report.levelCashBanked = report.counterAfter != counterAtStart ? ui.UserInLevelCash : 0;
-            out << "finish line at z " << Fixed(heroine.position().z) << ": health "
-                << Fixed(report.healthAtFinish) << "; ";
+            out << "finish line at z " << Fixed(heroine.position().z) << ": health " << Fixed(report.healthAtFinish)
+                << "; ";
             if (report.counterAfter != counterAtStart)
                 out << "banked " << report.levelCashBanked << " cash (saved cash now " << DataConstants::UserCash()
                     << "), level counter " << counterAtStart << " -> " << report.counterAfter << "\n";

@@ -63,7 +63,8 @@ void add_environment(plat::Engine& e) {
     pm.goodRug = rug("GoodRollingRug", Color{0.8f, 0.1f, 0.15f});
     pm.badRug = rug("BadRollingRug", Color{0.5f, 0.45f, 0.35f});
 
-    Object& ground = shape(e, root, "LevelGround", Shape::Plane, {200, 0.01f, 600}, Color{0.2f, 0.5f, 0.7f}, {0, -0.5f, 250});
+    Object& ground =
+        shape(e, root, "LevelGround", Shape::Plane, {200, 0.01f, 600}, Color{0.2f, 0.5f, 0.7f}, {0, -0.5f, 250});
     ground.set_active(false);  // switched on once a level is built
     pm.water = ground.ref();
 }

@@ -24,8 +24,8 @@ namespace content::scene {
 namespace {
 
 using namespace parts;
-using plat::AnimCondition;
 using plat::AnimatorController;
+using plat::AnimCondition;
 using plat::AnimEvent;
 using plat::AnimLayer;
 using plat::AnimState;
@@ -60,14 +60,14 @@ std::vector<AnimCondition> join(std::vector<AnimCondition> a, const std::vector<
 // What a model's controller plays besides the run and the spins.
 struct ModelSpec {
     std::string name;
-    std::vector<std::string> rides;           // bool parameters, each with a ride pose
-    bool mother = true;                       // reads "Seagway" and "BabyCart" for spins and stumbles
-    bool toddlerStumble = false;              // two stumble variants by "StumbleIndex"
-    bool datingEnding = false;                // boyfriend and groom endings
-    bool bandEnding = false;                  // "Ending" by "EndingStatus"
-    bool careerEnding = false;                // the Adult ending also by "CareerEnding"
-    std::vector<AnimEvent> endingEvents[3];   // prop moments of the band endings
-    std::vector<AnimEvent> careerEvents[2];   // prop moments of the two careers (0 influencer, 1 scientist)
+    std::vector<std::string> rides;          // bool parameters, each with a ride pose
+    bool mother = true;                      // reads "Seagway" and "BabyCart" for spins and stumbles
+    bool toddlerStumble = false;             // two stumble variants by "StumbleIndex"
+    bool datingEnding = false;               // boyfriend and groom endings
+    bool bandEnding = false;                 // "Ending" by "EndingStatus"
+    bool careerEnding = false;               // the Adult ending also by "CareerEnding"
+    std::vector<AnimEvent> endingEvents[3];  // prop moments of the band endings
+    std::vector<AnimEvent> careerEvents[2];  // prop moments of the two careers (0 influencer, 1 scientist)
 };
 
 std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
@@ -139,8 +139,9 @@ std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
             for (int b = 0; b < 3; ++b) {
                 const std::string n = std::string(kCareers[career]) + " Ending " + kBands[b];
                 state(n, 3.0f, true, m.careerEvents[career]);
-                go("", n, join(join({{"Ending", ConditionMode::If, 0}}, near("CareerEnding", career)),
-                                near("EndingStatus", b)));
+                go("", n,
+                   join(join({{"Ending", ConditionMode::If, 0}}, near("CareerEnding", career)),
+                        near("EndingStatus", b)));
             }
     } else if (m.bandEnding) {
         for (int b = 0; b < 3; ++b) {
@@ -267,10 +268,9 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
                                          plat::Color::white(), {0.25f, 1.0f, 0.3f}, false)
                                        .ref();
     auto& careerProps = h.adult->object().add<AnimationTrigger>();
-    careerProps.iPhone =
-        shape(e, h.adult->object(), "iPhone", Shape::Box, {0.08f, 0.16f, 0.01f}, Color{0.1f, 0.1f, 0.12f},
-              {0.25f, 1.3f, 0.3f}, false)
-            .ref();
+    careerProps.iPhone = shape(e, h.adult->object(), "iPhone", Shape::Box, {0.08f, 0.16f, 0.01f},
+                               Color{0.1f, 0.1f, 0.12f}, {0.25f, 1.3f, 0.3f}, false)
+                             .ref();
     for (int i = 0; i < 2; ++i)
         careerProps.testTube.push_back(shape(e, h.adult->object(), "TestTube " + std::to_string(i), Shape::Cylinder,
                                              {0.04f, 0.18f, 0.04f}, Color{0.4f, 0.9f, 0.6f},

@@ -37,7 +37,8 @@ Object& row(Engine& e, Object& parent, const std::string& base, int count, Vec3 
 
 Object& grooms(Engine& e, Object& parent, const std::string& base, Vec3 local) {
     Object& holder = node(e, parent, base, local);
-    for (int g = 0; g < 3; ++g) figure(e, holder, base + " " + std::to_string(g), kGroomLooks[g], {(g - 1) * 1.2f, 0, 0});
+    for (int g = 0; g < 3; ++g)
+        figure(e, holder, base + " " + std::to_string(g), kGroomLooks[g], {(g - 1) * 1.2f, 0, 0});
     return holder;
 }
 
@@ -71,7 +72,8 @@ Object& finale_root(Engine& e, ET kind, const char* title) {
 Object& dating(Engine& e) {
     Object& root = finale_root(e, ET::Level01Final, "First Date");
     // Floor markers along the run: each raises the building by a floor once health allows.
-    for (float z : {-80.0f, -45.0f, -10.0f}) trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, z}, "FloorBase", "FloorBase");
+    for (float z : {-80.0f, -45.0f, -10.0f})
+        trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, z}, "FloorBase", "FloorBase");
     // Steps on the way to the floors: two lie on the path to floor 1, three on the path to floor 2.
     for (float z : {8.0f, 10.0f, 12.0f}) trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, z}, "FloortStep", "FloortStep");
     Object& building = node(e, root, "Building", {0, 0, 16});
@@ -179,8 +181,10 @@ Object& adult(Engine& e) {
     Object& root = finale_root(e, ET::Level08Final, "Career Choice");
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     // Two career stages side by side in front of the final spot.
-    Object& sci = shape(e, root, "ScinetistCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, palette::cloth, {-3.0f, 0.25f, 15.0f}, false);
-    Object& inf = shape(e, root, "InfluencerCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, Color{0.95f, 0.6f, 0.8f}, {3.0f, 0.25f, 15.0f}, false);
+    Object& sci = shape(e, root, "ScinetistCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, palette::cloth,
+                        {-3.0f, 0.25f, 15.0f}, false);
+    Object& inf = shape(e, root, "InfluencerCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, Color{0.95f, 0.6f, 0.8f},
+                        {3.0f, 0.25f, 15.0f}, false);
     (void)sci;
     (void)inf;
     grooms(e, root, "ScientistGroom", {-3.0f, 0.5f, 14.0f});

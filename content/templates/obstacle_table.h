@@ -11,25 +11,25 @@ namespace content {
 
 // How a template is put together and what happens to it after contact.
 enum class Family {
-    OutfitGate,      // a dress, hair or shoe arch; hidden after contact
-    MakeoverGate,    // make-over arch (perfume, flowers, trash ...)
-    Pickup,          // a small item on the track
-    OneTime,         // stays on the track and counts once (mud, party, yoga)
-    EnvironmentGate, // choice gate that changes the surroundings: visual frame + icon, caption, trigger
-    CareerGate,      // the Adult level's career choice (an environment gate)
-    AdGate,          // plays a rewarded ad first
-    CareerPickup,    // counts for or against the chosen career
-    CareerDress,     // the daughter's career outfit
-    Cash,            // one pile of cash
-    MovingCash,      // a row of swaying cash piles
-    HoneymoonBed,    // the honeymoon staging of the Maternity level
+    OutfitGate,       // a dress, hair or shoe arch; hidden after contact
+    MakeoverGate,     // make-over arch (perfume, flowers, trash ...)
+    Pickup,           // a small item on the track
+    OneTime,          // stays on the track and counts once (mud, party, yoga)
+    EnvironmentGate,  // choice gate that changes the surroundings: visual frame + icon, caption, trigger
+    CareerGate,       // the Adult level's career choice (an environment gate)
+    AdGate,           // plays a rewarded ad first
+    CareerPickup,     // counts for or against the chosen career
+    CareerDress,      // the daughter's career outfit
+    Cash,             // one pile of cash
+    MovingCash,       // a row of swaying cash piles
+    HoneymoonBed,     // the honeymoon staging of the Maternity level
 };
 
 enum class Sign { Neutral, Good, Bad };
 
 struct ObstacleRow {
     KZ::Hypercasual::LevelGenerator::ObstacleName name;
-    std::string_view member;   // the enum member's declared name, also the last part of the address
+    std::string_view member;  // the enum member's declared name, also the last part of the address
     KZ::Hypercasual::LevelGenerator::ObstacleCategory category;
     Family family;
     Sign sign;

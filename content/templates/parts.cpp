@@ -21,9 +21,7 @@ plat::Object& shape(plat::Engine& e, plat::Object& parent, std::string name, Sha
 
 plat::Object& label(plat::Engine& e, plat::Object& parent, std::string text, Verdict v, plat::Vec3 local) {
     plat::Object& o = node(e, parent, "Label", local);
-    const plat::Color c = v == Verdict::Good  ? palette::good
-                          : v == Verdict::Bad ? palette::bad
-                                              : plat::Color::white();
+    const plat::Color c = v == Verdict::Good ? palette::good : v == Verdict::Bad ? palette::bad : plat::Color::white();
     o.add<Visual>(Shape::Marker, plat::Vec3{2.8f, 0.6f, 0.05f}, c, std::move(text), v);
     return o;
 }

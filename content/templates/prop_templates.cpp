@@ -18,13 +18,33 @@ using plat::Vec3;
 using ET = KZ::Hypercasual::LevelGenerator::EnviornmentTypes;
 using ON = KZ::Hypercasual::LevelGenerator::ObstacleName;
 
-constexpr std::array<std::string_view, 27> kMembers = {
-    "None",          "BadChairs",        "GoodChairs",       "Level01Final",      "Level02Final",
-    "Level03Final",  "GoodRug01",        "GoodRug02",        "BadRug01",          "BadRug02",
-    "BadRug03",      "BadRug04",         "Fireworks01",      "Fireworks02",       "Fireworks03",
-    "Level04Final",  "Level05Final",     "Level06Final",     "Level07Final",      "GoodFlowerDecor",
-    "BadFlowerDecor", "GoodStageFlowerDecor", "BadStageFlowerDecor", "GoodStageCurtain", "BadStageCurtain",
-    "Level02Ramp",   "Level08Final"};
+constexpr std::array<std::string_view, 27> kMembers = {"None",
+                                                       "BadChairs",
+                                                       "GoodChairs",
+                                                       "Level01Final",
+                                                       "Level02Final",
+                                                       "Level03Final",
+                                                       "GoodRug01",
+                                                       "GoodRug02",
+                                                       "BadRug01",
+                                                       "BadRug02",
+                                                       "BadRug03",
+                                                       "BadRug04",
+                                                       "Fireworks01",
+                                                       "Fireworks02",
+                                                       "Fireworks03",
+                                                       "Level04Final",
+                                                       "Level05Final",
+                                                       "Level06Final",
+                                                       "Level07Final",
+                                                       "GoodFlowerDecor",
+                                                       "BadFlowerDecor",
+                                                       "GoodStageFlowerDecor",
+                                                       "BadStageFlowerDecor",
+                                                       "GoodStageCurtain",
+                                                       "BadStageCurtain",
+                                                       "Level02Ramp",
+                                                       "Level08Final"};
 
 Object& prop_root(Engine& e, ET kind, ON gate) {
     Object& root = e.create_object(std::string(prop_member(kind)));
@@ -49,8 +69,8 @@ Object& chair(Engine& e, ET kind) {
 Object& rug(Engine& e, ET kind) {
     const bool good = kind == ET::GoodRug01 || kind == ET::GoodRug02;
     Object& root = prop_root(e, kind, good ? ON::GoodRug : ON::BadRug);
-    shape(e, root, "Rug", Shape::Plane, {3.0f, 0.02f, 15.0f}, good ? Color{0.8f, 0.1f, 0.15f} : Color{0.5f, 0.45f, 0.35f},
-          {0, 0.01f, 0});
+    shape(e, root, "Rug", Shape::Plane, {3.0f, 0.02f, 15.0f},
+          good ? Color{0.8f, 0.1f, 0.15f} : Color{0.5f, 0.45f, 0.35f}, {0, 0.01f, 0});
     return root;
 }
 
@@ -74,16 +94,16 @@ Object& flower_decor(Engine& e, ET kind) {
 Object& stage_flowers(Engine& e, ET kind) {
     const bool good = kind == ET::GoodStageFlowerDecor;
     Object& root = prop_root(e, kind, good ? ON::GoodWeddingDecor : ON::BadWeddingDecor);
-    shape(e, root, "Flowers", Shape::Box, {6.0f, 0.8f, 0.6f}, good ? Color{0.98f, 0.7f, 0.8f} : Color{0.5f, 0.5f, 0.35f},
-          {0, 0.4f, 0});
+    shape(e, root, "Flowers", Shape::Box, {6.0f, 0.8f, 0.6f},
+          good ? Color{0.98f, 0.7f, 0.8f} : Color{0.5f, 0.5f, 0.35f}, {0, 0.4f, 0});
     return root;
 }
 
 Object& stage_curtain(Engine& e, ET kind) {
     const bool good = kind == ET::GoodStageCurtain;
     Object& root = prop_root(e, kind, good ? ON::GoodWeddingDecor : ON::BadWeddingDecor);
-    shape(e, root, "Drapes", Shape::Plane, {8.0f, 5.0f, 0.1f}, good ? Color{0.95f, 0.95f, 1.0f} : Color{0.4f, 0.35f, 0.3f},
-          {0, 2.5f, 0});
+    shape(e, root, "Drapes", Shape::Plane, {8.0f, 5.0f, 0.1f},
+          good ? Color{0.95f, 0.95f, 1.0f} : Color{0.4f, 0.35f, 0.3f}, {0, 2.5f, 0});
     return root;
 }
 

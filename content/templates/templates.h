@@ -13,7 +13,7 @@ class Engine;
 
 namespace content {
 
-plat::Template track_template();                                  // DoubleBlock
+plat::Template track_template();  // DoubleBlock
 plat::Template obstacle_template(const ObstacleRow& row);
 plat::Template prop_template(KZ::Hypercasual::LevelGenerator::EnviornmentTypes kind);
 // The finale of a stage: `kind` is one of Level01Final .. Level08Final.

@@ -5,24 +5,12 @@
 
 namespace AddOns {
 
-void Debugger::LogWarning(const std::string& warning) {
-    PrintInEditor("WARNING: " + warning, "E9A755");
-}
-void Debugger::LogInfo(const std::string& info) {
-    PrintInEditor(info, "669CFF");
-}
-void Debugger::LogStatus(const std::string& status) {
-    PrintInEditor(status, "669CFF");
-}
-void Debugger::LogProminently(const std::string& prominentMsg) {
-    PrintInEditor(prominentMsg, "FF62DA");
-}
-void Debugger::LogError(const std::string& error) {
-    PrintInEditor(error, "CC423B");
-}
-void Debugger::LogEvent(const std::string& eventString) {
-    PrintInEditor(eventString, "63C89E");
-}
+void Debugger::LogWarning(const std::string& warning) { PrintInEditor("WARNING: " + warning, "E9A755"); }
+void Debugger::LogInfo(const std::string& info) { PrintInEditor(info, "669CFF"); }
+void Debugger::LogStatus(const std::string& status) { PrintInEditor(status, "669CFF"); }
+void Debugger::LogProminently(const std::string& prominentMsg) { PrintInEditor(prominentMsg, "FF62DA"); }
+void Debugger::LogError(const std::string& error) { PrintInEditor(error, "CC423B"); }
+void Debugger::LogEvent(const std::string& eventString) { PrintInEditor(eventString, "63C89E"); }
 
 void Debugger::Log(const std::string& msg) {
     if (!plat::is_authoring_build()) return;

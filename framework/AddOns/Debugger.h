@@ -9,7 +9,7 @@
 namespace AddOns {
 
 class Debugger {
-  public:
+public:
     static void LogWarning(const std::string& warning);           // "WARNING: " + text, E9A755
     static void LogInfo(const std::string& info);                 // 669CFF
     static void LogStatus(const std::string& status);             // 669CFF

@@ -11,9 +11,7 @@
 namespace AddOns {
 namespace {
 
-plat::Tweens& tweens(plat::Object& o) {
-    return o.engine().service<plat::Tweens>();
-}
+plat::Tweens& tweens(plat::Object& o) { return o.engine().service<plat::Tweens>(); }
 
 plat::Camera& main_camera() {
     plat::Camera* cam = plat::Camera::main();
@@ -22,9 +20,7 @@ plat::Camera& main_camera() {
 }
 
 // The engine's seeded generator, so a seed replays the same picks.
-plat::Device& device() {
-    return plat::Engine::current().service<plat::Device>();
-}
+plat::Device& device() { return plat::Engine::current().service<plat::Device>(); }
 
 void call(const Extensions::Action& completed) {
     if (completed) completed();
@@ -32,8 +28,8 @@ void call(const Extensions::Action& completed) {
 
 }  // namespace
 
-void Extensions::PopUp(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay,
-                       bool keepOrigScale, bool startFromZero, Action completed) {
+void Extensions::PopUp(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay, bool keepOrigScale,
+                       bool startFromZero, Action completed) {
     if (!objTrans) {
         Debugger::LogWarning("Popup Object is null");
         return;
@@ -124,27 +120,21 @@ void Extensions::SetWorldToCanvas(plat::Ref<plat::Object> rectToSet, plat::Vec3 
     rect.set_position(main_camera().world_to_screen(locPos));
 }
 
-bool Extensions::InCameraView(plat::Ref<plat::Object> t) {
-    return InCameraView(t->position());
-}
+bool Extensions::InCameraView(plat::Ref<plat::Object> t) { return InCameraView(t->position()); }
 
 bool Extensions::InCameraView(plat::Vec3 pos) {
     plat::Vec3 v = main_camera().world_to_viewport(pos);
     return v.z > 0 && v.x >= 0 && v.x < 1 && v.y >= 0 && v.y < 1;
 }
 
-float Extensions::RandomInVector2(plat::Vec2 vector2) {
-    return device().random_range(vector2.x, vector2.y);
-}
+float Extensions::RandomInVector2(plat::Vec2 vector2) { return device().random_range(vector2.x, vector2.y); }
 
 int Extensions::RandomIntInVector2(plat::Vec2 vector2) {
     // Truncation towards zero, and the upper bound made inclusive.
     return device().random_range(static_cast<int>(vector2.x), static_cast<int>(vector2.y) + 1);
 }
 
-plat::Ref<plat::Object> Extensions::GetFirstChild(plat::Ref<plat::Object> parent) {
-    return parent->child(0);
-}
+plat::Ref<plat::Object> Extensions::GetFirstChild(plat::Ref<plat::Object> parent) { return parent->child(0); }
 
 plat::Ref<plat::Object> Extensions::GetLastChild(plat::Ref<plat::Object> parent) {
     plat::Object& p = *parent;
@@ -152,9 +142,7 @@ plat::Ref<plat::Object> Extensions::GetLastChild(plat::Ref<plat::Object> parent)
     return p.child(p.child_count() - 1);
 }
 
-void Extensions::BeUnderGround(plat::Ref<plat::Object> T) {
-    T->set_local_position({0, -3.5f, 0});
-}
+void Extensions::BeUnderGround(plat::Ref<plat::Object> T) { T->set_local_position({0, -3.5f, 0}); }
 
 plat::Vec3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
     float angle = device().random_range(1.0f, 360.0f);
@@ -162,8 +150,6 @@ plat::Vec3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
     return plat::Quat::axis_angle(plat::Vec3::up(), angle) * plat::Vec3::forward() * distance;
 }
 
-bool Extensions::InAuthoringEnvironment() {
-    return plat::is_authoring_build();
-}
+bool Extensions::InAuthoringEnvironment() { return plat::is_authoring_build(); }
 
 }  // namespace AddOns

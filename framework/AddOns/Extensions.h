@@ -16,17 +16,17 @@
 namespace AddOns {
 
 class Extensions {
-  public:
+public:
     using Action = std::function<void()>;
 
     // Uniform pop-up to scalingFact times the resting scale over `time` after
     // `delay`, then back to the resting scale over a fifth of `time`. While the
     // splash screen loads it snaps to (1,1,1) and completes before returning.
-    static void PopUp(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay,
-                      bool keepOrigScale, bool startFromZero, Action completed = {});
+    static void PopUp(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay, bool keepOrigScale,
+                      bool startFromZero, Action completed = {});
     // The same on the height axis; it settles back over the full `time`.
-    static void PopUpY(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay,
-                       bool keepOrigScale, bool startFromZero, Action completed = {});
+    static void PopUpY(plat::Ref<plat::Object> objTrans, float scalingFact, float time, float delay, bool keepOrigScale,
+                       bool startFromZero, Action completed = {});
     // Swells to upScalingFact times its scale, then shrinks to nothing.
     static void PopDown(plat::Ref<plat::Object> objTrans, float upScalingFact, float time, float delay,
                         bool destroyOnDown, bool disableOnDown, Action completed = {});

@@ -12,7 +12,7 @@
 namespace AddOns {
 
 class Prefs {
-  public:
+public:
     static int UserCash();  // "UserCash", 0; negatives stored as 0 with an error report
     static void UserCash(int value);
     static int UserStars();  // "UserStar", 0; negatives stored as 0 with an error report

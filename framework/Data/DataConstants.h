@@ -18,25 +18,25 @@ public:
 
     static int LevelCalculation();  // "GAME_LEVEL_CAL", 1
     static void LevelCalculation(int value);
-    static int UserCash();          // "USER_CASH", 0
+    static int UserCash();  // "USER_CASH", 0
     static void UserCash(int value);
-    static int HealthLevel();       // "User_Health_Level", 0, read only
+    static int HealthLevel();  // "User_Health_Level", 0, read only
     static void HealthLevel(int value);
-    static int CashLevel();         // "User_Cash_Level", 0, read only
+    static int CashLevel();  // "User_Cash_Level", 0, read only
     static void CashLevel(int value);
-    static int SpeedLevel();        // "User_Speed_Level", 0, read only
+    static int SpeedLevel();  // "User_Speed_Level", 0, read only
     static void SpeedLevel(int value);
-    static int GroomNo();           // "GroomNo", 0
+    static int GroomNo();  // "GroomNo", 0
     static void GroomNo(int value);
-    static int Tutorial();          // "Tutorial", 0
+    static int Tutorial();  // "Tutorial", 0
     static void Tutorial(int value);
-    static int TutorialMove();      // "TutorialMove", 0
+    static int TutorialMove();  // "TutorialMove", 0
     static void TutorialMove(int value);
-    static bool SoundToggle();      // "SoundToggle", true
+    static bool SoundToggle();  // "SoundToggle", true
     static void SoundToggle(bool value);
-    static bool MusicToggle();      // "MusicToggle", true
+    static bool MusicToggle();  // "MusicToggle", true
     static void MusicToggle(bool value);
-    static bool HapticsToggle();    // "HapticsToggle", true
+    static bool HapticsToggle();  // "HapticsToggle", true
     static void HapticsToggle(bool value);
 };
 

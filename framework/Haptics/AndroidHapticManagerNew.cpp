@@ -21,8 +21,10 @@ void AndroidHapticManagerNew::Vibrate(std::int64_t milliseconds, int amplitude, 
             return;
         }
         int a = amplitude;
-        if (a < -1 || a > 255 || a == -1 || a == 255) a = 255;
-        else if (a == 0) a = defaultAmplitude.get();
+        if (a < -1 || a > 255 || a == -1 || a == 255)
+            a = 255;
+        else if (a == 0)
+            a = defaultAmplitude.get();
         if (!HasAmplitudeControl()) a = 255;
         // The effect object is released when it goes out of scope.
         auto effect = vibrationEffectClass.get()->create_one_shot(milliseconds, a);

@@ -14,7 +14,7 @@ class HapticsManager : public plat::Component {
 public:
     static inline plat::ProcessStatic<plat::Ref<HapticsManager>> inst{};
 
-    bool _hapticsDelayed = true;        // false while a short pulse's window is open
+    bool _hapticsDelayed = true;         // false while a short pulse's window is open
     float continuesHapticsDelay = 0.2f;  // seconds of game time
 
     // `intensity` is the length of a Short pulse in milliseconds.

@@ -31,8 +31,10 @@ void SoundManager::EnableMusic(bool value) {
     SoundManager* self = Instance.get().get();
     if (!self) return;
     self->musicAudioSource->set_volume(value ? self->_musicVol : 0.0f);
-    if (value) self->musicAudioSource->play();
-    else self->musicAudioSource->stop();
+    if (value)
+        self->musicAudioSource->play();
+    else
+        self->musicAudioSource->stop();
 }
 
 void SoundManager::on_first_frame() {

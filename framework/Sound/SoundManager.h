@@ -13,9 +13,9 @@ class SoundManager : public plat::Component {
 public:
     static inline plat::ProcessStatic<plat::Ref<SoundManager>> Instance{};
 
-    float _musicVol = 0;                         // the music volume as authored, captured on the first frame
+    float _musicVol = 0;  // the music volume as authored, captured on the first frame
     plat::Ref<plat::AudioSource> musicAudioSource;
-    std::vector<SoundData> soundDatas;           // searched in order; the first row of a kind wins
+    std::vector<SoundData> soundDatas;  // searched in order; the first row of a kind wins
 
     // Plays the effect when sound is on and no splash screen is loading. Cash
     // restarts its sound; any other kind is dropped while its source still plays.

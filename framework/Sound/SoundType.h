@@ -15,5 +15,5 @@ enum class SoundType {
     Fail = 9,
     Cash = 10,
 };
-PLAT_ENUM_NAMES(SoundType, BadDress, BadPick, GoodDress, GoodPick, GoodSpin, BadSpin, Stumble, Pass, TapSound,
-                Fail, Cash)
+PLAT_ENUM_NAMES(SoundType, BadDress, BadPick, GoodDress, GoodPick, GoodSpin, BadSpin, Stumble, Pass, TapSound, Fail,
+                Cash)

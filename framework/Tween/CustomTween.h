@@ -6,12 +6,12 @@
 #include "platform/scene/object.h"
 
 class CustomTween {
-  public:
+public:
     CustomTween() = default;
     explicit CustomTween(plat::Ref<plat::Object> transform) : transform(std::move(transform)) {}
     virtual ~CustomTween() = default;
 
-  protected:
+protected:
     plat::Ref<plat::Object> transform;  // the object that changes
     float timer = 0;                    // duration of the current run, seconds
     float timerT = 0;                   // progress of the run; 1 or more = at its end

@@ -6,9 +6,7 @@ ScaleTween::ScaleTween(plat::Ref<plat::Object> transform) : CustomTween(std::mov
     initialScale = this->transform->local_scale();
 }
 
-void ScaleTween::SetTween(float timer) {
-    SetTween(initialScale, timer);
-}
+void ScaleTween::SetTween(float timer) { SetTween(initialScale, timer); }
 
 void ScaleTween::SetTween(plat::Vec3 endScale, float timer) {
     this->endScale = endScale;

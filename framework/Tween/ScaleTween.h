@@ -6,7 +6,7 @@
 #include "platform/core/math.h"
 
 class ScaleTween : public CustomTween {
-  public:
+public:
     ScaleTween() = default;
     // Records the object's current local scale as the initial scale.
     explicit ScaleTween(plat::Ref<plat::Object> transform);
@@ -22,7 +22,7 @@ class ScaleTween : public CustomTween {
     void Scale(bool value) { isScale = value; }
     bool Scaled() const { return isScale; }
 
-  private:
+private:
     plat::Vec3 initialScale{};
     plat::Vec3 startScale{};
     plat::Vec3 endScale{};

@@ -7,18 +7,12 @@ ScaleTween& Tween::scale_tween() {
     return *_scaleTween;
 }
 
-void Tween::DoScale(float time) {
-    scale_tween().SetTween(time);
-}
+void Tween::DoScale(float time) { scale_tween().SetTween(time); }
 
-void Tween::DoScale(plat::Vec3 endScale, float time) {
-    scale_tween().SetTween(endScale, time);
-}
+void Tween::DoScale(plat::Vec3 endScale, float time) { scale_tween().SetTween(endScale, time); }
 
 void Tween::on_frame() {
     if (_scaleTween && _scaleTween->Scale()) _scaleTween->ScaleObject();
 }
 
-void Tween::describe(plat::Methods& m) {
-    m.method("DoScale", static_cast<void (Tween::*)(float)>(&Tween::DoScale));
-}
+void Tween::describe(plat::Methods& m) { m.method("DoScale", static_cast<void (Tween::*)(float)>(&Tween::DoScale)); }

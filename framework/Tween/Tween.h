@@ -11,7 +11,7 @@
 enum class TweenType : int { None = 0, Scale = 1 };
 
 class Tween : public plat::Component {
-  public:
+public:
     // Back to the scale the object had when the first start operation ran.
     void DoScale(float time);
     void DoScale(plat::Vec3 endScale, float time);
@@ -21,6 +21,6 @@ class Tween : public plat::Component {
 
     std::unique_ptr<ScaleTween> _scaleTween;  // created by the first start operation
 
-  private:
+private:
     ScaleTween& scale_tween();
 };

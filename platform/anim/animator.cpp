@@ -127,8 +127,7 @@ void Animator::play(std::string_view state, std::size_t layer, float normalized_
     if (entry_pending_) {
         // Playing before the first evaluation replaces the entry of that layer only.
         for (std::size_t i = 0; i < layers_.size(); ++i)
-            if (i != layer && !layers_[i].state)
-                enter(i, controller_->find_state(i, controller_->layers[i].entry));
+            if (i != layer && !layers_[i].state) enter(i, controller_->find_state(i, controller_->layers[i].entry));
         entry_pending_ = false;
     }
     enter(layer, s, normalized_time * s->length);
@@ -228,8 +227,7 @@ void Animator::fire_event(std::string_view method, const MethodArg& arg) {
         return;
     }
     for (auto& r : receivers)
-        if (Component* c = r.get())
-            engine().guarded("animation event", [&] { c->invoke(method, arg); });
+        if (Component* c = r.get()) engine().guarded("animation event", [&] { c->invoke(method, arg); });
 }
 
 void Animator::evaluate(float dt) {

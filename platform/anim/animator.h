@@ -107,7 +107,7 @@ private:
     };
     struct LayerState {
         const AnimState* state = nullptr;
-        float time = 0;            // seconds since the state began (not wrapped)
+        float time = 0;                // seconds since the state began (not wrapped)
         bool fire_from_start = false;  // events at the state's start are still due
     };
     struct IkData {

@@ -106,9 +106,9 @@ public:
 
 // What a test scripts for one address.
 struct LoadScript {
-    int latency_frames = 1;               // frames from the request to the completion (at least 1)
-    int instantiate_latency_frames = 1;   // the same for an asynchronous instantiation
-    bool fail = false;                    // loads of this address fail
+    int latency_frames = 1;              // frames from the request to the completion (at least 1)
+    int instantiate_latency_frames = 1;  // the same for an asynchronous instantiation
+    bool fail = false;                   // loads of this address fail
     std::string failure_text = "scripted failure";
 };
 
@@ -140,7 +140,7 @@ public:
     template <class T>
     void register_decoder(Decoder<T> decode) {
         decoders_[std::type_index(typeid(T))] = [decode = std::move(decode)](const std::string& text,
-                                                                            const std::string& address) {
+                                                                             const std::string& address) {
             return std::any(std::shared_ptr<const T>(decode(text, address)));
         };
     }
@@ -188,8 +188,8 @@ public:
     // loading) in a later frame's services phase: its creation and enable hooks
     // run then, its first-frame hook in the frame after. A parent that dies before
     // then fails the operation and places nothing. No parent: the scene's root.
-    AsyncOp<Object> instantiate_async(const std::string& address, AsyncOp<Template> load, Vec3 position,
-                                      Quat rotation, Object* parent);
+    AsyncOp<Object> instantiate_async(const std::string& address, AsyncOp<Template> load, Vec3 position, Quat rotation,
+                                      Object* parent);
 
     // ---- test scripting ----
     void script(const std::string& address, LoadScript s);

@@ -16,9 +16,8 @@ int AudioService::count(AudioEvent::Kind kind, std::string_view clip) const {
 }
 
 std::size_t AudioService::playing_count() const {
-    return static_cast<std::size_t>(std::count_if(playing_.begin(), playing_.end(), [](const Ref<AudioSource>& r) {
-        return r && r->is_playing();
-    }));
+    return static_cast<std::size_t>(std::count_if(playing_.begin(), playing_.end(),
+                                                  [](const Ref<AudioSource>& r) { return r && r->is_playing(); }));
 }
 
 void AudioService::record(AudioEvent::Kind kind, AudioSource& s) {

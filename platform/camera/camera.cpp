@@ -27,9 +27,7 @@ float Camera::cull_distance(int layer) const {
     return d > 0 ? d : far_clip;
 }
 
-void Camera::set_screen_size(int width, int height) {
-    screen_ = Size{width, height};
-}
+void Camera::set_screen_size(int width, int height) { screen_ = Size{width, height}; }
 
 Camera::Size Camera::screen_size() const {
     Size s = screen_ ? *screen_ : Size{0, 0};
@@ -41,12 +39,8 @@ Camera::Size Camera::screen_size() const {
     return {s.width > 0 ? s.width : 1, s.height > 0 ? s.height : 1};
 }
 
-int Camera::screen_width() const {
-    return screen_size().width;
-}
-int Camera::screen_height() const {
-    return screen_size().height;
-}
+int Camera::screen_width() const { return screen_size().width; }
+int Camera::screen_height() const { return screen_size().height; }
 
 Vec3 Camera::world_to_viewport(Vec3 world) const {
     const Object& o = object();
@@ -81,8 +75,8 @@ Vec3 Camera::viewport_to_world(Vec3 viewport) const {
 }
 
 Vec3 Camera::screen_to_world(Vec3 screen) const {
-    return viewport_to_world({screen.x / static_cast<float>(screen_width()),
-                              screen.y / static_cast<float>(screen_height()), screen.z});
+    return viewport_to_world(
+        {screen.x / static_cast<float>(screen_width()), screen.y / static_cast<float>(screen_height()), screen.z});
 }
 
 Camera* Camera::main(const Engine& engine) {
@@ -94,8 +88,6 @@ Camera* Camera::main(const Engine& engine) {
     return nullptr;
 }
 
-Camera* Camera::main() {
-    return main(Engine::current());
-}
+Camera* Camera::main() { return main(Engine::current()); }
 
 }  // namespace plat

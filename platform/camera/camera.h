@@ -18,7 +18,7 @@ namespace plat {
 class Engine;
 
 class Camera : public Component {
-  public:
+public:
     static constexpr int kLayerCount = 32;
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -48,7 +48,7 @@ class Camera : public Component {
     static Camera* main(const Engine& engine);
     static Camera* main();  // of the running engine
 
-  private:
+private:
     struct Size {
         int width, height;
     };

@@ -5,11 +5,7 @@ namespace {
 BuildFlavour g_flavour = BuildFlavour::Device;
 }
 
-BuildFlavour build_flavour() {
-    return g_flavour;
-}
-void set_build_flavour(BuildFlavour flavour) {
-    g_flavour = flavour;
-}
+BuildFlavour build_flavour() { return g_flavour; }
+void set_build_flavour(BuildFlavour flavour) { g_flavour = flavour; }
 
 }  // namespace plat

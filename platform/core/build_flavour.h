@@ -11,8 +11,6 @@ enum class BuildFlavour { Device, Authoring };
 
 BuildFlavour build_flavour();
 void set_build_flavour(BuildFlavour flavour);
-inline bool is_authoring_build() {
-    return build_flavour() == BuildFlavour::Authoring;
-}
+inline bool is_authoring_build() { return build_flavour() == BuildFlavour::Authoring; }
 
 }  // namespace plat

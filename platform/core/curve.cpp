@@ -14,17 +14,13 @@ Curve Curve::linear(float t0, float v0, float t1, float v1) {
     return Curve{{t0, v0, slope, slope}, {t1, v1, slope, slope}};
 }
 
-Curve Curve::ease_in_out(float t0, float v0, float t1, float v1) {
-    return Curve{{t0, v0, 0, 0}, {t1, v1, 0, 0}};
-}
+Curve Curve::ease_in_out(float t0, float v0, float t1, float v1) { return Curve{{t0, v0, 0, 0}, {t1, v1, 0, 0}}; }
 
-Curve Curve::constant(float value) {
-    return Curve{{0, value, 0, 0}};
-}
+Curve Curve::constant(float value) { return Curve{{0, value, 0, 0}}; }
 
 void Curve::add_key(CurveKey key) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const CurveKey& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const CurveKey& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time)
         *it = key;
     else
@@ -43,17 +39,14 @@ void Curve::make_linear() {
     }
 }
 
-float Curve::duration() const {
-    return keys_.size() < 2 ? 0.0f : keys_.back().time - keys_.front().time;
-}
+float Curve::duration() const { return keys_.size() < 2 ? 0.0f : keys_.back().time - keys_.front().time; }
 
 float Curve::evaluate(float t) const {
     if (keys_.empty()) return 0;
     if (std::isnan(t)) return keys_.front().value;
     if (t <= keys_.front().time) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const CurveKey& k) { return v < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const CurveKey& k) { return v < k.time; });
     const CurveKey& b = *hi;
     const CurveKey& a = *(hi - 1);
     if (std::isinf(a.out_tangent) || std::isinf(b.in_tangent)) return a.value;

@@ -19,7 +19,7 @@ struct CurveKey {
 };
 
 class Curve {
-  public:
+public:
     Curve() = default;
     Curve(std::initializer_list<CurveKey> keys);
 
@@ -43,7 +43,7 @@ class Curve {
     // Time span of the keys; 0 for fewer than two keys.
     float duration() const;
 
-  private:
+private:
     std::vector<CurveKey> keys_;
 };
 

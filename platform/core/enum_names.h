@@ -76,11 +76,11 @@ const std::vector<E>& enum_values() {
 
 }  // namespace plat
 
-#define PLAT_ENUM_NAMES_BODY_(Enum, ...)                                          \
-    {                                                                             \
-        using enum Enum;                                                          \
+#define PLAT_ENUM_NAMES_BODY_(Enum, ...)                                         \
+    {                                                                            \
+        using enum Enum;                                                         \
         static const ::plat::EnumTable<Enum> table({__VA_ARGS__}, #__VA_ARGS__); \
-        return table;                                                             \
+        return table;                                                            \
     }
 
 #define PLAT_ENUM_NAMES(Enum, ...) \

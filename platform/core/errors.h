@@ -19,8 +19,7 @@ public:
 class ArgumentOutOfRange : public std::out_of_range {
 public:
     ArgumentOutOfRange(std::string_view parameter, long long value)
-        : std::out_of_range("Argument out of range: " + std::string(parameter) + " = " +
-                            std::to_string(value)),
+        : std::out_of_range("Argument out of range: " + std::string(parameter) + " = " + std::to_string(value)),
           parameter_(parameter),
           value_(value) {}
     const std::string& parameter() const { return parameter_; }

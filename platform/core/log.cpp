@@ -36,9 +36,8 @@ void Log::remove_sink(int id) {
 bool Log::has(LogLevel level, std::string_view exact) const { return count(level, exact) > 0; }
 
 int Log::count(LogLevel level, std::string_view exact) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.level == level && l.text == exact;
-    }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.level == level && l.text == exact; }));
 }
 
 bool Log::contains(std::string_view fragment) const {

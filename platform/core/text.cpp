@@ -47,8 +47,10 @@ std::string format_f2(double value) {
     if (up) {
         int i = static_cast<int>(all.size()) - 1;
         while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') all[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) all.insert(all.begin(), '1');
-        else ++all[static_cast<std::size_t>(i)];
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[static_cast<std::size_t>(i)];
     }
     std::string out = std::signbit(value) ? "-" : "";
     out += all.substr(0, all.size() - 2);

@@ -105,8 +105,9 @@ VibrationEffect VibrationEffectClass::create_one_shot(long long milliseconds, in
     state_->call("createOneShot", {milliseconds, amplitude});
     if (milliseconds <= 0) throw AndroidException("java.lang.IllegalArgumentException: timings must be positive");
     if (amplitude != -1 && (amplitude < 1 || amplitude > 255))
-        throw AndroidException("java.lang.IllegalArgumentException: amplitude must either be DEFAULT_AMPLITUDE, "
-                               "or between 1 and 255 inclusive");
+        throw AndroidException(
+            "java.lang.IllegalArgumentException: amplitude must either be DEFAULT_AMPLITUDE, "
+            "or between 1 and 255 inclusive");
     return VibrationEffect(state_, milliseconds, amplitude);
 }
 
@@ -145,8 +146,7 @@ int AndroidBridge::sdk_int() {
 
 std::shared_ptr<VibrationEffectClass> AndroidBridge::vibration_effect_class() {
     state_->call("class", {}, "android.os.VibrationEffect");
-    if (state_->api_level < 26)
-        throw AndroidException("java.lang.ClassNotFoundException: android.os.VibrationEffect");
+    if (state_->api_level < 26) throw AndroidException("java.lang.ClassNotFoundException: android.os.VibrationEffect");
     return std::make_shared<VibrationEffectClass>(state_);
 }
 

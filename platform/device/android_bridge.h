@@ -75,11 +75,11 @@ private:
 class AndroidVibrator {
 public:
     explicit AndroidVibrator(std::shared_ptr<detail::AndroidState> s) : state_(std::move(s)) {}
-    bool has_vibrator();                         // "hasVibrator"
-    bool has_amplitude_control();                // "hasAmplitudeControl"
-    void cancel();                               // "cancel"
-    void vibrate(long long milliseconds);        // "vibrate"(ms): the form before effects existed
-    void vibrate(const VibrationEffect& effect); // "vibrate"(effect)
+    bool has_vibrator();                          // "hasVibrator"
+    bool has_amplitude_control();                 // "hasAmplitudeControl"
+    void cancel();                                // "cancel"
+    void vibrate(long long milliseconds);         // "vibrate"(ms): the form before effects existed
+    void vibrate(const VibrationEffect& effect);  // "vibrate"(effect)
 
 private:
     std::shared_ptr<detail::AndroidState> state_;

@@ -30,7 +30,8 @@ void walk(const Object& o, Vec3 world, Object*& top) {
 }  // namespace
 
 Pointer::Pointer(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Services, [this] { deliver(); }, kInputOrder);
+    engine_.add_phase_hook(
+        Phase::Services, [this] { deliver(); }, kInputOrder);
 }
 
 void Pointer::press(Vec2 p) { queue_.push_back({Event::Kind::Press, p}); }
@@ -41,8 +42,7 @@ Object* Pointer::hit_test(Vec2 p) const {
     std::vector<std::pair<int, Object*>> canvases;
     for (Object* root : engine_.roots())
         if (auto* c = root->get<Canvas>(); c && c->is_active_and_enabled()) canvases.emplace_back(c->sort_order, root);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Object* top = nullptr;
     for (auto& [order, root] : canvases) walk(*root, {p.x, p.y, 0}, top);
     return top;

@@ -16,7 +16,7 @@
 namespace plat {
 
 template <class T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 class FlatList {
 public:
     FlatList() = default;

@@ -36,9 +36,7 @@ WorldShape SphereCollider::world_shape() const {
     return WorldShape::sphere(world_center(), radius_ * scale_of_axes(true, true, true));
 }
 
-WorldShape CapsuleCollider::world_shape() const {
-    return capsule_on(object(), center(), radius_, height_, direction_);
-}
+WorldShape CapsuleCollider::world_shape() const { return capsule_on(object(), center(), radius_, height_, direction_); }
 
 WorldShape capsule_on(const Object& obj, Vec3 local_center, float radius, float height, Axis direction) {
     Vec3 s = obj.lossy_scale();

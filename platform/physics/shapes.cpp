@@ -13,9 +13,7 @@ float point_box_distance_sq(Vec3 p, Vec3 half) {
     return excess(p.x, half.x) + excess(p.y, half.y) + excess(p.z, half.z);
 }
 
-Vec3 axis_of(Quat q, int i) {
-    return q * (i == 0 ? Vec3::right() : i == 1 ? Vec3::up() : Vec3::forward());
-}
+Vec3 axis_of(Quat q, int i) { return q * (i == 0 ? Vec3::right() : i == 1 ? Vec3::up() : Vec3::forward()); }
 
 bool box_box(const WorldShape& s, const WorldShape& t) {
     // Separating axes: the three face normals of each box and their nine cross products.

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -23,9 +23,12 @@ nlohmann::json encode_float(float f);
 nlohmann::json encode(const std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", encode_float(*f)}};
-        else j[k] = {{"string", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            j[k] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            j[k] = {{"float", encode_float(*f)}};
+        else
+            j[k] = {{"string", std::get<std::string>(v)}};
     }
     return j;
 }
@@ -94,10 +97,14 @@ void PrefStore::load() {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
             std::optional<int> i;
             std::optional<float> f;
-            if (v.contains("int") && (i = decode_int(v["int"]))) values_[k] = *i;
-            else if (v.contains("float") && (f = decode_float(v["float"]))) values_[k] = *f;
-            else if (v.contains("string") && v["string"].is_string()) values_[k] = v["string"].get<std::string>();
-            else throw std::runtime_error("bad entry '" + k + "'");
+            if (v.contains("int") && (i = decode_int(v["int"])))
+                values_[k] = *i;
+            else if (v.contains("float") && (f = decode_float(v["float"])))
+                values_[k] = *f;
+            else if (v.contains("string") && v["string"].is_string())
+                values_[k] = v["string"].get<std::string>();
+            else
+                throw std::runtime_error("bad entry '" + k + "'");
         }
     } catch (const std::exception& e) {
         values_.clear();
@@ -109,8 +116,8 @@ void PrefStore::load() {
             aside += ".corrupt." + std::to_string(n);
         }
         std::filesystem::rename(file_, aside, ec);
-        log().error("Preferences file " + file_.string() + " could not be read (" + e.what() +
-                    "); kept aside as " + aside.string() + ", starting from defaults");
+        log().error("Preferences file " + file_.string() + " could not be read (" + e.what() + "); kept aside as " +
+                    aside.string() + ", starting from defaults");
     }
 }
 

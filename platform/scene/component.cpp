@@ -32,9 +32,7 @@ void Component::stop_routine(std::string_view name) { engine().stop_routines(*th
 void Component::stop_routine(RoutineId id) { engine().stop_routine(id); }
 void Component::stop_all_routines() { engine().stop_all_routines(*this); }
 
-void Component::call_later(std::string_view method, double delay) {
-    engine().schedule_call(*this, method, delay, -1);
-}
+void Component::call_later(std::string_view method, double delay) { engine().schedule_call(*this, method, delay, -1); }
 void Component::call_repeating(std::string_view method, double first_delay, double period) {
     engine().schedule_call(*this, method, first_delay, period);
 }
@@ -56,8 +54,7 @@ void Component::invoke(std::string_view name, const MethodArg& arg) {
         start_routine(name);
         return;
     }
-    if (!m.call(name, arg))
-        engine().log().error("No method named '" + std::string(name) + "' on " + object_->name());
+    if (!m.call(name, arg)) engine().log().error("No method named '" + std::string(name) + "' on " + object_->name());
 }
 
 }  // namespace plat

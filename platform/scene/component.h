@@ -27,18 +27,18 @@ public:
     Component& operator=(const Component&) = delete;
 
     // ---- hooks, in the order they first run ----
-    virtual void on_create() {}             // once, when the object is first active
-    virtual void on_enable() {}             // every time it becomes enabled and active
-    virtual void on_first_frame() {}        // once, in the frame after it was enabled
-    virtual void on_frame() {}              // every frame (game-time delta: engine().time().delta())
-    virtual void on_physics_step() {}       // every fixed step
-    virtual void on_after_frame() {}        // after every frame's updates
+    virtual void on_create() {}        // once, when the object is first active
+    virtual void on_enable() {}        // every time it becomes enabled and active
+    virtual void on_first_frame() {}   // once, in the frame after it was enabled
+    virtual void on_frame() {}         // every frame (game-time delta: engine().time().delta())
+    virtual void on_physics_step() {}  // every fixed step
+    virtual void on_after_frame() {}   // after every frame's updates
     virtual void on_ik_pass(int /*layer*/) {}
     virtual void on_trigger_contact(Object& /*other*/) {}
     virtual void on_trigger_exit(Object& /*other*/) {}
     virtual void on_app_pause(bool /*paused*/) {}
     virtual void on_disable() {}
-    virtual void on_destroy() {}            // only if on_create ran
+    virtual void on_destroy() {}  // only if on_create ran
     // Names for delayed calls, routines started by name, buttons and animation events.
     virtual void describe(Methods&) {}
     // Lower runs first in every pass (creation, enable, first frame, frame). Ties: creation order.
@@ -56,7 +56,7 @@ public:
     std::uint64_t creation_index() const { return index_; }
 
     // ---- routines ----
-    RoutineId start_routine(std::string_view name);           // by name, from describe()
+    RoutineId start_routine(std::string_view name);  // by name, from describe()
     RoutineId start_routine(Routine routine, std::string_view name = {});
     void stop_routine(std::string_view name);
     void stop_routine(RoutineId id);
@@ -80,14 +80,14 @@ private:
     Object* object_ = nullptr;
     std::shared_ptr<Life> life_;
     std::unique_ptr<Methods> methods_;
-    std::uint64_t index_ = 0;            // creation order
-    std::int64_t enabled_frame_ = -1;    // frame in which it first became enabled and active
+    std::uint64_t index_ = 0;          // creation order
+    std::int64_t enabled_frame_ = -1;  // frame in which it first became enabled and active
     bool enabled_ = true;
-    bool created_ = false;               // creation hook started
-    bool awake_ = false;                 // creation hook finished: destroy hook will run
+    bool created_ = false;  // creation hook started
+    bool awake_ = false;    // creation hook finished: destroy hook will run
     bool hook_enabled_ = false;
     bool started_ = false;
-    bool pending_build_ = false;         // added inside an open build scope
+    bool pending_build_ = false;  // added inside an open build scope
 };
 
 }  // namespace plat

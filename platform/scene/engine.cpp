@@ -349,9 +349,8 @@ void Engine::stop_all_routines(Component& owner) {
         if (r.owner == &owner) r.stopped = true;
 }
 std::size_t Engine::routine_count() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) {
-        return !r.stopped && r.owner_life->alive;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.stopped && r.owner_life->alive; }));
 }
 
 void Engine::run_routines() {

@@ -34,7 +34,7 @@ enum class Phase { Services, Physics, Tweens, Animation, Cameras, Audio, EndOfFr
 
 struct EngineConfig {
     double fixed_dt = 0.02;
-    std::optional<double> max_dt;      // cap of one frame's step; off in tests
+    std::optional<double> max_dt;  // cap of one frame's step; off in tests
     int max_fixed_steps_per_frame = 100;
     std::filesystem::path data_dir;    // preferences and service logs
     std::filesystem::path asset_root;  // folder holding Assets/
@@ -178,10 +178,10 @@ private:
     };
 
     void component_added(Component& c);
-    void refresh(Object& root);           // bring hooks in line with activation
+    void refresh(Object& root);  // bring hooks in line with activation
     void refresh_components(std::vector<Component*> list);
     void run_enable_state(Component& c);
-    void kill(Object& obj);               // mark dead, run hooks, detach
+    void kill(Object& obj);  // mark dead, run hooks, detach
     void run_phase(Phase p);
     void first_frame_pass();
     void run_delayed_calls();
@@ -200,8 +200,7 @@ private:
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::shared_ptr<const std::vector<PhaseHook>> phase_hooks_ =
-        std::make_shared<const std::vector<PhaseHook>>();
+    std::shared_ptr<const std::vector<PhaseHook>> phase_hooks_ = std::make_shared<const std::vector<PhaseHook>>();
     std::uint64_t hook_seq_ = 0;
 
     std::map<int, SceneBuilder> scenes_;

@@ -32,8 +32,7 @@ public:
     template <class C, class A>
     void method(std::string_view name, void (C::*m)(A)) {
         C* c = cast<C>();
-        entries_[std::string(name)] = {[c, m](const MethodArg& a) { (c->*m)(convert<std::decay_t<A>>(a)); },
-                                       {}};
+        entries_[std::string(name)] = {[c, m](const MethodArg& a) { (c->*m)(convert<std::decay_t<A>>(a)); }, {}};
     }
     template <class C>
     void routine(std::string_view name, Routine (C::*m)()) {

@@ -23,8 +23,8 @@ namespace plat {
 struct RoutineWait {
     enum class Kind { None, Frame, GameSeconds, RealSeconds, Until };
     Kind kind = Kind::None;
-    double due = 0;                // GameSeconds / RealSeconds: clock value to reach
-    std::function<bool()> until;   // Until: tested once per frame
+    double due = 0;               // GameSeconds / RealSeconds: clock value to reach
+    std::function<bool()> until;  // Until: tested once per frame
     std::int64_t suspended_frame = 0;
 };
 

@@ -22,9 +22,8 @@ void Deliveries::drain() {
     std::vector<Entry> due, waiting;
     for (auto& e : queue_) (is_due(e) ? due : waiting).push_back(std::move(e));
     queue_ = std::move(waiting);
-    std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (auto& e : due) engine_.guarded(e.what, e.fn);
 }
 

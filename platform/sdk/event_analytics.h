@@ -23,7 +23,16 @@ class Journal;
 class Deliveries;
 
 // Outcome of the dependency check; only Available lets the back end be used.
-enum class DependencyStatus { Available, Missing, Disabled, Invalid, PermissionDenied, Updating, UpdateRequired, Other };
+enum class DependencyStatus {
+    Available,
+    Missing,
+    Disabled,
+    Invalid,
+    PermissionDenied,
+    Updating,
+    UpdateRequired,
+    Other
+};
 const char* dependency_status_name(DependencyStatus s);
 
 struct Parameter {

@@ -12,8 +12,9 @@ Journal::Journal(Engine& engine)
 }
 
 void Journal::record(std::string_view backend, std::string_view call, nlohmann::json args) {
-    ReceivedCall c{launch_, engine_.time().real_time(), engine_.frame_count(), std::string(backend), std::string(call),
-                   std::move(args)};
+    ReceivedCall c{
+        launch_,        engine_.time().real_time(), engine_.frame_count(), std::string(backend), std::string(call),
+        std::move(args)};
     if (!file_.empty() && !write_failed_) {
         nlohmann::ordered_json line;
         line["launch"] = c.launch;

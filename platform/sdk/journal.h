@@ -6,11 +6,10 @@
 // outside world, so what a back end has received survives a relaunch of the app.
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/scene/service.h"
 

@@ -1,7 +1,6 @@
 #include "platform/sdk/remote_config_analytics.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
@@ -53,9 +52,9 @@ void SimRemoteConfigAnalytics::custom_event(const std::string& name, const Attri
 
 void SimRemoteConfigAnalytics::progression_event(ProgressionType type, const std::string& environment,
                                                  const std::string& stage, const std::string& level) {
-    journal_.record(kBackend, "progression_event",
-                    {{"type", progression_type_name(type)}, {"environment", environment}, {"stage", stage},
-                     {"level", level}});
+    journal_.record(
+        kBackend, "progression_event",
+        {{"type", progression_type_name(type)}, {"environment", environment}, {"stage", stage}, {"level", level}});
 }
 
 void SimRemoteConfigAnalytics::custom_user_attribute(const std::string& key, const std::string& value) {
@@ -64,9 +63,9 @@ void SimRemoteConfigAnalytics::custom_user_attribute(const std::string& key, con
 
 void SimRemoteConfigAnalytics::in_app_purchase(const std::string& store, const std::string& currency, float price,
                                                const std::string& item_id, const std::string& category) {
-    journal_.record(kBackend, "in_app_purchase",
-                    {{"store", store}, {"currency", currency}, {"price", price}, {"item_id", item_id},
-                     {"category", category}});
+    journal_.record(
+        kBackend, "in_app_purchase",
+        {{"store", store}, {"currency", currency}, {"price", price}, {"item_id", item_id}, {"category", category}});
 }
 
 std::map<std::string, std::string> SimRemoteConfigAnalytics::server_values() {

@@ -82,8 +82,8 @@ public:
     void progression_event(ProgressionType type, const std::string& environment, const std::string& stage,
                            const std::string& level) override;
     void custom_user_attribute(const std::string& key, const std::string& value) override;
-    void in_app_purchase(const std::string& store, const std::string& currency, float price,
-                         const std::string& item_id, const std::string& category) override;
+    void in_app_purchase(const std::string& store, const std::string& currency, float price, const std::string& item_id,
+                         const std::string& category) override;
     void request_remote_config_update(std::function<void()> done) override;
     std::string remote_value(const std::string& key, const std::string& fallback) override;
 

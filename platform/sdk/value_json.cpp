@@ -10,10 +10,14 @@ nlohmann::json to_json(const Attributes& attributes) {
             [&](auto&& v) {
                 using T = std::decay_t<decltype(v)>;
                 entry["value"] = v;
-                if constexpr (std::is_same_v<T, int>) entry["type"] = "int";
-                else if constexpr (std::is_same_v<T, float>) entry["type"] = "float";
-                else if constexpr (std::is_same_v<T, double>) entry["type"] = "double";
-                else entry["type"] = "string";
+                if constexpr (std::is_same_v<T, int>)
+                    entry["type"] = "int";
+                else if constexpr (std::is_same_v<T, float>)
+                    entry["type"] = "float";
+                else if constexpr (std::is_same_v<T, double>)
+                    entry["type"] = "double";
+                else
+                    entry["type"] = "string";
             },
             value);
         out.push_back(std::move(entry));
@@ -29,9 +33,12 @@ nlohmann::json to_json(const std::vector<Parameter>& parameters) {
             [&](auto&& v) {
                 using T = std::decay_t<decltype(v)>;
                 entry["value"] = v;
-                if constexpr (std::is_same_v<T, std::int64_t>) entry["type"] = "long";
-                else if constexpr (std::is_same_v<T, double>) entry["type"] = "double";
-                else entry["type"] = "string";
+                if constexpr (std::is_same_v<T, std::int64_t>)
+                    entry["type"] = "long";
+                else if constexpr (std::is_same_v<T, double>)
+                    entry["type"] = "double";
+                else
+                    entry["type"] = "string";
             },
             p.value);
         out.push_back(std::move(entry));

@@ -21,7 +21,7 @@ struct HarnessOptions {
     double fixed_dt = 0.02;
     std::optional<double> max_dt;
     std::uint64_t seed = 7;
-    std::filesystem::path data_dir;  // empty: a fresh temporary folder, removed afterwards
+    std::filesystem::path data_dir;    // empty: a fresh temporary folder, removed afterwards
     std::filesystem::path asset_root;  // empty: the source tree
 };
 

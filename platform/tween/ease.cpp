@@ -18,16 +18,11 @@ Ease::Ease(Curve curve) {
 float Ease::operator()(float t) const {
     t = std::isnan(t) ? 0.0f : clamp01(t);
     switch (kind_) {
-        case EaseKind::Linear:
-            return t;
-        case EaseKind::InQuad:
-            return t * t;
-        case EaseKind::OutQuad:
-            return t * (2 - t);
-        case EaseKind::InOutQuad:
-            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case EaseKind::InCubic:
-            return t * t * t;
+        case EaseKind::Linear: return t;
+        case EaseKind::InQuad: return t * t;
+        case EaseKind::OutQuad: return t * (2 - t);
+        case EaseKind::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case EaseKind::InCubic: return t * t * t;
         case EaseKind::OutCubic: {
             float u = 1 - t;
             return 1 - u * u * u;
@@ -37,12 +32,9 @@ float Ease::operator()(float t) const {
             float u = 1 - t;
             return 1 - 4 * u * u * u;
         }
-        case EaseKind::InSine:
-            return t >= 1 ? 1.0f : 1 - std::cos(t * kPi * 0.5f);
-        case EaseKind::OutSine:
-            return t >= 1 ? 1.0f : std::sin(t * kPi * 0.5f);
-        case EaseKind::InOutSine:
-            return t >= 1 ? 1.0f : 0.5f * (1 - std::cos(t * kPi));
+        case EaseKind::InSine: return t >= 1 ? 1.0f : 1 - std::cos(t * kPi * 0.5f);
+        case EaseKind::OutSine: return t >= 1 ? 1.0f : std::sin(t * kPi * 0.5f);
+        case EaseKind::InOutSine: return t >= 1 ? 1.0f : 0.5f * (1 - std::cos(t * kPi));
         case EaseKind::OutBack: {
             constexpr float s = 1.70158f;
             float u = t - 1;

@@ -25,7 +25,7 @@ enum class EaseKind {
 };
 
 class Ease {
-  public:
+public:
     // The default ease: quadratic ease-out.
     Ease() = default;
     Ease(EaseKind kind) : kind_(kind == EaseKind::Custom ? EaseKind::Linear : kind) {}
@@ -39,7 +39,7 @@ class Ease {
     // t is clamped to 0..1 first; the result may leave 0..1 (OutBack, custom curves).
     float operator()(float t) const;
 
-  private:
+private:
     EaseKind kind_ = EaseKind::OutQuad;
     std::shared_ptr<const Curve> curve_;
 };

@@ -43,22 +43,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 
 // Interpolation that lands exactly on the end value at 1.
-inline float mix(float a, float b, float t) {
-    return t == 1.0f ? b : a + (b - a) * t;
-}
-inline Vec2 mix(Vec2 a, Vec2 b, float t) {
-    return {mix(a.x, b.x, t), mix(a.y, b.y, t)};
-}
-inline Vec3 mix(Vec3 a, Vec3 b, float t) {
-    return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)};
-}
+inline float mix(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+inline Vec2 mix(Vec2 a, Vec2 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
+inline Vec3 mix(Vec3 a, Vec3 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)}; }
 inline Color mix(Color a, Color b, float t) {
     return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
 }
 
-float& axis_of(Vec3& v, Axis a) {
-    return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z;
-}
+float& axis_of(Vec3& v, Axis a) { return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z; }
 
 // One axis of a vector property: every write reads the whole vector first, so the
 // other axes keep whatever else moves them.
@@ -153,9 +145,7 @@ TweenHandle Tweens::scale(Object& o, Vec3 end, double d) {
     return make_value<Vec3>(
         o.life_token(), p, [p] { return p->local_scale(); }, [p](Vec3 v) { p->set_local_scale(v); }, end, d);
 }
-TweenHandle Tweens::scale(Object& o, float end, double d) {
-    return scale(o, Vec3{end, end, end}, d);
-}
+TweenHandle Tweens::scale(Object& o, float end, double d) { return scale(o, Vec3{end, end, end}, d); }
 
 TweenHandle Tweens::scale_axis(Object& o, Axis axis, float end, double d) {
     return axis_tween<&Object::local_scale, &Object::set_local_scale>(*this, o, axis, end, d);
@@ -174,8 +164,7 @@ TweenHandle Tweens::move_axis(Object& o, Axis axis, float end, double d) {
 TweenHandle Tweens::local_move(Object& o, Vec3 end, double d) {
     Object* p = &o;
     return make_value<Vec3>(
-        o.life_token(), p, [p] { return p->local_position(); }, [p](Vec3 v) { p->set_local_position(v); },
-        end, d);
+        o.life_token(), p, [p] { return p->local_position(); }, [p](Vec3 v) { p->set_local_position(v); }, end, d);
 }
 
 TweenHandle Tweens::local_move_axis(Object& o, Axis axis, float end, double d) {
@@ -205,41 +194,36 @@ static std::shared_ptr<detail::TweenEntry> slerp_entry(Object& o, RotationPath p
     auto e = rotation_entry(o, d);
     auto start = std::make_shared<Quat>();
     e->read_start = [start, get = std::move(path.get)] { *start = get(); };
-    e->write = [start, end, set = std::move(path.set)](float t) {
-        set(t == 1.0f ? end : slerp(*start, end, t));
-    };
+    e->write = [start, end, set = std::move(path.set)](float t) { set(t == 1.0f ? end : slerp(*start, end, t)); };
     return e;
 }
 
-static std::shared_ptr<detail::TweenEntry> euler_entry(Object& o, RotationPath path, Vec3 euler_end,
-                                                       RotateMode mode, double d) {
+static std::shared_ptr<detail::TweenEntry> euler_entry(Object& o, RotationPath path, Vec3 euler_end, RotateMode mode,
+                                                       double d) {
     if (mode == RotateMode::Shortest) return slerp_entry(o, std::move(path), Quat::euler(euler_end), d);
     auto e = rotation_entry(o, d);
     auto start = std::make_shared<Vec3>();
     e->read_start = [start, get = std::move(path.get)] { *start = get().to_euler(); };
-    e->write = [start, euler_end, set = std::move(path.set)](float t) {
-        set(Quat::euler(mix(*start, euler_end, t)));
-    };
+    e->write = [start, euler_end, set = std::move(path.set)](float t) { set(Quat::euler(mix(*start, euler_end, t))); };
     return e;
 }
 
 TweenHandle Tweens::local_rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(euler_entry(o,
-                           {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
+    return add(euler_entry(o, {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
                            euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
     Object* p = &o;
-    return add(euler_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, euler_end,
-                           mode, d));
+    return add(
+        euler_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Quat end, double d) {
     Object* p = &o;
-    return add(slerp_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }},
-                           end.normalized(), d));
+    return add(
+        slerp_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, end.normalized(), d));
 }
 
 #define PLAT_VALUE_TWEEN(T, TARGET)                                                                        \
@@ -354,19 +338,13 @@ int Tweens::kill_matching(const void* key, bool complete) {
     return killed;
 }
 
-int Tweens::kill(const Object& target, bool complete) {
-    return kill_matching(&target, complete);
-}
-int Tweens::kill(const Component& target, bool complete) {
-    return kill_matching(&target, complete);
-}
-int Tweens::kill_all(bool complete) {
-    return kill_matching(nullptr, complete);
-}
+int Tweens::kill(const Object& target, bool complete) { return kill_matching(&target, complete); }
+int Tweens::kill(const Component& target, bool complete) { return kill_matching(&target, complete); }
+int Tweens::kill_all(bool complete) { return kill_matching(nullptr, complete); }
 
 std::size_t Tweens::count(const void* key) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [key](const auto& e) { return e->live() && e->target == key; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [key](const auto& e) { return e->live() && e->target == key; }));
 }
 
 std::size_t Tweens::active_count() const {

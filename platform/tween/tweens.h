@@ -59,7 +59,7 @@ struct TweenEntry;
 // A weak handle to one tween; the setters return the handle so calls chain.
 // A handle whose tween has ended (completed, killed or dropped) does nothing.
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     TweenHandle& delay(double seconds);
@@ -79,14 +79,14 @@ class TweenHandle {
     // Its delay has ended and its start value has been read.
     bool started() const;
 
-  private:
+private:
     friend class Tweens;
     explicit TweenHandle(std::weak_ptr<detail::TweenEntry> e) : entry_(std::move(e)) {}
     std::weak_ptr<detail::TweenEntry> entry_;
 };
 
 class Tweens : public Service {
-  public:
+public:
     explicit Tweens(Engine& engine);
     ~Tweens() override;
 
@@ -98,18 +98,16 @@ class Tweens : public Service {
     TweenHandle move_axis(Object& target, Axis axis, float world_end, double duration);
     TweenHandle local_move(Object& target, Vec3 end, double duration);
     TweenHandle local_move_axis(Object& target, Axis axis, float end, double duration);
-    TweenHandle local_rotate(Object& target, Vec3 euler_end, double duration,
-                             RotateMode mode = RotateMode::Shortest);
-    TweenHandle rotate(Object& target, Vec3 world_euler_end, double duration,
-                       RotateMode mode = RotateMode::Shortest);
+    TweenHandle local_rotate(Object& target, Vec3 euler_end, double duration, RotateMode mode = RotateMode::Shortest);
+    TweenHandle rotate(Object& target, Vec3 world_euler_end, double duration, RotateMode mode = RotateMode::Shortest);
     // To a world rotation, e.g. another object's rotation read now.
     TweenHandle rotate(Object& target, Quat world_end, double duration);
 
     // ---- any value, through a getter and a setter, bound to a target's life ----
     TweenHandle value(Object& target, std::function<float()> get, std::function<void(float)> set, float end,
                       double duration);
-    TweenHandle value(Component& target, std::function<float()> get, std::function<void(float)> set,
-                      float end, double duration);
+    TweenHandle value(Component& target, std::function<float()> get, std::function<void(float)> set, float end,
+                      double duration);
     TweenHandle value(Object& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                       double duration);
     TweenHandle value(Component& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
@@ -120,8 +118,8 @@ class Tweens : public Service {
                       double duration);
     TweenHandle value(Object& target, std::function<Color()> get, std::function<void(Color)> set, Color end,
                       double duration);
-    TweenHandle value(Component& target, std::function<Color()> get, std::function<void(Color)> set,
-                      Color end, double duration);
+    TweenHandle value(Component& target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                      double duration);
 
     // ---- killing ----
     // Every live tween whose target is exactly this object (or component); returns how many.
@@ -137,7 +135,7 @@ class Tweens : public Service {
     // The tween phase; the engine calls it once a frame.
     void step();
 
-  private:
+private:
     friend class TweenHandle;
     using Entry = detail::TweenEntry;
 

@@ -48,9 +48,7 @@ public:
         scene_.push_back({Ref<Component>(target), std::move(method), SceneListener::Pass::Bound, std::move(bound)});
     }
     // Passes the event's own argument on (events with one argument).
-    void bind_forwarding(Component& target, std::string method)
-        requires(sizeof...(Args) == 1)
-    {
+    void bind_forwarding(Component& target, std::string method) requires(sizeof...(Args) == 1) {
         scene_.push_back({Ref<Component>(target), std::move(method), SceneListener::Pass::EventArgument, {}});
     }
     const std::vector<SceneListener>& scene_listeners() const { return scene_; }

@@ -55,7 +55,9 @@ public:
     float local_z_rotation() const { return object().local_euler().z; }
     void set_local_z_rotation(float degrees) { object().set_local_euler({0, 0, degrees}); }
     // Turns the widget about its own screen axis by `degrees`.
-    void rotate_z(float degrees) { object().set_local_rotation(object().local_rotation() * Quat::euler(0, 0, degrees)); }
+    void rotate_z(float degrees) {
+        object().set_local_rotation(object().local_rotation() * Quat::euler(0, 0, degrees));
+    }
     int sibling_index() const { return object().sibling_index(); }
     void set_as_last_sibling() { object().set_as_last_sibling(); }
 

@@ -44,8 +44,8 @@ Color Graphic::drawn_color() const {
 
 std::size_t Text::length() const {
     // Count the bytes that start a UTF-8 sequence.
-    return static_cast<std::size_t>(
-        std::count_if(text_.begin(), text_.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text_.begin(), text_.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 }  // namespace plat

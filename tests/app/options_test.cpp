@@ -1,8 +1,8 @@
 // The executable's command line: every mode and value it takes, and clear
 // errors for what it does not.
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,7 +13,8 @@ struct BadCase {
 
 TEST(Options, ModesAndValues) {
     std::string error;
-    auto o = app::parse_options({"--session", "--seconds", "2.5", "--fps", "30", "--data-dir", "/tmp/d", "--quiet"}, error);
+    auto o =
+        app::parse_options({"--session", "--seconds", "2.5", "--fps", "30", "--data-dir", "/tmp/d", "--quiet"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->session);
     EXPECT_DOUBLE_EQ(o->seconds, 2.5);

@@ -1,11 +1,11 @@
 // Every shipped level builds from the shipped templates: the eight records in
 // turn, each promoted after the previous one was won, with its finale first.
+#include "content/level_tour.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include "content/level_tour.h"
 
 namespace {
 

@@ -35,7 +35,8 @@ const std::vector<std::pair<const char*, ParamKind>> kMother = {{"Seagway", Para
 const std::vector<std::pair<const char*, ParamKind>> kEnding = {{"EndingStatus", ParamKind::Float},
                                                                 {"Ending", ParamKind::Trigger}};
 
-std::vector<std::pair<const char*, ParamKind>> all(std::initializer_list<std::vector<std::pair<const char*, ParamKind>>> parts) {
+std::vector<std::pair<const char*, ParamKind>> all(
+    std::initializer_list<std::vector<std::pair<const char*, ParamKind>>> parts) {
     std::vector<std::pair<const char*, ParamKind>> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
@@ -55,12 +56,12 @@ TEST(StageModelsContent, EveryModelIsHiddenUnderTheContainerAndDeclaresWhatTheCo
     Built b;
     AH& a = b.anim();
     const Need needs[] = {
-        {&AH::datingWomen,
-         all({kRun, kMother,
-              {{"FinalEnding", ParamKind::Int},
-               {"BoyfriendFinaEndingIndex", ParamKind::Float},
-               {"GroomStatus", ParamKind::Float},
-               {"GroomLevelEnding", ParamKind::Bool}}})},
+        {&AH::datingWomen, all({kRun,
+                                kMother,
+                                {{"FinalEnding", ParamKind::Int},
+                                 {"BoyfriendFinaEndingIndex", ParamKind::Float},
+                                 {"GroomStatus", ParamKind::Float},
+                                 {"GroomLevelEnding", ParamKind::Bool}}})},
         {&AH::honeymoonWomen, all({kRun, kMother})},
         {&AH::pregnantWomen, all({kRun, kMother})},
         {&AH::babyWomen, all({kRun, kMother, kEnding})},
@@ -128,8 +129,8 @@ TEST(StageModelsContent, OnlyTheRunCameraIsShownAndEndingCamerasOutrankIt) {
         EXPECT_FALSE(cam->object().active_self()) << cam->object().name();
         EXPECT_EQ(cam->priority, c.playerCam->priority);
     }
-    for (const auto& cam : {c.level01EndingZoomIn, c.level02EndingZoomIn, c.level03EndingZoomIn,
-                            c.level04EndingZoomIn, c.level05EndingZoomIn, c.level08EndingZoomIn}) {
+    for (const auto& cam : {c.level01EndingZoomIn, c.level02EndingZoomIn, c.level03EndingZoomIn, c.level04EndingZoomIn,
+                            c.level05EndingZoomIn, c.level08EndingZoomIn}) {
         EXPECT_FALSE(cam->object().active_self()) << cam->object().name();
         EXPECT_GT(cam->priority, c.playerCam->priority);
     }

@@ -1,11 +1,12 @@
 // The shipped templates: every catalogue address has one, and each follows the
 // structure the run relies on (handler on the root, trigger as a direct child,
 // finish line untagged parent, environment gate layout, career looks).
+#include "content/templates/templates.h"
+
 #include <gtest/gtest.h>
 
 #include "content/Visual.h"
 #include "content/install.h"
-#include "content/templates/templates.h"
 #include "gameplay/ObstacleHandler.h"
 #include "levelgen/EnvoirnmentHandler.h"
 #include "levelgen/PrefabsInfo.h"
@@ -34,8 +35,10 @@ TEST_F(Templates, EveryCatalogueEntryHasARegisteredTemplate) {
     ASSERT_TRUE(catalogue);
     EXPECT_EQ(catalogue->obstaclesDatas.size(), 130u);
     EXPECT_EQ(catalogue->enviornmentPropDatas.size(), 26u);
-    for (const auto& e : catalogue->obstaclesDatas) EXPECT_TRUE(assets.has_template(e.assetPrefab.address())) << e.assetPrefab.address();
-    for (const auto& e : catalogue->enviornmentPropDatas) EXPECT_TRUE(assets.has_template(e.assetPrefab.address())) << e.assetPrefab.address();
+    for (const auto& e : catalogue->obstaclesDatas)
+        EXPECT_TRUE(assets.has_template(e.assetPrefab.address())) << e.assetPrefab.address();
+    for (const auto& e : catalogue->enviornmentPropDatas)
+        EXPECT_TRUE(assets.has_template(e.assetPrefab.address())) << e.assetPrefab.address();
     for (const auto& e : catalogue->trackOnlyDatas) EXPECT_TRUE(assets.has_template(e.assetPrefab.address()));
 }
 

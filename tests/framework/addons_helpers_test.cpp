@@ -25,7 +25,7 @@ using plat::Vec2;
 using plat::Vec3;
 
 class AddOnsTest : public ::testing::Test {
-  protected:
+protected:
     AddOnsTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     ~AddOnsTest() override { plat::set_build_flavour(plat::BuildFlavour::Device); }
     plat::Camera& main_camera() {
@@ -58,11 +58,11 @@ TEST_F(AddOnsTest, DebuggerIsSilentOnTheDeviceAndColourTagsLinesWhenAuthoring) {
     EXPECT_TRUE(Extensions::InAuthoringEnvironment());
     EXPECT_TRUE(h.engine().service<plat::Device>().is_editor());  // one flag for the whole build
     every_call();
-    EXPECT_EQ(h.log().texts(plat::LogLevel::Info),
-              (std::vector<std::string>{"<color=#E9A755>WARNING: w</color>", "<color=#669CFF>i</color>",
-                                        "<color=#669CFF>s</color>", "<color=#FF62DA>p</color>",
-                                        "<color=#CC423B>e</color>", "<color=#63C89E>ev</color>", "plain",
-                                        "<color=#123456>direct</color>"}));
+    EXPECT_EQ(
+        h.log().texts(plat::LogLevel::Info),
+        (std::vector<std::string>{"<color=#E9A755>WARNING: w</color>", "<color=#669CFF>i</color>",
+                                  "<color=#669CFF>s</color>", "<color=#FF62DA>p</color>", "<color=#CC423B>e</color>",
+                                  "<color=#63C89E>ev</color>", "plain", "<color=#123456>direct</color>"}));
 }
 
 TEST_F(AddOnsTest, InCameraViewIncludesTheLeftAndBottomEdgesButNotTheRightAndTop) {
@@ -73,15 +73,13 @@ TEST_F(AddOnsTest, InCameraViewIncludesTheLeftAndBottomEdgesButNotTheRightAndTop
         bool in_view;
     };
     const Case cases[] = {
-        {{0, 0, 5}, true},       {{-5, 0, 5}, true},  {{0, -5, 5}, true},
-        {{-5, -5, 5}, true},     {{5, 0, 5}, false},  {{0, 5, 5}, false},
-        {{4.9f, 4.9f, 5}, true}, {{0, 0, -5}, false},  // behind the camera
-        {{0, 0, 0}, false},                            // in the camera's own plane
+        {{0, 0, 5}, true},  {{-5, 0, 5}, true}, {{0, -5, 5}, true},      {{-5, -5, 5}, true},
+        {{5, 0, 5}, false}, {{0, 5, 5}, false}, {{4.9f, 4.9f, 5}, true}, {{0, 0, -5}, false},  // behind the camera
+        {{0, 0, 0}, false},  // in the camera's own plane
     };
     for (const auto& c : cases) {
         Vec3 p = cam.object().position() + c.offset;
-        EXPECT_EQ(Extensions::InCameraView(p), c.in_view)
-            << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+        EXPECT_EQ(Extensions::InCameraView(p), c.in_view) << c.offset.x << "," << c.offset.y << "," << c.offset.z;
     }
     Object& thing = h.engine().create_object("thing");
     thing.set_position(cam.object().position() + Vec3{-5, 0, 5});

@@ -16,7 +16,7 @@ using plat::Object;
 using plat::Vec3;
 
 class PopUpTest : public ::testing::Test {
-  protected:
+protected:
     PopUpTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     ~PopUpTest() override { plat::set_build_flavour(plat::BuildFlavour::Device); }
     Object& make(const char* name = "panel") { return h.engine().create_object(name); }
@@ -147,8 +147,7 @@ TEST_F(PopUpTest, PopDownSwellsShrinksAndHonoursItsFlags) {
     struct Case {
         bool destroyOnDown, disableOnDown, active_after;
     };
-    const Case cases[] = {
-        {false, true, false}, {true, true, true}, {false, false, true}, {true, false, true}};
+    const Case cases[] = {{false, true, false}, {true, true, true}, {false, false, true}, {true, false, true}};
     for (const auto& c : cases) {
         Object& o = make("down");
         o.set_local_scale({2, 2, 2});

@@ -15,7 +15,7 @@ namespace {
 using plat::Vec3;
 
 class ScaleTweenTest : public ::testing::Test {
-  protected:
+protected:
     ScaleTweenTest() : h(testsupport::scene_of([](plat::Engine&) {})) {
         h.boot();
         tween = &h.engine().create_object("badge").add<Tween>();

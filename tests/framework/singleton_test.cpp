@@ -98,7 +98,8 @@ TEST(SceneReload, PersistentManagersStayAndTheOthersAreReplaced) {
     ASSERT_TRUE(UIManager::Instance());
     EXPECT_FALSE(UIManager::Instance() == ui);
     // Each reload's copies of the kept managers removed themselves.
-    for (const char* name : {"GameManager", "Haptics", "Sound", "UI"}) EXPECT_EQ(count_named(h.engine(), name), 1) << name;
+    for (const char* name : {"GameManager", "Haptics", "Sound", "UI"})
+        EXPECT_EQ(count_named(h.engine(), name), 1) << name;
 }
 
 TEST(SceneReload, LoadLevelReloadsSceneZeroAndLeavesTheCounter) {

@@ -24,8 +24,7 @@ void sound_scene(plat::Engine& e, SceneOptions o) {
     auto source = [&](const char* clip, double seconds) {
         return plat::Ref<plat::AudioSource>(e.create_object(clip, &root).add<plat::AudioSource>(clip, seconds));
     };
-    auto cash = source("cash", 1.0), good = source("good", 1.0), bad = source("bad", 0.5),
-         spare = source("spare", 1.0);
+    auto cash = source("cash", 1.0), good = source("good", 1.0), bad = source("bad", 0.5), spare = source("spare", 1.0);
     sm.soundDatas = {{SoundType::GoodPick, good},
                      {SoundType::Cash, cash},
                      {SoundType::BadPick, bad},
@@ -62,7 +61,7 @@ TEST_F(SoundManagerTest, CashRestartsWhileOtherKindsAreDroppedUntilTheirSoundEnd
     h->step(0.5);
     SoundManager::PlaySound(SoundType::GoodPick);  // still playing: dropped
     EXPECT_NEAR(src("good").time(), 0.5, 1e-9);
-    SoundManager::PlaySound(SoundType::BadPick);   // another source: plays alongside
+    SoundManager::PlaySound(SoundType::BadPick);  // another source: plays alongside
     EXPECT_EQ(audio().plays("good"), 1);
     EXPECT_EQ(audio().plays("bad"), 1);
     h->step(0.5);
@@ -80,9 +79,13 @@ TEST_F(SoundManagerTest, KindWithoutAUsableSourceWritesItsNameOncePerRequest) {
     h->engine().destroy(src("cash").object());
     SoundManager::PlaySound(SoundType::Cash);
     auto& log = h->log();
-    EXPECT_EQ(log.count(plat::LogLevel::Error, "SoundManager: SoundType Stumble not found or audio source is not assigned."), 2);
-    EXPECT_EQ(log.count(plat::LogLevel::Error, "SoundManager: SoundType Pass not found or audio source is not assigned."), 1);
-    EXPECT_EQ(log.count(plat::LogLevel::Error, "SoundManager: SoundType Cash not found or audio source is not assigned."), 1);
+    EXPECT_EQ(
+        log.count(plat::LogLevel::Error, "SoundManager: SoundType Stumble not found or audio source is not assigned."),
+        2);
+    EXPECT_EQ(
+        log.count(plat::LogLevel::Error, "SoundManager: SoundType Pass not found or audio source is not assigned."), 1);
+    EXPECT_EQ(
+        log.count(plat::LogLevel::Error, "SoundManager: SoundType Cash not found or audio source is not assigned."), 1);
 }
 
 TEST_F(SoundManagerTest, GatedRequestsAreIgnoredSilently) {

@@ -337,8 +337,11 @@ TEST(AnimationHandlerEnding, BandPosesOnMotherAndChildPerStage) {
         float health;
         float band;
     };
-    const Case cases[] = {{LevelType::Baby, 10, 0},    {LevelType::Toddler, 33, 1}, {LevelType::Kid, 65.9f, 1},
-                          {LevelType::EarlyTeen, 66, 2}, {LevelType::Adult, 100, 2}};
+    const Case cases[] = {{LevelType::Baby, 10, 0},
+                          {LevelType::Toddler, 33, 1},
+                          {LevelType::Kid, 65.9f, 1},
+                          {LevelType::EarlyTeen, 66, 2},
+                          {LevelType::Adult, 100, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LG::EnumName(c.type));
         StageRun run(c.type, c.health);
@@ -377,18 +380,18 @@ TEST(AnimationHandlerEnding, AdultCareerIsZeroForTheInfluencerOnly) {
 
 TEST(AnimationHandlerEnding, ToddlerFinishRunsTheToddlerAndSwapsInOnlyWhenHidden) {
     {
-    StageRun run(LevelType::Toddler);
-    AH& a = run.anim();
-    run.dispatch().finishReached();
-    EXPECT_FLOAT_EQ(a.toddler->get_float(AH::Movement), 2);
-    EXPECT_FALSE(a.baby->object().active_self());
+        StageRun run(LevelType::Toddler);
+        AH& a = run.anim();
+        run.dispatch().finishReached();
+        EXPECT_FLOAT_EQ(a.toddler->get_float(AH::Movement), 2);
+        EXPECT_FALSE(a.baby->object().active_self());
 
-    a.toddler->object().set_active(false);
-    a.baby->object().set_active(true);
-    run.dispatch().finishReached();
-    EXPECT_TRUE(a.toddler->object().active_self());
-    EXPECT_FALSE(a.baby->object().active_self());
-    EXPECT_TRUE(a.toddler->get_bool(AH::Play));
+        a.toddler->object().set_active(false);
+        a.baby->object().set_active(true);
+        run.dispatch().finishReached();
+        EXPECT_TRUE(a.toddler->object().active_self());
+        EXPECT_FALSE(a.baby->object().active_self());
+        EXPECT_TRUE(a.toddler->get_bool(AH::Play));
     }
     StageRun kid(LevelType::Kid);
     const float walk = kid.anim().kid->get_float(AH::Movement);

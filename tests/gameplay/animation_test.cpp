@@ -1,9 +1,8 @@
 // Character animation: the models each stage shows, the run start, the walk-style
 // blend, spins, stumbles, rides and the ending poses.
-#include "tests/gameplay/run_fixture.h"
-
 #include "platform/anim/particle_system.h"
 #include "platform/anim/renderer.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace runtest {
 namespace {

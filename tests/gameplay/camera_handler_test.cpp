@@ -66,7 +66,7 @@ TEST(CameraHandlerFinish, TheRunCameraGlidesToTheTrackCentreAndStaysThere) {
     EXPECT_EQ(c.playerCamAvg->follow, run.runner().levelPivotAvg);
 
     heroine.set_position({2.5f, 0.5f, 48});  // she walks on; the point does not
-    run.step(12);                             // past 1 s of glide
+    run.step(12);                            // past 1 s of glide
     EXPECT_NEAR(c.CenteredPoint->position().x, 0, 1e-4);
     EXPECT_FLOAT_EQ(c.CenteredPoint->position().y, 1.5f);
     EXPECT_FLOAT_EQ(c.CenteredPoint->position().z, 40);
@@ -113,10 +113,10 @@ TEST(CameraHandlerEnding, EachStageShowsItsEndingCameraOnceWithItsBlend) {
         bool quick;          // linear 0.3 s instead of the scene's blend
     };
     const Case cases[] = {
-        {LevelType::Dating, "Level01EndingZoomIn", false},  {LevelType::Wedding, "Level02EndingZoomIn", false},
+        {LevelType::Dating, "Level01EndingZoomIn", false},    {LevelType::Wedding, "Level02EndingZoomIn", false},
         {LevelType::Maternity, "Level03EndingZoomIn", false}, {LevelType::Baby, "Level04EndingZoomIn", false},
-        {LevelType::Toddler, "Level05EndingZoomIn", false},  {LevelType::Kid, "EndingCamera", true},
-        {LevelType::EarlyTeen, "EndingCamera", true},        {LevelType::Adult, nullptr, true},
+        {LevelType::Toddler, "Level05EndingZoomIn", false},   {LevelType::Kid, "EndingCamera", true},
+        {LevelType::EarlyTeen, "EndingCamera", true},         {LevelType::Adult, nullptr, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(LG::EnumName(k.type));

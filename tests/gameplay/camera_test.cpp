@@ -1,15 +1,15 @@
 // Camera direction: the run camera and the band cameras, the finish-line slide,
 // the honeymoon hold and each stage's ending camera.
-#include "tests/gameplay/run_fixture.h"
+#include "platform/camera/camera.h"
 
 #include "gameplay/FanHandler.h"
 #include "gameplay/Level06Ending.h"
 #include "gameplay/Level07Ending.h"
 #include "gameplay/Level08Ending.h"
 #include "levelgen/EnvoirnmentPropManager.h"
-#include "platform/camera/camera.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/virtual_camera.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace runtest {
 namespace {
@@ -89,11 +89,12 @@ TEST_F(CameraTest, TheFinishLineSlideGlidesToTheTrackCentre) {
 }
 
 TEST_F(CameraTest, EachStageShowsItsEndingCameraOnceAndOnlyThreeChangeTheBlend) {
-    const LevelType stages[] = {LevelType::Dating, LevelType::Wedding, LevelType::Maternity, LevelType::Baby,
-                                LevelType::Toddler, LevelType::Kid, LevelType::EarlyTeen, LevelType::Adult};
+    const LevelType stages[] = {LevelType::Dating,  LevelType::Wedding, LevelType::Maternity, LevelType::Baby,
+                                LevelType::Toddler, LevelType::Kid,     LevelType::EarlyTeen, LevelType::Adult};
     for (LevelType type : stages) {
         Boot(type);
-        if (type == LevelType::Adult) LG::EnvoirnmentPropManager::Instance()->careerSelected = ObstacleCategory::InfluencerCareer;
+        if (type == LevelType::Adult)
+            LG::EnvoirnmentPropManager::Instance()->careerSelected = ObstacleCategory::InfluencerCareer;
         auto& c = Cameras();
         auto& brain = *c.main->object().get<plat::CameraBrain>();
         c.ShowEndingZoomInCamera();

@@ -1,7 +1,5 @@
 // The contact dispatcher: each kind of gate routed to its channel, health and
 // retirement; environment pairs; the finish line's banking, once per level.
-#include "tests/gameplay/run_fixture.h"
-
 #include "gameplay/Level01Ending.h"
 #include "interface/CurrencyCollector.h"
 #include "levelgen/EnvoirnmentPropManager.h"
@@ -9,6 +7,7 @@
 #include "monetisation/AdsManager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/physics/rigid_body.h"
+#include "tests/gameplay/run_fixture.h"
 #include "tests/gameplay/scripted_ad_network.h"
 
 namespace runtest {
@@ -40,11 +39,19 @@ TEST_F(DispatchTest, EachKindOfGateGoesToItsChannelInItsOrder) {
         {N::BadMaternityDress, C::PregnantMotherDress, -10, {"MaternityDress:BadMaternityDress", "spin:1"}, true},
         {N::GoodMaternityDress, C::PregnantMotherDress, 10, {"MaternityDress:GoodMaternityDress", "spin:0"}, true},
         {N::GoodBabyMotherClothes, C::BabyMotherDress, 10, {"BabyMomDress:GoodBabyMotherClothes", "spin:0"}, true},
-        {N::BadToddlerMotherClothes, C::ToddlerMotherDress, -10, {"ToddlerMomDress:BadToddlerMotherClothes", "spin:1"}, true},
+        {N::BadToddlerMotherClothes,
+         C::ToddlerMotherDress,
+         -10,
+         {"ToddlerMomDress:BadToddlerMotherClothes", "spin:1"},
+         true},
         {N::KidMomGoodDress, C::KidMotherDress, 10, {"KidMomDress:KidMomGoodDress", "spin:0"}, true},
         {N::KidBadDress, C::KidDress, -10, {"KidDress:KidBadDress", "spin:1"}, true},
         {N::EarlyTeenGoodDress, C::EarlyTeenDress, 10, {"EarlyTeenDress:EarlyTeenGoodDress", "spin:0"}, true},
-        {N::EarlyTeenMomBadDress, C::EarlyTeenMotherDress, -10, {"EarlyTeenMomDress:EarlyTeenMomBadDress", "spin:1"}, true},
+        {N::EarlyTeenMomBadDress,
+         C::EarlyTeenMotherDress,
+         -10,
+         {"EarlyTeenMomDress:EarlyTeenMomBadDress", "spin:1"},
+         true},
         {N::AdultMomGoodDress, C::AdultMomDress, 10, {"AdultMomDress:AdultMomGoodDress", "spin:0"}, true},
         // The adult's dress spins by the sign of its value.
         {N::AdultScientistDress, C::AdultDress, -5, {"AdultDress:AdultScientistDress", "spin:1"}, true},
@@ -131,7 +138,8 @@ TEST_F(DispatchTest, OnlyTheFirstGateOfAnEnvironmentPairActs) {
 TEST_F(DispatchTest, ACareerGateChangesHealthBeforeTheCareerCounts) {
     Boot(LevelType::Adult);
     bool selectedAtHealthChange = true;
-    Detection().statChange.add([&](float, bool) { selectedAtHealthChange = LG::EnvoirnmentPropManager::isCareerSelected; });
+    Detection().statChange.add(
+        [&](float, bool) { selectedAtHealthChange = LG::EnvoirnmentPropManager::isCareerSelected; });
     Touch(MakeObstacle(N::ScientistCareer, C::Enviornment, 10));
     EXPECT_FALSE(selectedAtHealthChange);
     EXPECT_TRUE(LG::EnvoirnmentPropManager::isCareerSelected.get());
@@ -155,8 +163,7 @@ TEST_F(DispatchTest, AnAdGateWithoutAnEarnedRewardChangesNothing) {
     Touch(ride);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ride.object().active_self());
-    EXPECT_EQ(Ads().lastRewardedCallLocation,
-              VeldrinMonetization::EventsTracking::AdCallLocation::InLev_Seagways);
+    EXPECT_EQ(Ads().lastRewardedCallLocation, VeldrinMonetization::EventsTracking::AdCallLocation::InLev_Seagways);
 }
 
 // ---- ad gates with a network that has an ad ----
@@ -171,7 +178,8 @@ protected:
         auto& net = ads.object().add<ScriptedAdNetwork>();
         net.Initialize();
         bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
-        ((admobFirst != fallback) ? ads.admob : ads.applovin) = plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
+        ((admobFirst != fallback) ? ads.admob : ads.applovin) =
+            plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
         WatchChannels();
         return net;
     }
@@ -317,8 +325,10 @@ struct Banking {
 };
 
 TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
-    const Banking cases[] = {{LevelType::Dating, 0, true}, {LevelType::Wedding, 32.9f, false},
-                             {LevelType::Wedding, 33, true}, {LevelType::Adult, 80, true}};
+    const Banking cases[] = {{LevelType::Dating, 0, true},
+                             {LevelType::Wedding, 32.9f, false},
+                             {LevelType::Wedding, 33, true},
+                             {LevelType::Adult, 80, true}};
     for (const Banking& c : cases) {
         Boot(c.type);
         int counter = DataConstants::LevelCalculation();
@@ -327,7 +337,8 @@ TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
         SetHealth(c.health);
         ASSERT_NE(FinishLine(), nullptr);
         Touch(*FinishLine());
-        EXPECT_EQ(DataConstants::LevelCalculation(), counter + (c.banks ? 1 : 0)) << LG::EnumName(c.type) << " " << c.health;
+        EXPECT_EQ(DataConstants::LevelCalculation(), counter + (c.banks ? 1 : 0))
+            << LG::EnumName(c.type) << " " << c.health;
         EXPECT_EQ(DataConstants::UserCash(), cash + (c.banks ? 15 : 0));
         EXPECT_TRUE(Detection().finishHandled());
         EXPECT_TRUE(MovementController::stopLeftMovement.get()) << "the ending walk takes over";

@@ -1,11 +1,10 @@
 // Health: clamped additions and unclamped settings, the bar, the status colour,
 // the walk styles, the tutorial hint and the Dating floors.
-#include "tests/gameplay/run_fixture.h"
-
 #include "interface/GameplayPanel.h"
 #include "platform/anim/particle_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace runtest {
 namespace {
@@ -18,7 +17,8 @@ TEST_F(HealthTest, AdditionsStayWithinZeroAndHundredWhileASettingIsTakenAsItIs) 
         float start, value;
         bool add;
         float expected;
-    } cases[] = {{95, 10, true, 100}, {3, -10, true, 0}, {50, -20, true, 30}, {50, 120, false, 120}, {50, -5, false, -5}};
+    } cases[] = {
+        {95, 10, true, 100}, {3, -10, true, 0}, {50, -20, true, 30}, {50, 120, false, 120}, {50, -5, false, -5}};
     for (const Case& c : cases) {
         SetHealth(c.start);
         Stats().UpdateHealthValue(c.value, c.add);
@@ -56,7 +56,7 @@ TEST_F(HealthTest, BarPositionAndStatusColourFollowTheRoundedFraction) {
 
 TEST(HealthRounding, TwoDecimalsRoundAnExactMidpointAwayFromZero) {
     const std::pair<float, float> cases[] = {
-        {0.125f, 0.13f}, {0.625f, 0.63f}, {-0.125f, -0.13f}, {0.326f, 0.33f}, {0.324f, 0.32f},
+        {0.125f, 0.13f}, {0.625f, 0.63f}, {-0.125f, -0.13f}, {0.326f, 0.33f},       {0.324f, 0.32f},
         {0.0f, 0.0f},    {1.0f, 1.0f},    {0.999f, 1.0f},    {-198.125f, -198.13f}, {66.25f, 66.25f},
     };
     for (auto [value, rounded] : cases) EXPECT_FLOAT_EQ(StatsHandler::RoundF2(value), rounded) << value;

@@ -57,10 +57,13 @@ protected:
         else
             h.boot();
         booted_ = true;
-        ASSERT_TRUE(h.run_until([] {
-            auto lm = LG::LevelManagement::Instance();
-            return lm && lm->levelCurrent && lm->sceneLoaded;
-        }, 600)) << "the level was not built";
+        ASSERT_TRUE(h.run_until(
+            [] {
+                auto lm = LG::LevelManagement::Instance();
+                return lm && lm->levelCurrent && lm->sceneLoaded;
+            },
+            600))
+            << "the level was not built";
         h.steps(2);
         Ads();
         // Both panels schedule their interstitial by name: that is how a test sees which one opened.

@@ -1,13 +1,12 @@
 // The runner: the forward run within the clamp, the tutorial arrow, and the walk
 // past the finish line into each stage's ending with its win or fail panel.
-#include "tests/gameplay/run_fixture.h"
-
 #include "gameplay/HoneymoonHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/Level02Ending.h"
 #include "gameplay/Level06Ending.h"
 #include "platform/input/drag_steer.h"
 #include "platform/ui/widget_group.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace runtest {
 namespace {
@@ -64,10 +63,10 @@ TEST_F(RunnerTest, EachStageEndsInItsPanelByHealth) {
         float health;
         Panel panel;
     } cases[] = {
-        {LevelType::Wedding, 32.9f, Panel::Fail}, {LevelType::Wedding, 50, Panel::Win},
+        {LevelType::Wedding, 32.9f, Panel::Fail},   {LevelType::Wedding, 50, Panel::Win},
         {LevelType::Maternity, 32.9f, Panel::Fail}, {LevelType::Baby, 70, Panel::Win},
-        {LevelType::Toddler, 20, Panel::Fail},     {LevelType::Kid, 66, Panel::Win},
-        {LevelType::EarlyTeen, 40, Panel::Win},    {LevelType::Adult, 10, Panel::Fail},
+        {LevelType::Toddler, 20, Panel::Fail},      {LevelType::Kid, 66, Panel::Win},
+        {LevelType::EarlyTeen, 40, Panel::Win},     {LevelType::Adult, 10, Panel::Fail},
     };
     for (const Case& c : cases) {
         Boot(c.type);
@@ -165,10 +164,12 @@ TEST_F(RunnerTest, AfterAWinTheReloadedSceneRunsTheNextLevel) {
     ASSERT_TRUE(RunIntoEnding(80));
     h.log().clear();
     h.engine().load_scene(0);
-    ASSERT_TRUE(h.run_until([] {
-        auto lm = LG::LevelManagement::Instance();
-        return lm && lm->levelCurrent && lm->levelCurrent->levelType == LevelType::Wedding && lm->sceneLoaded;
-    }, 600));
+    ASSERT_TRUE(h.run_until(
+        [] {
+            auto lm = LG::LevelManagement::Instance();
+            return lm && lm->levelCurrent && lm->levelCurrent->levelType == LevelType::Wedding && lm->sceneLoaded;
+        },
+        600));
     h.steps(10);
     EXPECT_FALSE(Runner().isMoving);
     EXPECT_FALSE(Detection().finishHandled()) << "a new level, a new finish line";

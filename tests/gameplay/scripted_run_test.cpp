@@ -1,10 +1,11 @@
 // The Dating level played through by script, as the player can do it.
+#include "content/run/scripted_run.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "content/install.h"
-#include "content/run/scripted_run.h"
 #include "framework/Data/DataConstants.h"
 #include "platform/testing/harness.h"
 

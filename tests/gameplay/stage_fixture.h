@@ -30,8 +30,6 @@
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "interface/UpgradeCards.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "levelgen/LevelNumbering.h"
@@ -41,6 +39,8 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace stagetest {
 
@@ -73,8 +73,9 @@ struct StageRun {
         o.real_dt = kFrame;
         h = std::make_unique<plat::testing::Harness>(
             [this, health](plat::Engine& e) {
-                e.service<plat::Assets>().register_decoder<LG::Level>(
-                    [this](const std::string&, const std::string&) { return std::shared_ptr<const LG::Level>(record); });
+                e.service<plat::Assets>().register_decoder<LG::Level>([this](const std::string&, const std::string&) {
+                    return std::shared_ptr<const LG::Level>(record);
+                });
                 e.register_scene(0, [this, health](plat::Engine& s) { build(s, health); });
             },
             o);

@@ -42,9 +42,9 @@ TEST_F(Env, WeatherNightAndWindSetsFollowTheirGates) {
 }
 
 TEST_F(Env, ChairsScaleUpInTurnThenDropBackToTheirPlaces) {
-    build(LG::LevelType::Wedding, {prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 180}),
-                                   prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 183}),
-                                   prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 186})});
+    build(LG::LevelType::Wedding,
+          {prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 180}), prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 183}),
+           prop(EnviornmentTypes::GoodChairs, {-5, 0.5f, 186})});
     gate(ObstacleName::GoodChair);
     auto chairs = props();
     for (Object* c : chairs) EXPECT_FLOAT_EQ(c->position().y, 25.5f);
@@ -177,7 +177,8 @@ TEST_F(Env, CareerGateReSignsTheCareerObstaclesInListOrder) {
 }
 
 TEST_F(Env, RugRollOutRunsAlongTheGatesSegmentsAndHidesTheRugAtTheEnd) {
-    build(LG::LevelType::Wedding, {prop(EnviornmentTypes::GoodRug01, {0, 0.5f, 60}), prop(EnviornmentTypes::GoodRug02, {0, 0.5f, 100})});
+    build(LG::LevelType::Wedding,
+          {prop(EnviornmentTypes::GoodRug01, {0, 0.5f, 60}), prop(EnviornmentTypes::GoodRug02, {0, 0.5f, 100})});
     auto& pm = g.pm();
     gate(ObstacleName::GoodRug);
     EXPECT_TRUE(pm.rugHidder->active_self());

@@ -21,8 +21,9 @@ TEST(Generators, RootsAreMadeInOrderAndOnlyObstaclesAndPropsPrecedeTheAnnounceme
         tracks_at_announce = g.children_of("--- Tracks ---");
     });
     g.h->steps(2);
-    EXPECT_EQ(roots_at_announce, (std::vector<std::string>{"--- Tracks ---", "--- Collectables ---", "--- Obstacles ---",
-                                                           "--- Interactions ---", "--- EnviornmentProps ---"}));
+    EXPECT_EQ(roots_at_announce,
+              (std::vector<std::string>{"--- Tracks ---", "--- Collectables ---", "--- Obstacles ---",
+                                        "--- Interactions ---", "--- EnviornmentProps ---"}));
     EXPECT_EQ(tracks_at_announce, 0u) << "the track is placed a frame after the announcement";
     g.h->steps(3);
     EXPECT_EQ(g.children_of("--- Tracks ---"), 1u);
@@ -44,7 +45,8 @@ TEST(Generators, TenRecordsOfOneUncachedTemplateArePlacedTogetherAtOnce) {
 
 TEST(Generators, UncachedTemplatesFromTheSeventhRecordOnArePlacedAsynchronously) {
     LevelGame g;
-    for (int i = 0; i < 10; ++i) g.record(1).obstacles.push_back(obstacle(static_cast<ObstacleName>(33 + i), 20.0f + i));
+    for (int i = 0; i < 10; ++i)
+        g.record(1).obstacles.push_back(obstacle(static_cast<ObstacleName>(33 + i), 20.0f + i));
     g.start(1);
     g.h->advance_game(1);
     EXPECT_EQ(g.children_of("--- Obstacles ---"), 10u);
@@ -63,7 +65,8 @@ TEST(Generators, UncachedTemplatesFromTheSeventhRecordOnArePlacedAsynchronously)
 
 TEST(Generators, ObstaclesTakeTheRecordsIdentityValueAndUnitScaleRule) {
     LevelGame g;
-    g.record(1).obstacles = {obstacle(ObstacleName::GoodDatingDress, 20, 15), obstacle(ObstacleName::Vodka, 30, -10, {2, 1, 1}),
+    g.record(1).obstacles = {obstacle(ObstacleName::GoodDatingDress, 20, 15),
+                             obstacle(ObstacleName::Vodka, 30, -10, {2, 1, 1}),
                              obstacle(ObstacleName::Microscope, 40, 10)};
     g.start(1);
     g.h->advance_game(0.5);

@@ -48,8 +48,8 @@ TEST(LevelCycle, TwelveRecordsLoadTheTenFormAndWrapThePreload) {
     g.record(1);
     g.start(12);
     g.h->advance_game(2.2);
-    EXPECT_EQ(g.data_requests(), (std::vector<std::string>{"Assets/_Data/Levels/Level 012.asset",
-                                                           "Assets/_Data/Levels/Level 01.asset"}));
+    EXPECT_EQ(g.data_requests(),
+              (std::vector<std::string>{"Assets/_Data/Levels/Level 012.asset", "Assets/_Data/Levels/Level 01.asset"}));
     EXPECT_EQ(LevelManagement::StageId(), 12);
 }
 
@@ -110,7 +110,7 @@ TEST(LevelCycle, WinPromotesThePreloadedRecordAndItsTemplates) {
     LevelGame g;
     g.record(1).obstacles = {obstacle(ObstacleName::Cash, 20), obstacle(ObstacleName::Mud, 30)};
     g.record(2, LG::LevelType::Wedding).obstacles = {obstacle(ObstacleName::Cash, 20),
-                                                      obstacle(ObstacleName::GoodWeddingDress, 30, 15)};
+                                                     obstacle(ObstacleName::GoodWeddingDress, 30, 15)};
     g.record(3);
     g.start(1);
     g.h->advance_game(3);
@@ -180,8 +180,8 @@ TEST(LevelCycle, TestSwitchLoadsItsRecordOnEveryLoadAndNeverPreloads) {
     g.set_counter(2);
     g.reload();
     g.h->advance_game(3);
-    EXPECT_EQ(g.data_requests(), (std::vector<std::string>{"Assets/_Data/Levels/Level 05.asset",
-                                                           "Assets/_Data/Levels/Level 05.asset"}));
+    EXPECT_EQ(g.data_requests(),
+              (std::vector<std::string>{"Assets/_Data/Levels/Level 05.asset", "Assets/_Data/Levels/Level 05.asset"}));
     EXPECT_EQ(g.lm().levelCurrent->levelType, LG::LevelType::Toddler);
     EXPECT_FALSE(g.lm().levelNext);
 }
@@ -230,7 +230,8 @@ TEST(LevelCycleFailures, WinAfterAFailedPreloadLoadsTheSelectedRecordByAddress) 
 TEST(LevelCycleFailures, PreloadKeepsAFailedTemplateOutAndThePromotedBuildLoadsIt) {
     LevelGame g;
     g.record(1);
-    g.record(2, LG::LevelType::Wedding).obstacles = {obstacle(ObstacleName::Juice, 20), obstacle(ObstacleName::Meat, 30)};
+    g.record(2, LG::LevelType::Wedding).obstacles = {obstacle(ObstacleName::Juice, 20),
+                                                     obstacle(ObstacleName::Meat, 30)};
     g.start(1);
     g.assets().script(obstacle_address(ObstacleName::Juice), {.fail = true});
     g.h->advance_game(3);

@@ -83,7 +83,7 @@ struct LevelGame {
     std::string testLevel = "Level 05";
     bool authoredParent = false;  // the scene gives the level manager a parent for each build's root
     std::shared_ptr<LG::PrefabsInfo> catalogue = std::make_shared<LG::PrefabsInfo>();
-    std::function<void(Engine&)> extraScene;         // more scene objects a test needs
+    std::function<void(Engine&)> extraScene;          // more scene objects a test needs
     std::function<void(plat::Assets&)> extraInstall;  // more templates a test needs
     std::unique_ptr<plat::testing::Harness> h;
 
@@ -133,11 +133,13 @@ struct LevelGame {
     }
 
     static void install_templates(plat::Assets& assets) {
-        assets.register_template(kTrackAddress, {"DoubleBlock", [](Engine& e) -> Object& { return e.create_object("DoubleBlock"); }});
+        assets.register_template(kTrackAddress,
+                                 {"DoubleBlock", [](Engine& e) -> Object& { return e.create_object("DoubleBlock"); }});
         for (int i = 1; i <= 130; ++i) {
             auto n = static_cast<ObstacleName>(i);
             assets.register_template(obstacle_address(n), {std::string(LG::EnumName(n)), [n](Engine& e) -> Object& {
-                                                               Object& o = e.create_object(std::string(LG::EnumName(n)));
+                                                               Object& o =
+                                                                   e.create_object(std::string(LG::EnumName(n)));
                                                                o.set_tag("Obstacle");
                                                                auto& h = o.add<ObstacleHandler>();
                                                                h.isCareerBased = i_is_career(n);

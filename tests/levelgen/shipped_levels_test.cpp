@@ -38,9 +38,9 @@ const Stage kStages[kLevelCount] = {
 };
 
 const std::set<ObstacleName> kAdGates = {
-    ObstacleName::PrincessCrown, ObstacleName::Fireworks, ObstacleName::Seagways,     ObstacleName::BabyCart,
-    ObstacleName::RacingCar,     ObstacleName::Scooter,   ObstacleName::RollerSkates, ObstacleName::Skateboard,
-    ObstacleName::BabyAngel};
+    ObstacleName::PrincessCrown, ObstacleName::Fireworks,  ObstacleName::Seagways,
+    ObstacleName::BabyCart,      ObstacleName::RacingCar,  ObstacleName::Scooter,
+    ObstacleName::RollerSkates,  ObstacleName::Skateboard, ObstacleName::BabyAngel};
 
 // The gate whose pickup reveals each revealed prop kind.
 const std::map<EnviornmentTypes, ObstacleName> kRevealedBy = {
@@ -65,8 +65,10 @@ const std::map<EnviornmentTypes, ObstacleName> kRevealedBy = {
 
 // Environment-category gates only act as one of a pair.
 const std::map<ObstacleName, ObstacleName> kPairs = {
-    {ObstacleName::RainyWeather, ObstacleName::SunnyWeather},     {ObstacleName::NightDay, ObstacleName::WindGate},
-    {ObstacleName::GoodChair, ObstacleName::BadChair},            {ObstacleName::GoodRug, ObstacleName::BadRug},
+    {ObstacleName::RainyWeather, ObstacleName::SunnyWeather},
+    {ObstacleName::NightDay, ObstacleName::WindGate},
+    {ObstacleName::GoodChair, ObstacleName::BadChair},
+    {ObstacleName::GoodRug, ObstacleName::BadRug},
     {ObstacleName::GoodWeddingDecor, ObstacleName::BadWeddingDecor},
     {ObstacleName::ScientistCareer, ObstacleName::InfluencerCareer},
     {ObstacleName::MathProblemRight, ObstacleName::MathProblemWrong},
@@ -145,7 +147,7 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
             if (o.name == ObstacleName::Cash) ++cash;
             if (kAdGates.count(o.name)) ad_gate = true;
             if (career_dependent(o.name) || o.value == 0) continue;
-            bool left = o.position.x < 0, right = o.position.x > 0;
+            bool left = o.position.x<0, right = o.position.x> 0;
             if (o.value > 0) good_left |= left, good_right |= right;
             if (o.value < 0) bad_left |= left, bad_right |= right;
         }

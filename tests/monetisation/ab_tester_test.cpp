@@ -52,10 +52,11 @@ TEST(ABValues, GapTextsAreParsedStrictlyAndClamped) {
         EXPECT_EQ(AB_TestValues::AdsIntervalGapTime(), c.stored);
         EXPECT_EQ(m.manager().AdsGapTime(), c.stored);
         EXPECT_FALSE(m.manager().adsGapOver);  // the setter restarted the timer
-        EXPECT_EQ(m.h().log().has_error(
-                      std::string("Failed to fetch remote config int value form key: InterAdsGapTime, fetched value is : ") +
-                      c.text),
-                  c.error);
+        EXPECT_EQ(
+            m.h().log().has_error(
+                std::string("Failed to fetch remote config int value form key: InterAdsGapTime, fetched value is : ") +
+                c.text),
+            c.error);
     }
 }
 
@@ -69,11 +70,11 @@ TEST(ABValues, StartingLevelPlaceAndPanel) {
         bool show;
     };
     using L = InterstitialCallLocations;
-    for (auto c : {Case{"0", 1, "b", L::FinishLine, "b", true}, Case{"12", 10, "B", L::FinishLine, "B", true},
-                   Case{"x", 1, "c", L::AfterMrec, "yes", false}, Case{"3", 3, "C", L::AfterMrec, "a", false},
-                   Case{"10", 10, "a", L::WinPanelContinue, " b", false},
-                   Case{"9", 9, "D", L::WinPanelContinue, "", false},
-                   Case{"1", 1, "", L::WinPanelContinue, "A", false}}) {
+    for (auto c :
+         {Case{"0", 1, "b", L::FinishLine, "b", true}, Case{"12", 10, "B", L::FinishLine, "B", true},
+          Case{"x", 1, "c", L::AfterMrec, "yes", false}, Case{"3", 3, "C", L::AfterMrec, "a", false},
+          Case{"10", 10, "a", L::WinPanelContinue, " b", false}, Case{"9", 9, "D", L::WinPanelContinue, "", false},
+          Case{"1", 1, "", L::WinPanelContinue, "A", false}}) {
         SCOPED_TRACE(std::string(c.level) + "/" + c.place + "/" + c.panel);
         Monetisation m;
         run_with(m, {{"InterStartLevel", c.level}, {"InterAdLocation", c.place}, {"ShowNoInternetPanel", c.panel}});

@@ -46,10 +46,17 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          [](EventsTracker& t) { t.TrackLevelProgressionStatus(LevelProgStatusType::Start, 3, "none", "none", "main"); },
          "levelStart",
          [](long long P, long long S) {
-             return std::vector<Param>{L("level", 7),          L("stageID", 3),      L("currencyBalanceCash", 250),
-                                       L("playtimeTotal", P),  L("playTimeSession", S), L("sessionCount", 1),
-                                       T("levelType", "main"), L("totalLevelsTypePlayed", 7), T("itemUsed", "none"),
-                                       T("itemUsedCOST", "none"), T("endReason", "Start")};
+             return std::vector<Param>{L("level", 7),
+                                       L("stageID", 3),
+                                       L("currencyBalanceCash", 250),
+                                       L("playtimeTotal", P),
+                                       L("playTimeSession", S),
+                                       L("sessionCount", 1),
+                                       T("levelType", "main"),
+                                       L("totalLevelsTypePlayed", 7),
+                                       T("itemUsed", "none"),
+                                       T("itemUsedCOST", "none"),
+                                       T("endReason", "Start")};
          }},
         {"level progression",
          [](EventsTracker& t) { t.TrackLevelProgressionStatus(LevelProgStatusType::Retry, 3, "none", "none", "main"); },
@@ -60,15 +67,21 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          }},
         {"spending",
          [](EventsTracker& t) {
-             t.TrackSpendingTransaction(GameItemPurchaseSources::Cash, 120, 130, PurchasableGameItemType::UpgradeCard, 3);
+             t.TrackSpendingTransaction(GameItemPurchaseSources::Cash, 120, 130, PurchasableGameItemType::UpgradeCard,
+                                        3);
          },
          "transactionSink",
          [](long long P, long long) {
-             return std::vector<Param>{L("currencySpentID", 1),     L("currencySpentAmount", 120),
-                                       T("currencyName", "cash"),   T("offerID", "upgradeCard"),
-                                       T("currencySource", "none"), L("CurrencyBalanceCash", 130),
-                                       L("level", 7),               L("stageID", 3),
-                                       L("Playtime", P),            L("transactionCount", 1),
+             return std::vector<Param>{L("currencySpentID", 1),
+                                       L("currencySpentAmount", 120),
+                                       T("currencyName", "cash"),
+                                       T("offerID", "upgradeCard"),
+                                       T("currencySource", "none"),
+                                       L("CurrencyBalanceCash", 130),
+                                       L("level", 7),
+                                       L("stageID", 3),
+                                       L("Playtime", P),
+                                       L("transactionCount", 1),
                                        T("transactionStatus", "Sink")};
          }},
         {"earning",
@@ -77,11 +90,16 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          },
          "transactionSource",
          [](long long P, long long) {
-             return std::vector<Param>{L("currencySpentID", 0),          L("currencySpentAmount", 50),
-                                       T("currencyName", "rewardedAd"),  T("offerID", "undefined"),
-                                       T("currencySource", "winCash"),   L("CurrencyBalanceRewardedAd", 300),
-                                       L("level", 7),                    L("stageID", 4),
-                                       L("Playtime", P),                 L("transactionCount", 1),
+             return std::vector<Param>{L("currencySpentID", 0),
+                                       L("currencySpentAmount", 50),
+                                       T("currencyName", "rewardedAd"),
+                                       T("offerID", "undefined"),
+                                       T("currencySource", "winCash"),
+                                       L("CurrencyBalanceRewardedAd", 300),
+                                       L("level", 7),
+                                       L("stageID", 4),
+                                       L("Playtime", P),
+                                       L("transactionCount", 1),
                                        T("transactionStatus", "Source")};
          }},
         {"item purchased",
@@ -91,9 +109,15 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          },
          "itemPurchased",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 7),          L("stageID", 3),         L("currencyBalanceCash", 250),
-                                       L("playtime", P),       T("itemType", "upgradeCard"), T("itemID", "Health"),
-                                       L("itemLevel", 2),      T("itemSystem", "cash"), L("itemCost", 120)};
+             return std::vector<Param>{L("level", 7),
+                                       L("stageID", 3),
+                                       L("currencyBalanceCash", 250),
+                                       L("playtime", P),
+                                       T("itemType", "upgradeCard"),
+                                       T("itemID", "Health"),
+                                       L("itemLevel", 2),
+                                       T("itemSystem", "cash"),
+                                       L("itemCost", 120)};
          }},
         {"ad shown",
          [](EventsTracker& t) {
@@ -112,10 +136,10 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          },
          "adImpressionComplete",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 7),          L("currencyBalanceCash", 250), L("playtime", P),
-                                       D("revenue", 0.25),     T("network", "NetB"),          T("location", "appUnpause"),
-                                       L("adCount", 1),        L("adTypeCount", 1),           T("type", "appOpen"),
-                                       T("status", "complete")};
+             return std::vector<Param>{
+                 L("level", 7),        L("currencyBalanceCash", 250), L("playtime", P), D("revenue", 0.25),
+                 T("network", "NetB"), T("location", "appUnpause"),   L("adCount", 1),  L("adTypeCount", 1),
+                 T("type", "appOpen"), T("status", "complete")};
          }},
         {"loaded impression",
          [](EventsTracker& t) {
@@ -129,12 +153,11 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
                                        L("adCount", 0),    L("adTypeCount", 0),           T("type", "interstitial"),
                                        T("status", "load")};
          }},
-        {"settings",
-         [](EventsTracker& t) { t.TrackSettingChanges(5); },
-         "settingsChanged",
+        {"settings", [](EventsTracker& t) { t.TrackSettingChanges(5); }, "settingsChanged",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 7),       L("currencyBalanceCash", 250), L("playtime", P),
-                                       L("stageID", 5),     T("music", "off"),             T("sounds", "on"),
+             return std::vector<Param>{L("level", 7),     L("currencyBalanceCash", 250),
+                                       L("playtime", P),  L("stageID", 5),
+                                       T("music", "off"), T("sounds", "on"),
                                        T("haptics", "on")};
          }},
         {"offer shown",
@@ -143,9 +166,14 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          },
          "offerInteractionShown",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 7),      L("stageID", 2),        L("currencyBalanceCash", 250),
-                                       L("playtime", P),   T("interactionSTATUS", "shown"), L("interactionCount", 1),
-                                       L("offerCount", 1), T("offerID", "powerUpExample")};
+             return std::vector<Param>{L("level", 7),
+                                       L("stageID", 2),
+                                       L("currencyBalanceCash", 250),
+                                       L("playtime", P),
+                                       T("interactionSTATUS", "shown"),
+                                       L("interactionCount", 1),
+                                       L("offerCount", 1),
+                                       T("offerID", "powerUpExample")};
          }},
         {"item unlocked",
          [](EventsTracker& t) {
@@ -154,16 +182,23 @@ TEST(EventCatalogue, EachEventCarriesItsNameAndParametersInOrder) {
          },
          "itemUnlocked",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 7),       L("stageID", 2),           L("currencyBalanceCash", 250),
-                                       L("playtime", P),    T("upgradeType", "weapon"), T("upgradeID", "vehicleUnlock"),
-                                       L("upgradeLevel", 4), T("upgradeSystem", "diamonds"), L("upgradeCost", 90)};
+             return std::vector<Param>{L("level", 7),
+                                       L("stageID", 2),
+                                       L("currencyBalanceCash", 250),
+                                       L("playtime", P),
+                                       T("upgradeType", "weapon"),
+                                       T("upgradeID", "vehicleUnlock"),
+                                       L("upgradeLevel", 4),
+                                       T("upgradeSystem", "diamonds"),
+                                       L("upgradeCost", 90)};
          }},
         {"tutorial step",
          [](EventsTracker& t) { t.TrackTutorialStepStatus(2, TutorialStepType::FirstItemUnlocked, 11); },
          "tutorialInProgress",
          [](long long P, long long) {
-             return std::vector<Param>{L("level", 11), L("currencyBalanceCash", 250), L("playtime", P),
-                                       L("stageID", 2), L("stepID", 2),              T("stepName", "firstItemUnlocked")};
+             return std::vector<Param>{L("level", 11),   L("currencyBalanceCash", 250),
+                                       L("playtime", P), L("stageID", 2),
+                                       L("stepID", 2),   T("stepName", "firstItemUnlocked")};
          }},
         {"store purchase",
          [](EventsTracker& t) {
@@ -212,7 +247,8 @@ TEST_F(Catalogue, FirstBackEndKeepsThirtyTwoBitIntegersAndGetsItsOwnProgressionE
     EXPECT_EQ((*first)["parameters"][0]["type"], "int");
     auto progression = m.calls("ByteBrew", "progression_event");
     ASSERT_EQ(progression.size(), 1u);
-    EXPECT_EQ(progression[0].args, (json{{"type", "Completed"}, {"environment", "main"}, {"stage", "3"}, {"level", "7"}}));
+    EXPECT_EQ(progression[0].args,
+              (json{{"type", "Completed"}, {"environment", "main"}, {"stage", "3"}, {"level", "7"}}));
     // Quit has no progression event but still its level event.
     m.tracker().TrackLevelProgressionStatus(LevelProgStatusType::Quit, 3, "none", "none", "main");
     EXPECT_EQ(m.calls("ByteBrew", "progression_event").size(), 1u);
@@ -238,17 +274,19 @@ TEST_F(Catalogue, LogLinesShowBackEndNameEventAndParameters) {
     EXPECT_TRUE(log.has_info("EventsTracker: EventLogged(GoogleAnalytics):plain"));
     m.tracker().TrackGameItemPurchased(3, PurchasableGameItemType::UpgradeCard, "Speed", 1, 0,
                                        GameItemPurchaseSources::Cash);
-    EXPECT_TRUE(log.has_info("EventsTracker: EventLogged(GoogleAnalytics):itemPurchased with properties: {level : 7, "
-                             "stageID : 3, currencyBalanceCash : 250, playtime : " +
-                             std::to_string(m.tracker().TotalPlayTime()) +
-                             ", itemType : upgradeCard, itemID : Speed, itemLevel : 1, itemSystem : cash, itemCost : 0}"));
+    EXPECT_TRUE(
+        log.has_info("EventsTracker: EventLogged(GoogleAnalytics):itemPurchased with properties: {level : 7, "
+                     "stageID : 3, currencyBalanceCash : 250, playtime : " +
+                     std::to_string(m.tracker().TotalPlayTime()) +
+                     ", itemType : upgradeCard, itemID : Speed, itemLevel : 1, itemSystem : cash, itemCost : 0}"));
 }
 
 TEST_F(Catalogue, RuleBreakingInputsAreReportedAndHandled) {
     auto& log = m.h().log();
     auto& t = m.tracker();
     // A card bought by rewarded ad at a listed price costs nothing.
-    t.TrackGameItemPurchased(3, PurchasableGameItemType::UpgradeCard, "Cash", 2, 120, GameItemPurchaseSources::RewardedAd);
+    t.TrackGameItemPurchased(3, PurchasableGameItemType::UpgradeCard, "Cash", 2, 120,
+                             GameItemPurchaseSources::RewardedAd);
     EXPECT_TRUE(log.has_error("Event Tracker: Error: no need to spend coins if user watching rewarded ad"));
     EXPECT_EQ(params_of(*m.firebase_event("itemPurchased")).back(), L("itemCost", 0));
 

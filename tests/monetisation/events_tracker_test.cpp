@@ -32,9 +32,9 @@ TEST(TrackerCounters, SessionsAreSavedOnPauseAndQuitButNotWhenKilled) {
     m.boot_ready();
     EXPECT_EQ(m.tracker().SessionCount(), 1);
     m.h().background(5);
-    m.h().relaunch(Exit::Kill);       // saved on pause: 1
+    m.h().relaunch(Exit::Kill);  // saved on pause: 1
     EXPECT_EQ(m.tracker().SessionCount(), 2);
-    m.h().relaunch(Exit::Kill);       // launch 2 never paused: its count is lost
+    m.h().relaunch(Exit::Kill);  // launch 2 never paused: its count is lost
     EXPECT_EQ(m.tracker().SessionCount(), 2);
     m.h().relaunch(Exit::CleanQuit);  // a clean quit saves
     EXPECT_EQ(m.tracker().SessionCount(), 3);
@@ -117,11 +117,14 @@ TEST(TrackerStartUp, WaitsForInternetThenEachBackEndInRealTime) {
     m.h().advance_real(3);
     auto& log = m.h().log();
     EXPECT_GE(log.count(plat::LogLevel::Info, "EventsTracker: Log: No Internet Re-Running Initialization"), 3);
-    EXPECT_EQ(log.count(plat::LogLevel::Info, "EventsTracker: Log: Firebase not Initialized, waiting for Initialization"), 0);
+    EXPECT_EQ(
+        log.count(plat::LogLevel::Info, "EventsTracker: Log: Firebase not Initialized, waiting for Initialization"), 0);
     device.set_reachability(plat::Reachability::ViaCarrier);
     m.h().advance_real(3);
-    EXPECT_GE(log.count(plat::LogLevel::Info, "EventsTracker: Log: Firebase not Initialized, waiting for Initialization"), 1);
-    EXPECT_GE(log.count(plat::LogLevel::Info, "EventsTracker: Log: ByteBrew not Initialized, waiting for Initialization"), 1);
+    EXPECT_GE(
+        log.count(plat::LogLevel::Info, "EventsTracker: Log: Firebase not Initialized, waiting for Initialization"), 1);
+    EXPECT_GE(
+        log.count(plat::LogLevel::Info, "EventsTracker: Log: ByteBrew not Initialized, waiting for Initialization"), 1);
     EXPECT_EQ(user_properties(m, "Sessions"), 0);
     m.h().advance_real(4);
     EXPECT_EQ(user_properties(m, "Sessions"), 1);
@@ -165,7 +168,8 @@ TEST(TrackerBackEnds, TheBitSetChoosesTheBackEnds) {
         s.eventsSdkType = EventsTracker::SDKType(c.bits);
         Monetisation m(s);
         m.boot_ready();
-        m.tracker().TrackSpendingTransaction(GameItemPurchaseSources::Cash, 5, 5, PurchasableGameItemType::UpgradeCard, 1);
+        m.tracker().TrackSpendingTransaction(GameItemPurchaseSources::Cash, 5, 5, PurchasableGameItemType::UpgradeCard,
+                                             1);
         EXPECT_EQ(m.bytebrew_event("transactionSink").has_value(), c.first);
         EXPECT_EQ(m.firebase_event("transactionSink").has_value(), c.second);
         EXPECT_EQ(m.tracker().UserTransactionCountSoFar(), 1);  // counters advance whatever is selected
@@ -183,7 +187,8 @@ TEST(TrackerLogs, LinesAppearOnlyWhenTheirSwitchesAreOn) {
     struct Case {
         bool device, editor, toast;
     };
-    for (auto c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+    for (auto c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
         SCOPED_TRACE(std::to_string(c.device) + std::to_string(c.editor) + std::to_string(c.toast));
         AdsSetting s = TestSettings();
         s.showLogsOnDevice = c.device;

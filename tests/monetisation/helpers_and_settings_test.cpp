@@ -45,16 +45,19 @@ TEST(Helpers, RamSizeRoundsUpToTenthsOfGigabytes) {
     Monetisation m;
     m.h().boot();
     auto& device = m.engine().service<plat::Device>();
-    for (auto [mb, gb] : {std::pair{1024, 1.0f}, {2048, 2.0f}, {2049, 2.1f}, {3840, 3.8f}, {1000, 1.0f}, {1946, 2.0f},
-                          {1945, 1.9f}}) {
+    for (auto [mb, gb] :
+         {std::pair{1024, 1.0f}, {2048, 2.0f}, {2049, 2.1f}, {3840, 3.8f}, {1000, 1.0f}, {1946, 2.0f}, {1945, 1.9f}}) {
         device.set_system_memory_mb(mb);
         EXPECT_EQ(VD_Extensions::RamSize(), gb) << mb;
     }
 }
 
 TEST(Helpers, LowMemoryMovesEveryFormatToTheFirstNetwork) {
-    for (auto [mb, on2gb, moved] : {std::tuple{2048, false, true}, {2049, false, false}, {1024, true, false},
-                                    {1000, true, false}, {900, true, true}}) {
+    for (auto [mb, on2gb, moved] : {std::tuple{2048, false, true},
+                                    {2049, false, false},
+                                    {1024, true, false},
+                                    {1000, true, false},
+                                    {900, true, true}}) {
         SCOPED_TRACE(mb);
         AdsSetting s = TestSettings();
         s.showMediationOn2Gb = on2gb;
@@ -85,9 +88,10 @@ TEST(Helpers, ConsentIsForwardedToBothServices) {
     VD_Extensions::UpdateAdjustConsentOptions("1", '1', 'n');
     auto sharing = m.calls("Adjust", "third_party_sharing").back().args;
     EXPECT_TRUE(sharing["enabled"].is_null());
-    EXPECT_EQ(sharing["granular_options"], (json{{{"partner", "google_dma"}, {"key", "eea"}, {"value", "1"}},
-                                                 {{"partner", "google_dma"}, {"key", "ad_personalization"}, {"value", "1"}},
-                                                 {{"partner", "google_dma"}, {"key", "ad_user_data"}, {"value", "0"}}}));
+    EXPECT_EQ(sharing["granular_options"],
+              (json{{{"partner", "google_dma"}, {"key", "eea"}, {"value", "1"}},
+                    {{"partner", "google_dma"}, {"key", "ad_personalization"}, {"value", "1"}},
+                    {{"partner", "google_dma"}, {"key", "ad_user_data"}, {"value", "0"}}}));
 }
 
 TEST(Helpers, TextHelpers) {
@@ -155,7 +159,8 @@ TEST(AdSettings, OverrideAllPrioritiesLeavesTheCollapsibleBanner) {
     AdsSetting s;
     s.useAdmobCollapsableBanner = true;
     s.OverrideAllPrioritiesTo(AdSdkType::Admob);
-    for (auto t : {s.bannerAdSdkType, s.mrecAdSdkType, s.interstitialAdPriority, s.rewardedAdPriority, s.appOpenSdkType})
+    for (auto t :
+         {s.bannerAdSdkType, s.mrecAdSdkType, s.interstitialAdPriority, s.rewardedAdPriority, s.appOpenSdkType})
         EXPECT_EQ(t, AdSdkType::Admob);
     EXPECT_TRUE(s.useAdmobCollapsableBanner);
 }
@@ -201,7 +206,8 @@ TEST(AdSettings, TheMediationKeyComesOnlyFromTheAsset) {
     Monetisation m;
     auto loaded = LoadAdsSetting(m.engine());
     ASSERT_TRUE(loaded);
-    const std::string configured = "Key_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_-0123456789abcdefgh";
+    const std::string configured =
+        "Key_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_-0123456789abcdefgh";
     m.settings() = *loaded;
     m.settings().maxSDKKey = configured;
     m.h().boot();
@@ -219,12 +225,11 @@ TEST(AdSettings, AMissingOrBrokenAssetIsReportedAndTheManagerSaysSo) {
     options.asset_root = m.h().data_dir();
     plat::testing::Harness h({}, options);
     EXPECT_FALSE(LoadAdsSetting(h.engine(), "Assets/_Data/Ads/Broken.asset"));
-    EXPECT_TRUE(h.log().has_error("AdsSetting: Assets/_Data/Ads/Broken.asset: interstitialGap: expected a whole number"));
+    EXPECT_TRUE(
+        h.log().has_error("AdsSetting: Assets/_Data/Ads/Broken.asset: interstitialGap: expected a whole number"));
 
     plat::testing::Harness bare([](plat::Engine& e) {
-        e.register_scene(0, [](plat::Engine& engine) {
-            engine.create_object("AdsManager").add<AdsManager>();
-        });
+        e.register_scene(0, [](plat::Engine& engine) { engine.create_object("AdsManager").add<AdsManager>(); });
     });
     bare.engine().service<plat::Device>().set_system_memory_mb(1500);  // the memory rule reads the settings
     bare.boot();

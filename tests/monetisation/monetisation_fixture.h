@@ -3,11 +3,10 @@
 // ad manager (holding a fresh copy of the test's settings at every launch) and the
 // A/B tester, plus readers of what the simulated back ends received.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "monetisation/ABTester.h"
 #include "monetisation/AdsManager.h"

@@ -10,8 +10,8 @@
 
 using namespace monetest;
 using namespace VeldrinMonetization::AdsManagement;
-using VeldrinMonetization::EventsTracking::AdCallLocation;
 using nlohmann::json;
+using VeldrinMonetization::EventsTracking::AdCallLocation;
 
 namespace {
 

@@ -65,7 +65,8 @@ TEST(HeadlessSession, LeavesAReadableEventLogInOrder) {
                ready = first("ByteBrew", "initialized"), install = first("Firebase", "user_property", "InstallDate"),
                network = first("ByteBrew", "user_attribute", "Network"),
                sessions = first("Firebase", "user_property", "Sessions"),
-               start = first("Firebase", "log_event", "levelStart"), earn = first("Firebase", "log_event", "transactionSource"),
+               start = first("Firebase", "log_event", "levelStart"),
+               earn = first("Firebase", "log_event", "transactionSource"),
                win = first("Firebase", "log_event", "levelWin");
     for (long i : {adjust, brew, check, enabled, ready, install, network, sessions, start, earn, win}) ASSERT_GE(i, 0);
     EXPECT_LT(adjust, brew);

@@ -1,8 +1,9 @@
 // The simulated Android bridge: recorded calls with frames, scripted answers and
 // failures, released effects, and toasts that appear after the caller returns.
+#include "platform/device/android_bridge.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/device/android_bridge.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
 
@@ -66,10 +67,11 @@ TEST_F(AndroidBridgeTest, ScriptedDeviceAnswers) {
 
 TEST_F(AndroidBridgeTest, EffectConstantsHaveThePlatformValues) {
     auto effects = bridge().vibration_effect_class();
-    const std::pair<plat::VibrationConstant, int> table[] = {
-        {plat::VibrationConstant::DefaultAmplitude, -1}, {plat::VibrationConstant::EffectClick, 0},
-        {plat::VibrationConstant::EffectDoubleClick, 1}, {plat::VibrationConstant::EffectTick, 2},
-        {plat::VibrationConstant::EffectHeavyClick, 5}};
+    const std::pair<plat::VibrationConstant, int> table[] = {{plat::VibrationConstant::DefaultAmplitude, -1},
+                                                             {plat::VibrationConstant::EffectClick, 0},
+                                                             {plat::VibrationConstant::EffectDoubleClick, 1},
+                                                             {plat::VibrationConstant::EffectTick, 2},
+                                                             {plat::VibrationConstant::EffectHeavyClick, 5}};
     for (auto [c, value] : table) {
         EXPECT_EQ(effects->constant(c), value) << plat::vibration_constant_name(c);
         EXPECT_EQ(bridge().calls().back().name, plat::vibration_constant_name(c));

@@ -15,8 +15,8 @@
 
 namespace {
 
-using plat::AnimatorController;
 using plat::Animator;
+using plat::AnimatorController;
 using plat::ConditionMode;
 using plat::Engine;
 using plat::Object;
@@ -69,10 +69,10 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest()
         : h(testsupport::scene_of([this](Engine& e) {
-              Object& model = e.create_object("model");
-              anim = &model.add<Animator>(runner_controller());
-              rig = &model.add<Rig>();
-          }),
+                Object& model = e.create_object("model");
+                anim = &model.add<Animator>(runner_controller());
+                rig = &model.add<Rig>();
+            }),
             frames_of(0.05)) {
         h.boot();
     }
@@ -95,10 +95,31 @@ TEST_F(AnimatorTest, NameAndHashAddressTheSameParameter) {
 }
 
 TEST(AnimatorHash, TheGamesParameterNamesGetDistinctIds) {
-    const char* names[] = {"Movement", "Spin", "SpinIndex", "Play", "FinalEnding", "BoyfriendFinaEndingIndex",
-                           "GroomLevelEnding", "GroomStatus", "Stumble", "Ending", "EndingStatus", "CareerEnding",
-                           "StumbleIndex", "Seagway", "BabyCart", "RacingCar", "Scooty", "RollerSkates",
-                           "Skateboard", "IdleIndex", "Open", "FinalAction", "CloseBook", "Pass", "Status"};
+    const char* names[] = {"Movement",
+                           "Spin",
+                           "SpinIndex",
+                           "Play",
+                           "FinalEnding",
+                           "BoyfriendFinaEndingIndex",
+                           "GroomLevelEnding",
+                           "GroomStatus",
+                           "Stumble",
+                           "Ending",
+                           "EndingStatus",
+                           "CareerEnding",
+                           "StumbleIndex",
+                           "Seagway",
+                           "BabyCart",
+                           "RacingCar",
+                           "Scooty",
+                           "RollerSkates",
+                           "Skateboard",
+                           "IdleIndex",
+                           "Open",
+                           "FinalAction",
+                           "CloseBook",
+                           "Pass",
+                           "Status"};
     std::set<int> ids;
     for (const char* n : names) ids.insert(Animator::string_to_hash(n));
     EXPECT_EQ(ids.size(), std::size(names));
@@ -149,7 +170,7 @@ TEST_F(AnimatorTest, ADisabledAnimatorKeepsItsParametersAndRestartsAtItsEntry) {
     anim->set_float("Movement", 2.0f);
     anim->set_trigger("Spin");
     h.advance_game(2.0);
-    EXPECT_FALSE(rig->landed);  // nothing is evaluated while disabled
+    EXPECT_FALSE(rig->landed);             // nothing is evaluated while disabled
     EXPECT_EQ(rig->ik_layers.size(), 4u);  // only the two frames before: two IK layers each
     EXPECT_FLOAT_EQ(anim->get_float("Movement"), 2.0f);
     anim->set_enabled(true);

@@ -1,5 +1,7 @@
 // The asset loader: data assets by address through decoders, templates, loadable
 // template references and asynchronous instantiation, against the frame phases.
+#include "platform/assets/assets.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -75,14 +76,12 @@ struct AssetsTest : ::testing::Test {
     std::filesystem::path root = make_temp_root();
     Events ev;
     Waiter* waiter = nullptr;
-    plat::testing::Harness h{testsupport::scene_of([this](Engine& e) {
-                                 waiter = &e.create_object("waiter").add<Waiter>(ev);
-                             }),
-                             [this] {
-                                 plat::testing::HarnessOptions o;
-                                 o.asset_root = root;
-                                 return o;
-                             }()};
+    plat::testing::Harness h{
+        testsupport::scene_of([this](Engine& e) { waiter = &e.create_object("waiter").add<Waiter>(ev); }), [this] {
+            plat::testing::HarnessOptions o;
+            o.asset_root = root;
+            return o;
+        }()};
     plat::Assets& assets = h.engine().service<plat::Assets>();
 
     AssetsTest() {
@@ -91,10 +90,10 @@ struct AssetsTest : ::testing::Test {
             return std::make_shared<const Note>(Note{text});
         });
         assets.register_template("Assets/T/Box", Template{"Box", [this](Engine& e) -> Object& {
-                                                             Object& o = e.create_object("Box");
-                                                             o.add<Recorder>(ev);
-                                                             return o;
-                                                         }});
+                                                              Object& o = e.create_object("Box");
+                                                              o.add<Recorder>(ev);
+                                                              return o;
+                                                          }});
     }
     ~AssetsTest() override {
         std::error_code ec;
@@ -120,7 +119,8 @@ TEST_F(AssetsTest, DataLoadCompletesInTheServicesPhaseOfALaterFrameAndIsTraced) 
     ASSERT_EQ(op.status(), AsyncStatus::Succeeded);
     EXPECT_EQ(h.engine().frame_count(), requested + 3);
     EXPECT_EQ(op.result()->text, "hello");
-    EXPECT_EQ(assets.requests(), (std::vector<AssetRequest>{{AssetRequest::Kind::Data, "Assets/_Data/a.asset", requested}}));
+    EXPECT_EQ(assets.requests(),
+              (std::vector<AssetRequest>{{AssetRequest::Kind::Data, "Assets/_Data/a.asset", requested}}));
 
     // Loads are kept: a second load and a direct read share the first copy.
     auto again = assets.load_async<Note>("Assets/_Data/a.asset");
@@ -293,7 +293,8 @@ TEST_F(AssetsTest, AsyncInstantiationWaitsForTheLoadAndPlacesNothingForADeadPare
 
     // A template that cannot load fails its instantiation with the load's reason.
     TemplateRef broken("Assets/T/Box2");
-    assets.register_template("Assets/T/Box2", Template{"Box2", [](Engine& e) -> Object& { return e.create_object("x"); }});
+    assets.register_template("Assets/T/Box2",
+                             Template{"Box2", [](Engine& e) -> Object& { return e.create_object("x"); }});
     assets.script("Assets/T/Box2", {.fail = true, .failure_text = "gone"});
     auto bad = broken.instantiate_async(Vec3{}, {});
     h.steps(1);

@@ -1,8 +1,9 @@
 // The live-camera rule, blends between live cameras and the brain's default blend.
+#include "platform/camera/camera_brain.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/camera/camera.h"
-#include "platform/camera/camera_brain.h"
 #include "platform/camera/free_look.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"

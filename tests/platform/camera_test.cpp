@@ -1,10 +1,10 @@
 // The camera: projection into the viewport and onto the screen, cull distances
 // and which camera is the main one.
 #include "platform/camera/camera.h"
-#include "platform/device/device.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -15,7 +15,7 @@ using plat::Camera;
 using plat::Vec3;
 
 class CameraTest : public ::testing::Test {
-  protected:
+protected:
     CameraTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     Camera& camera(const char* name = "cam", const char* tag = "MainCamera") {
         auto& o = h.engine().create_object(name);
@@ -33,8 +33,8 @@ TEST_F(CameraTest, ProjectsIntoTheViewportWithDepth) {
         Vec3 world, viewport;
     };
     const Case cases[] = {
-        {{0, 0, 5}, {0.5f, 0.5f, 5}},  {{10, 5, 5}, {1, 1, 5}},  // top-right corner, exactly on the edge
-        {{-10, -5, 5}, {0, 0, 5}},                               // bottom-left corner
+        {{0, 0, 5}, {0.5f, 0.5f, 5}},  {{10, 5, 5}, {1, 1, 5}},         // top-right corner, exactly on the edge
+        {{-10, -5, 5}, {0, 0, 5}},                                      // bottom-left corner
         {{5, 0, 5}, {0.75f, 0.5f, 5}}, {{0, 0, -3}, {0.5f, 0.5f, -3}},  // behind: negative depth
     };
     for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // Device services: seeded randomness, UUIDs and the local date text.
+#include "platform/device/device.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
-#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Flat lists and parallel-for jobs, inline and on worker threads.
+#include "platform/jobs/jobs.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "platform/jobs/flat_list.h"
-#include "platform/jobs/jobs.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
 

@@ -1,11 +1,12 @@
 // Trigger contacts, their routing to body roots, layers, and falling bodies.
+#include "platform/physics/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -215,18 +216,15 @@ TEST(Shapes, OverlapTable) {
          S::capsule({0.9f, 1, 0}, {0.9f, 3, 0}, 0.5f), true},
         {"crossed capsules just apart", S::capsule({-2, 0, 0}, {2, 0, 0}, 0.5f),
          S::capsule({0, 1.05f, -2}, {0, 1.05f, 2}, 0.5f), false},
-        {"capsule end cap reaches a box", S::capsule({0, 2.4f, 0}, {0, 5, 0}, 0.5f),
-         S::box({0, 0, 0}, {}, {1, 2, 1}), true},
+        {"capsule end cap reaches a box", S::capsule({0, 2.4f, 0}, {0, 5, 0}, 0.5f), S::box({0, 0, 0}, {}, {1, 2, 1}),
+         true},
         {"sphere off a box corner", S::sphere({1.8f, 1.8f, 1.8f}, 1.3f), S::box({0, 0, 0}, {}, {1, 1, 1}), false},
         {"sphere at a box corner", S::sphere({1.5f, 1.5f, 1.5f}, 1.0f), S::box({0, 0, 0}, {}, {1, 1, 1}), true},
-        {"segment through a box", S::capsule({-5, 0, 0}, {5, 0, 0}, 0.01f), S::box({0, 0, 0}, {}, {1, 1, 1}),
-         true},
-        {"turned box corner reaches", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.3f, 0, 0}, {}, {1, 1, 1}),
-         true},
-        {"turned box corner short", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.5f, 0, 0}, {}, {1, 1, 1}),
-         false},
-        {"capsule near a turned box", S::capsule({1.3f, -3, 0}, {1.3f, 3, 0}, 0.1f), S::box({0, 0, 0}, yaw45, {1, 1, 1}),
-         true},
+        {"segment through a box", S::capsule({-5, 0, 0}, {5, 0, 0}, 0.01f), S::box({0, 0, 0}, {}, {1, 1, 1}), true},
+        {"turned box corner reaches", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.3f, 0, 0}, {}, {1, 1, 1}), true},
+        {"turned box corner short", S::box({0, 0, 0}, yaw45, {1, 1, 1}), S::box({2.5f, 0, 0}, {}, {1, 1, 1}), false},
+        {"capsule near a turned box", S::capsule({1.3f, -3, 0}, {1.3f, 3, 0}, 0.1f),
+         S::box({0, 0, 0}, yaw45, {1, 1, 1}), true},
         {"edge against edge apart", S::box({0, 0, 0}, plat::Quat::euler(45, 0, 0), {1, 1, 1}),
          S::box({0, 2.2f, 2.2f}, plat::Quat::euler(0, 45, 0), {1, 1, 1}), false},
     };

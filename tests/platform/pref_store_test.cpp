@@ -1,5 +1,7 @@
 // The preference store keeps every completed write across a kill, ignores a torn
 // temporary file, keeps a corrupt file aside and keeps value types apart.
+#include "platform/prefs/pref_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <sstream>
 
 #include "platform/core/process.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(PrefStoreTest, TypesAreKeptApart) {
     }
     plat::PrefStore store(file_);
     EXPECT_EQ(store.get_int("i", -1), 3);
-    EXPECT_EQ(store.get_float("i", -1), -1);    // an int is not a float
+    EXPECT_EQ(store.get_float("i", -1), -1);  // an int is not a float
     EXPECT_EQ(store.get_string("i", "none"), "none");
     EXPECT_EQ(store.get_float("f", -1), 2.5f);
     EXPECT_EQ(store.get_int("f", -1), -1);      // a float is not an int

@@ -146,7 +146,7 @@ TEST_F(LifecycleTest, ReloadDisablesEverythingFirstKeepsKeptObjectsAndRebuilds) 
     h.steps(1);
     take();
     h.engine().load_scene(0);
-    h.engine().load_scene(0);  // a second request in the same frame is the same reload
+    h.engine().load_scene(0);     // a second request in the same frame is the same reload
     EXPECT_TRUE(take().empty());  // nothing until the end of the frame
     h.steps(1);
     auto ev = take();

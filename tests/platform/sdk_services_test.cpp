@@ -1,6 +1,8 @@
 // The simulated SDK services: main-thread delivery at the services phase, the
 // journal kept in the outside world and in the data folder, remote configuration
 // from the editable file, and client state that a relaunch starts again.
+#include "platform/sdk/sdk_services.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "platform/sdk/event_analytics.h"
 #include "platform/sdk/journal.h"
 #include "platform/sdk/remote_config_analytics.h"
-#include "platform/sdk/sdk_services.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST(SdkDeliveries, TimePassingInTheBackgroundIsCaughtUpOnResume) {
 TEST(SdkJournal, ReceivedCallsSurviveARelaunchAndAreWrittenLineByLine) {
     auto h = MakeHarness();
     h.boot();
-    h.engine().service<SimEventAnalytics>().log_event("first", {{"n", std::int64_t(3)}, {"x", 0.5}, {"s", std::string("t")}});
+    h.engine().service<SimEventAnalytics>().log_event("first",
+                                                      {{"n", std::int64_t(3)}, {"x", 0.5}, {"s", std::string("t")}});
     h.relaunch(plat::testing::Exit::Kill);
     plat::sdk::attribution(h.engine()).track_ad_revenue(plat::sdk::AdRevenue("admob_sdk"));
     auto& journal = h.engine().service<plat::sdk::Journal>();

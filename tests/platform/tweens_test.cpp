@@ -19,7 +19,7 @@ using plat::Object;
 using plat::Vec3;
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     TweenTest() : h(testsupport::scene_of([](plat::Engine&) {})) { h.boot(); }
     plat::Engine& e() { return h.engine(); }
     plat::Tweens& tw() { return e().service<plat::Tweens>(); }
@@ -58,7 +58,7 @@ TEST_F(TweenTest, ZeroDurationCompletesAtTheNextStepNotInsideTheCall) {
 
 // Makes a tween from inside a frame hook, to see in which step it first moves.
 class TweensInFrame : public plat::Component {
-  public:
+public:
     std::function<void()> action;
     void on_frame() override {
         if (action) std::exchange(action, nullptr)();
@@ -299,7 +299,7 @@ TEST_F(TweenTest, AxisAndWorldMovesTouchOnlyWhatTheySay) {
 
 // A widget-like component, to tween a field through a getter and setter.
 class Fader : public plat::Component {
-  public:
+public:
     float alpha = 1;
     plat::Color tint = plat::Color::white();
 };

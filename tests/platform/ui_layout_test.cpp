@@ -114,7 +114,7 @@ TEST(UiLayout, ReferenceResolutionScalesTheLayout) {
     EXPECT_FLOAT_EQ(canvas->scale_factor(), 0.5f);
     EXPECT_NEAR(canvas->size().x, 1080, 1e-3);
     EXPECT_TRUE(plat::near(w->world_position(), {270 + 265, 480 - 140, 0}, 1e-3f));
-    EXPECT_TRUE(w->contains_world_point({535 + 24, 340, 0}));   // 48 px wide on screen
+    EXPECT_TRUE(w->contains_world_point({535 + 24, 340, 0}));  // 48 px wide on screen
     EXPECT_FALSE(w->contains_world_point({535 + 26, 340, 0}));
 }
 

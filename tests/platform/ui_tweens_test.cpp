@@ -1,11 +1,12 @@
 // Widget tweens: fades, fills and anchored moves in game time.
+#include "platform/ui/ui_tweens.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/ui/ui_tweens.h"
 #include "platform/ui/widget_group.h"
 #include "tests/support/scene_fixture.h"
 
