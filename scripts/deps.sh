@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev
-          nlohmann-json3-dev libclang-rt-14-dev)
+          nlohmann-json3-dev libclang-rt-14-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
