@@ -1,7 +1,7 @@
-// The whole game on one frame budget: booting the scene and building a level
-// (what a reload between levels costs), and one frame of the run once a level
-// stands (what every frame of play costs). Targets: a level build well under a
-// second, a frame of play well under 16 ms.
+// The game on its frame budget: process start to the first frame, building a
+// level from its record (cold in a new process, and again from the cache on a
+// replay), and one frame of the run once a level stands. The builds stop when the
+// level is placed, not after the two seconds of loading frames that follow.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 namespace {
 
 using KZ::Hypercasual::LevelGenerator::LevelManagement;
+constexpr double kFrame = 1.0 / 60;
 
 plat::EngineConfig config(const std::filesystem::path& data) {
     plat::EngineConfig cfg;
@@ -23,45 +24,128 @@ plat::EngineConfig config(const std::filesystem::path& data) {
     return cfg;
 }
 
-bool level_built() {
+std::filesystem::path fresh_folder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+bool level_loaded() {
     auto lm = LevelManagement::Instance();
     return lm && lm->levelCurrent && lm->sceneLoaded;
 }
 
-// Boot, load the Dating record and place everything (until the 2 s preload step).
-void BM_BootAndBuildLevel(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "milestones-bench-build";
+// Counts the generators of one build that have reported; the props generator
+// reports nothing, so its root is watched until it holds every record it places.
+class BuildWatch {
+public:
+    explicit BuildWatch(plat::Engine& engine) : engine_(engine) {}
+    void arm() {
+        done_ = 0;
+        auto lm = LevelManagement::Instance();
+        if (!lm) return;
+        for (auto* s :
+             {&lm->OnTracksLoaded, &lm->OnCollectablesLoaded, &lm->OnObstaclesLoaded, &lm->OnInteractablesLoaded})
+            s->add([this] { ++done_; });
+    }
+    bool placed() const {
+        auto lm = LevelManagement::Instance();
+        if (done_ < 4 || !lm || !lm->levelCurrent || !lm->levelMain) return false;
+        plat::Object* props = lm->levelMain->find("--- EnviornmentProps ---");
+        return props && props->child_count() >= lm->levelCurrent->enviornment.size();
+    }
+    // Frames until the level is placed; false if it never is.
+    bool run(int max_frames = 600) {
+        for (int i = 0; i < max_frames && !placed(); ++i) engine_.frame(kFrame);
+        return placed();
+    }
+
+private:
+    plat::Engine& engine_;
+    int done_ = 0;
+};
+
+// A new process on an install that has run before: the engine, the scene and the
+// first frame, preference reads and writes included.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    const auto data = fresh_folder("milestones-bench-start");
+    {
+        plat::Engine first(config(data));
+        content::install(first);
+        first.boot(0);
+        for (int i = 0; i < 180; ++i) first.frame(kFrame);
+        first.quit();
+    }
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
         plat::Engine engine(config(data));
         content::install(engine);
         engine.boot(0);
-        int frames = 0;
-        while (!level_built() && frames < 600) {
-            engine.frame(1.0 / 60);
-            ++frames;
-        }
-        if (!level_built()) state.SkipWithError("the level did not build");
+        engine.frame(kFrame);
         benchmark::DoNotOptimize(engine.object_count());
+        state.PauseTiming();
+        engine.quit();
+        state.ResumeTiming();
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_BootAndBuildLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of the run on the built Dating level.
-void BM_RunFrame(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "milestones-bench-run";
+// The first build of a process: the record read and decoded, the templates
+// loaded, the level placed. The scene itself is booted outside the timing.
+void BM_LevelBuildCold(benchmark::State& state) {
+    const auto data = fresh_folder("milestones-bench-build");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<plat::Engine>(config(data));
+        content::install(*engine);
+        BuildWatch watch(*engine);
+        state.ResumeTiming();
+        engine->boot(0);
+        watch.arm();
+        if (!watch.run()) state.SkipWithError("the level was not placed");
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
     std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LevelBuildCold)->Unit(benchmark::kMillisecond);
+
+// A replay: the scene reloads and the same level is built from the record and
+// templates already held.
+void BM_LevelBuildFromCache(benchmark::State& state) {
+    const auto data = fresh_folder("milestones-bench-rebuild");
     plat::Engine engine(config(data));
     content::install(engine);
     engine.boot(0);
-    for (int i = 0; i < 600 && !level_built(); ++i) engine.frame(1.0 / 60);
-    if (!level_built()) {
+    for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+    BuildWatch watch(engine);
+    for (auto _ : state) {
+        engine.load_scene(0);
+        engine.frame(kFrame);  // the reload happens at the end of this frame
+        watch.arm();
+        if (!watch.run()) state.SkipWithError("the level was not placed");
+        state.PauseTiming();
+        for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LevelBuildFromCache)->Unit(benchmark::kMillisecond);
+
+// One frame of the run on the built Dating level.
+void BM_RunFrame(benchmark::State& state) {
+    const auto data = fresh_folder("milestones-bench-run");
+    plat::Engine engine(config(data));
+    content::install(engine);
+    engine.boot(0);
+    for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+    if (!level_loaded()) {
         state.SkipWithError("the level did not build");
         return;
     }
     if (auto ui = UIManager::Instance()) ui->PlayGame();
-    for (auto _ : state) engine.frame(1.0 / 60);
+    for (auto _ : state) engine.frame(kFrame);
     state.counters["objects"] = static_cast<double>(engine.object_count());
     std::filesystem::remove_all(data);
 }
