@@ -274,14 +274,14 @@ void MovementController::WinOrFail() {
     if (Health() < 33)
         UIManager::Instance()->OpenFailPanel();
     else
-        UIManager::Instance()->OpenWinPanel();
+        UIManager::Instance()->OpenWinPanel(Health());
 }
 
 void MovementController::playEvent() {
     switch (CurrentLevelType()) {
         case LevelType::Dating:
             finalEndAnimation();
-            UIManager::Instance()->OpenWinPanel();  // a Dating level always wins
+            UIManager::Instance()->OpenWinPanel(Health());  // a Dating level always wins
             break;
         case LevelType::Wedding:
             finalEndAnimation();

@@ -3,7 +3,6 @@
 #include "framework/Data/DataConstants.h"
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
-#include "gameplay/StatsHandler.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
@@ -35,6 +34,17 @@ void ReportProgression(LevelProgStatusType status) {
 
 void UIManager::on_enable() { onLevelStart.add(this, &UIManager::StartLevel); }
 void UIManager::on_disable() { onLevelStart.remove(this, &UIManager::StartLevel); }
+
+void UIManager::AwakeBehaviour() {
+    hapticsAllowed.bind();
+    soundAllowed.bind();
+}
+
+// Without an interface there is no setting to honour.
+void UIManager::on_destroy() {
+    hapticsAllowed.release();
+    soundAllowed.release();
+}
 
 void UIManager::describe(plat::Methods& m) {
     m.method("PlayGame", &UIManager::PlayGame);
@@ -78,14 +88,13 @@ void UIManager::UpdateLevelNo() {
     DataConstants::LevelCalculation(DataConstants::LevelCalculation() + 1);
 }
 
-void UIManager::OpenWinPanel() {
+void UIManager::OpenWinPanel(float health) {
     SoundManager::EnableMusic(false);
     SoundManager::PlaySound(SoundType::Pass);
     HapticsManager::PlayHaptics(HapticsType::Short, 35);
     call_later("PlayInterstitialOnEnd", 1.0);  // + the win panel's opening delay, which comes with the panels
-    float h = StatsHandler::Instance()->healthDefaultValue;
     bool dating = LevelManagement::Instance()->levelCurrent->levelType == LevelType::Dating;
-    const std::string& badge = h >= 66 ? good : (h >= 33 || !dating ? avg : bad);
+    const std::string& badge = health >= 66 ? good : (health >= 33 || !dating ? avg : bad);
     status->sprite = badge;
 }
 

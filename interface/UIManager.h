@@ -5,6 +5,7 @@
 // the settings toggles and the internet watch come with the interface.
 #include <string>
 
+#include "framework/Data/Gates.h"
 #include "framework/System/AbstractSingleton.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
@@ -38,14 +39,17 @@ public:
     plat::Ref<plat::Object> fillRT;
     plat::Ref<plat::Image> fillImage;
     plat::Ref<plat::Text> statusInfo;
-    // Mirrors of the settings switches, set at start-up and by the settings toggles.
-    bool hapticsAllowed = false;
-    bool soundAllowed = false;
+    // Mirrors of the haptics and sound settings. The registered interface keeps them
+    // in the framework's gates, which the haptics and sound managers obey: each new
+    // interface starts with both off, and both close when it goes.
+    KZ::Hypercasual::Data::GateView hapticsAllowed{KZ::Hypercasual::Data::Gates::hapticsAllowed, false};
+    KZ::Hypercasual::Data::GateView soundAllowed{KZ::Hypercasual::Data::Gates::soundAllowed, false};
     int UserInLevelCash = 0;
 
-    void AwakeBehaviour() override {}
+    void AwakeBehaviour() override;
     void on_enable() override;
     void on_disable() override;
+    void on_destroy() override;
     void describe(plat::Methods& m) override;
 
     void PlayGame();
@@ -54,7 +58,8 @@ public:
     void AddCashWithInLevel();
     void UpdateLevelNo();
     void UpdateCashOnUI(const std::string& cash);
-    void OpenWinPanel();
+    // `health` is the heroine's health the run ended with; it picks the rating badge.
+    void OpenWinPanel(float health);
     void OpenFailPanel();
     void PlayInterstitialOnEnd();
     void PlayInterstitialOnFail();

@@ -1,7 +1,7 @@
 #include "framework/AddOns/Extensions.h"
 
 #include "framework/AddOns/Debugger.h"
-#include "monetisation/SplashScreenManager.h"
+#include "framework/Data/Gates.h"
 #include "platform/camera/camera.h"
 #include "platform/core/build_flavour.h"
 #include "platform/device/device.h"
@@ -36,7 +36,7 @@ void Extensions::PopUp(plat::Ref<plat::Object> objTrans, float scalingFact, floa
     }
     plat::Object& o = *objTrans;
     if (!o.active_in_hierarchy()) o.set_active(true);
-    if (SplashScreenManager::isLoading) {
+    if (KZ::Hypercasual::Data::Gates::splashLoading) {
         o.set_local_scale(plat::Vec3::one());
         call(completed);
         return;
@@ -59,7 +59,7 @@ void Extensions::PopUpY(plat::Ref<plat::Object> objTrans, float scalingFact, flo
         return;
     }
     plat::Object& o = *objTrans;
-    if (SplashScreenManager::isLoading) {
+    if (KZ::Hypercasual::Data::Gates::splashLoading) {
         plat::Vec3 s = o.local_scale();
         o.set_local_scale({s.x, 1, s.z});
         call(completed);

@@ -1,7 +1,7 @@
 #include "framework/Haptics/HapticsManager.h"
 
+#include "framework/Data/Gates.h"
 #include "framework/Haptics/AndroidHapticManagerNew.h"
-#include "interface/UIManager.h"
 #include "platform/core/errors.h"
 #include "platform/scene/engine.h"
 
@@ -10,9 +10,8 @@ void vibrate(std::int64_t milliseconds) { AndroidHapticManagerNew::Vibrate(milli
 }  // namespace
 
 void HapticsManager::PlayHaptics(HapticsType hapticsType, std::int64_t intensity) {
-    // Without an interface there is no setting to honour: dropped like haptics off.
-    auto ui = UIManager::Instance();
-    if (!ui || !ui->hapticsAllowed) return;
+    // The haptics gate is closed while no interface keeps it: dropped like haptics off.
+    if (!KZ::Hypercasual::Data::Gates::hapticsAllowed.get()) return;
     HapticsManager* self = inst.get().get();
     if (!self) {
         plat::log().error("Haptics Instance is null !");

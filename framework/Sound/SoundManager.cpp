@@ -1,15 +1,15 @@
 #include "framework/Sound/SoundManager.h"
 
-#include "interface/UIManager.h"
-#include "monetisation/SplashScreenManager.h"
+#include "framework/Data/Gates.h"
 #include "platform/scene/engine.h"
 
+using KZ::Hypercasual::Data::Gates;
+
 void SoundManager::PlaySound(SoundType soundType) {
-    // Without an interface or a registered manager there is no one to ask or to
-    // play: the request is dropped like one made with sound off.
-    auto ui = UIManager::Instance();
-    if (!ui || !ui->soundAllowed) return;
-    if (SplashScreenManager::isLoading.get()) return;
+    // The sound gate is closed while no interface keeps it; without a registered
+    // manager there is no one to play: the request is dropped like one made with sound off.
+    if (!Gates::soundAllowed.get()) return;
+    if (Gates::splashLoading.get()) return;
     SoundManager* self = Instance.get().get();
     if (!self) return;
 

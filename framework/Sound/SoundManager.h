@@ -24,7 +24,7 @@ public:
     static void EnableMusic(bool value);
 
     void on_first_frame() override;
-    // Registers before the interface's first frame, which replays the settings
-    // toggles into PlaySound and EnableMusic.
+    // Registers before other components' first frames, so that sounds and music
+    // asked for there already play.
     int execution_order() const override { return -100; }
 };
