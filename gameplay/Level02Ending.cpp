@@ -1,7 +1,27 @@
 #include "gameplay/Level02Ending.h"
 
 #include "gameplay/EndingCommon.h"
+#include "levelgen/EnvoirnmentPropManager.h"
 #include "platform/tween/tweens.h"
+
+using KZ::Hypercasual::LevelGenerator::EnvoirnmentPropManager;
+
+void Level02Ending::on_enable() {
+    if (auto environment = EnvoirnmentPropManager::Instance()) {
+        environment->OnFireworksLit.add(this, &Level02Ending::LightFireworks);
+        environment->OnWeddingDecorBloomed.add(this, &Level02Ending::DecorBloomed);
+    }
+}
+
+void Level02Ending::on_disable() {
+    if (auto environment = EnvoirnmentPropManager::Instance()) {
+        environment->OnFireworksLit.remove(this, &Level02Ending::LightFireworks);
+        environment->OnWeddingDecorBloomed.remove(this, &Level02Ending::DecorBloomed);
+    }
+}
+
+void Level02Ending::LightFireworks() { Firworks->set_active(true); }
+void Level02Ending::DecorBloomed(int status) { stageAnimation->set_integer("Status", status); }
 
 void Level02Ending::on_first_frame() { Endings::Show(Endings::At(Groom, Endings::GroomIndex())); }
 

@@ -21,9 +21,16 @@ public:
     plat::Ref<plat::Animator> stageAnimation;
 
     void AwakeBehaviour() override {}
+    void on_enable() override;
+    void on_disable() override;
     void on_first_frame() override;
     void describe(plat::Methods& m) override;
     void PlayGroom(int index);
     void OpenFinalCam();
     void OpenFinalCam2();
+
+private:
+    // The environment's answers that this finale stages.
+    void LightFireworks();
+    void DecorBloomed(int status);
 };

@@ -10,6 +10,16 @@ namespace {
 ObstacleCategory Career() { return EnvoirnmentPropManager::Instance()->careerSelected; }
 }  // namespace
 
+void Level08Ending::on_enable() {
+    if (auto environment = EnvoirnmentPropManager::Instance())
+        environment->OnCareerChosen.add(this, &Level08Ending::CareerSelected);
+}
+
+void Level08Ending::on_disable() {
+    if (auto environment = EnvoirnmentPropManager::Instance())
+        environment->OnCareerChosen.remove(this, &Level08Ending::CareerSelected);
+}
+
 void Level08Ending::CareerSelected(ObstacleCategory career) {
     if (career == ObstacleCategory::InfluencerCareer) {
         currentGroom = Endings::At(InfluenceGroom, Endings::GroomIndex());

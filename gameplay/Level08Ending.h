@@ -23,6 +23,9 @@ public:
     std::vector<plat::Ref<plat::Object>> scientistParticle, influencerParticle;
 
     void AwakeBehaviour() override {}
+    // Listens to the environment's career choice while enabled.
+    void on_enable() override;
+    void on_disable() override;
     void CareerSelected(KZ::Hypercasual::LevelGenerator::ObstacleCategory obstacleCategoryCareer);
     void CloseCurtains();
     void PlayEnding();

@@ -116,6 +116,28 @@ void ObstacleDetection::BadSpin(const ObstacleHandler& obstacle) {
     StatsHandler::Instance()->PlayBadDressOverSpin(obstacle.fillValue);
 }
 
+void ObstacleDetection::on_enable() {
+    if (auto environment = EnvoirnmentPropManager::Instance())
+        EnvoirnmentChanges.add(environment.get(), &EnvoirnmentPropManager::OnEnviornmentChanges);
+    if (auto levels = LevelManagement::Instance())
+        levels->OnObstaclePlaced.add(this, &ObstacleDetection::TakeUpObstacle);
+}
+
+void ObstacleDetection::on_disable() {
+    if (auto environment = EnvoirnmentPropManager::Instance())
+        EnvoirnmentChanges.remove(environment.get(), &EnvoirnmentPropManager::OnEnviornmentChanges);
+    if (auto levels = LevelManagement::Instance())
+        levels->OnObstaclePlaced.remove(this, &ObstacleDetection::TakeUpObstacle);
+}
+
+void ObstacleDetection::TakeUpObstacle(plat::Object& placed, const ObstacleData& record) {
+    auto& handler = plat::Ref<ObstacleHandler>(placed.get<ObstacleHandler>()).checked();
+    handler.fillValue = record.value;
+    handler.obstacleName = record.name;
+    if (handler.isCareerBased)
+        EnvoirnmentPropManager::Instance()->careerObstacles.push_back(plat::Ref<CareerObstacle>(&handler));
+}
+
 void ObstacleDetection::on_trigger_contact(plat::Object& other) {
     plat::Object* parent = other.parent();
     if (parent && parent->compare_tag("Obstacle")) {

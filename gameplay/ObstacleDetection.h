@@ -2,10 +2,13 @@
 // Receives every trigger contact of the heroine's colliders and routes it: an
 // appearance or reward channel, a health change, a rewarded ad first for ad gates,
 // the finish line (banking and the hand-over to the ending) and the floor markers
-// of the Dating and Wedding endings.
+// of the Dating and Wedding endings. It also wires the level below it into the
+// run: the environment manager answers its environment channel, and each obstacle
+// the generator places takes its identity and value from its record here.
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
+#include "levelgen/Level.h"
 #include "levelgen/LevelEnums.h"
 #include "platform/core/signal.h"
 #include "platform/scene/object.h"
@@ -34,12 +37,15 @@ public:
     std::vector<EnvoirnmentDetection> envoirnmentDetection;
 
     void AwakeBehaviour() override {}
+    void on_enable() override;
+    void on_disable() override;
     void on_trigger_contact(plat::Object& other) override;
 
     // The finish line has been handled in this level (later "Finish" contacts are ignored).
     bool finishHandled() const { return finishHandled_; }
 
 private:
+    void TakeUpObstacle(plat::Object& placed, const KZ::Hypercasual::LevelGenerator::ObstacleData& record);
     // Returns true when the contact goes on to the collider's own tag.
     bool DispatchObstacle(ObstacleHandler& obstacle);
     bool DispatchByCategory(ObstacleHandler& obstacle);

@@ -1,6 +1,5 @@
 #include "levelgen/EnvoirnmentHandler.h"
 
-#include "gameplay/Level02Ending.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
@@ -60,12 +59,8 @@ void EnvoirnmentHandler::OnEnvoirnmentSuccess(int index, bool isLast) {
                     tweens.scale(*blossoms, plat::Vec3::one(), 0.2).on_complete([isLast, bad, e] {
                         if (!isLast || LevelManagement::Instance()->levelCurrent->levelType != LevelType::Wedding)
                             return;
-                        if (bad) {
-                            Level02Ending::Instance()->stageAnimation->set_integer("Status", 2);
-                        } else {
-                            e->log().info("LastWedding");
-                            Level02Ending::Instance()->stageAnimation->set_integer("Status", 1);
-                        }
+                        if (!bad) e->log().info("LastWedding");
+                        EnvoirnmentPropManager::Instance()->OnWeddingDecorBloomed(bad ? 2 : 1);
                     });
                 });
             break;

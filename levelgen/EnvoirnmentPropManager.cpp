@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "gameplay/Level02Ending.h"
-#include "gameplay/Level08Ending.h"
-#include "gameplay/ObstacleDetection.h"
-#include "gameplay/ObstacleHandler.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
 
 void EnvoirnmentPropManager::on_first_frame() { isCareerSelected = false; }
-
-void EnvoirnmentPropManager::on_enable() {
-    ObstacleDetection::Instance()->EnvoirnmentChanges.add(this, &EnvoirnmentPropManager::OnEnviornmentChanges);
-}
-
-void EnvoirnmentPropManager::on_disable() {
-    if (auto detection = ObstacleDetection::Instance())
-        detection->EnvoirnmentChanges.remove(this, &EnvoirnmentPropManager::OnEnviornmentChanges);
-}
 
 void EnvoirnmentPropManager::OnEnviornmentChanges(ObstacleName gate) {
     switch (gate) {
@@ -40,7 +27,7 @@ void EnvoirnmentPropManager::OnEnviornmentChanges(ObstacleName gate) {
         case ObstacleName::Fireworks:
             if (fireworks) {
                 fireworks->set_active(true);
-                Level02Ending::Instance()->Firworks->set_active(true);
+                OnFireworksLit();
             }
             break;
         case ObstacleName::NightDay:
@@ -54,7 +41,7 @@ void EnvoirnmentPropManager::OnEnviornmentChanges(ObstacleName gate) {
             careerSelected = gate == ObstacleName::ScientistCareer ? ObstacleCategory::ScientistCareer
                                                                    : ObstacleCategory::InfluencerCareer;
             for (auto& obstacle : careerObstacles) obstacle->ChangeCareerBased(careerSelected);
-            Level08Ending::Instance()->CareerSelected(careerSelected);
+            OnCareerChosen(careerSelected);
             return;
         default: break;
     }

@@ -3,18 +3,21 @@
 // night and wind sets, the rug roll-out along the aisle, the fireworks, the Adult
 // level's career choice, and the reveal of every prop registered under a gate.
 // It also switches the level ground on once a level has been built.
+//
+// The run's contact dispatcher hands it the gates; the stage endings that stage
+// the fireworks, the career and the wedding decor listen to its three signals.
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
+#include "levelgen/CareerObstacle.h"
 #include "levelgen/EnvoirnmentHandler.h"
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
 #include "platform/anim/renderer.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/object.h"
-
-class ObstacleHandler;
 
 namespace KZ::Hypercasual::LevelGenerator {
 
@@ -27,7 +30,7 @@ struct Envoirnments {
 class EnvoirnmentPropManager : public System::AbstractSingleton<EnvoirnmentPropManager> {
 public:
     std::vector<Envoirnments> envoirnments;
-    std::vector<plat::Ref<ObstacleHandler>> careerObstacles;
+    std::vector<plat::Ref<CareerObstacle>> careerObstacles;
     plat::Ref<plat::Object> rugHidder;
     plat::Ref<plat::SkinnedMesh> goodRug, badRug;  // rolling rugs: blend shape 0 goes 0 (rolled) .. 100 (laid out)
     float moveTimer = 0;
@@ -41,10 +44,15 @@ public:
     plat::Ref<plat::Object> water;
     float delay = 0.07f;
 
+    // A fireworks gate lit this environment's fireworks set.
+    plat::Signal<> OnFireworksLit;
+    // A career gate chose the career, after the career obstacles were told.
+    plat::Signal<ObstacleCategory> OnCareerChosen;
+    // The last flower decor of a Wedding gate has bloomed: 1 for the good decor, 2 for the bad.
+    plat::Signal<int> OnWeddingDecorBloomed;
+
     void AwakeBehaviour() override {}
     void on_first_frame() override;
-    void on_enable() override;
-    void on_disable() override;
     void on_frame() override;
 
     void OnEnviornmentChanges(ObstacleName obstacleName);

@@ -5,7 +5,6 @@
 // asynchronously after that; a cached one is always placed at once.
 #include <cmath>
 
-#include "gameplay/ObstacleHandler.h"
 #include "levelgen/CatalogueLookup.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
@@ -173,13 +172,9 @@ plat::Routine LevelManagement::GenerateObstacles() {
     return Place(
         levelCurrent->obstacles, prefabsData ? &prefabsData->obstaclesDatas : nullptr,
         {"--- Obstacles ---", false, false, true, false, true},
-        [](plat::Object& placed, const ObstacleData& rec, bool) {
-            auto& handler = Required<ObstacleHandler>(placed);
-            handler.fillValue = rec.value;
-            handler.obstacleName = rec.name;
+        [this](plat::Object& placed, const ObstacleData& rec, bool) {
             placed.set_local_scale(UnitScaleRule(rec.scale));
-            if (handler.isCareerBased)
-                EnvoirnmentPropManager::Instance()->careerObstacles.push_back(plat::Ref<ObstacleHandler>(handler));
+            OnObstaclePlaced(placed, rec);
         },
         &OnObstaclesLoaded);
 }

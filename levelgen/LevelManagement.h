@@ -33,6 +33,9 @@ public:
     std::string Level;  // asset name of the record the test switch loads, e.g. "Level 05"
     plat::Signal<> OnTracksLoaded, OnCollectablesLoaded, OnObstaclesLoaded, OnInteractablesLoaded;
     plat::Signal<const LevelGenerator::Level&> OnLevelUpdated;
+    // An obstacle has been placed and scaled from its record; the run takes up the
+    // rest (the obstacle's identity and value, and its place in the career choice).
+    plat::Signal<plat::Object&, const ObstacleData&> OnObstaclePlaced;
     plat::Ref<plat::Object> levelMain;
     std::shared_ptr<const LevelGenerator::Level> levelCurrent;
     std::shared_ptr<const LevelGenerator::Level> levelNext;

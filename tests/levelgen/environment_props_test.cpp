@@ -167,13 +167,13 @@ TEST_F(Env, CareerGateReSignsTheCareerObstaclesInListOrder) {
     g.h->advance_game(0.5);
     gate(ObstacleName::ScientistCareer);
     EXPECT_EQ(g.pm().careerSelected, LG::ObstacleCategory::ScientistCareer);
-    auto& list = g.pm().careerObstacles;
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0]->fillValue, 10);
-    EXPECT_TRUE(list[0]->Positive->active_self());
-    EXPECT_EQ(list[1]->fillValue, -10);
-    EXPECT_TRUE(list[1]->Negative->active_self());
-    EXPECT_FALSE(list[1]->Idle->active_self());
+    ASSERT_EQ(g.pm().careerObstacles.size(), 2u);
+    auto list = [&](int i) { return g.pm().careerObstacles[i].as<ObstacleHandler>(); };
+    EXPECT_EQ(list(0)->fillValue, 10);
+    EXPECT_TRUE(list(0)->Positive->active_self());
+    EXPECT_EQ(list(1)->fillValue, -10);
+    EXPECT_TRUE(list(1)->Negative->active_self());
+    EXPECT_FALSE(list(1)->Idle->active_self());
 }
 
 TEST_F(Env, RugRollOutRunsAlongTheGatesSegmentsAndHidesTheRugAtTheEnd) {
