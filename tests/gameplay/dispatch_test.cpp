@@ -8,10 +8,12 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/physics/rigid_body.h"
 #include "tests/gameplay/run_fixture.h"
-#include "tests/gameplay/scripted_ad_network.h"
+#include "tests/support/scripted_ad_network.h"
 
 namespace runtest {
 namespace {
+
+using testsupport::ScriptedAdNetwork;
 
 using DispatchTest = RunGame;
 using N = ObstacleName;

@@ -1,10 +1,11 @@
 #pragma once
 // A stand-in ad network for tests: it has a rewarded ad ready when told so, counts
-// its shows, and settles the shown ad the way a real network reports it.
+// its shows, and settles the shown ad the way a real network reports it. Add it to
+// the ad manager's object and hand it to the manager as one of its networks.
 #include "monetisation/AdNetworkBase.h"
 #include "monetisation/AdsManager.h"
 
-namespace runtest {
+namespace testsupport {
 
 class ScriptedAdNetwork : public VeldrinMonetization::AdsManagement::AdNetworkBase {
 public:
@@ -29,4 +30,4 @@ public:
     static void Closed() { VeldrinMonetization::AdsManagement::AdsManager::Instance()->OnRewardedAdDismissed(false); }
 };
 
-}  // namespace runtest
+}  // namespace testsupport
