@@ -18,11 +18,22 @@ VirtualCameras::VirtualCameras(Engine& engine) : engine_(engine) {
     engine_.add_phase_hook(Phase::Cameras, [this] { update(); });
 }
 
+std::uint64_t VirtualCameras::shown(VirtualCamera& camera) {
+    auto before = [](const VirtualCamera* a, const VirtualCamera* b) {
+        int oa = a->execution_order(), ob = b->execution_order();
+        return oa != ob ? oa < ob : a->creation_index() < b->creation_index();
+    };
+    if (std::find(shown_.begin(), shown_.end(), &camera) == shown_.end())
+        shown_.insert(std::upper_bound(shown_.begin(), shown_.end(), &camera, before), &camera);
+    return ++activation_seq_;
+}
+
+void VirtualCameras::hidden(VirtualCamera& camera) { std::erase(shown_, &camera); }
+
 Ref<VirtualCamera> VirtualCameras::pick_live() const {
     VirtualCamera* best = nullptr;
-    for (Component* c : engine_.components()) {
-        auto* cam = dynamic_cast<VirtualCamera*>(c);
-        if (!cam || !cam->alive() || !cam->shown()) continue;
+    for (VirtualCamera* cam : shown_) {
+        if (!cam->alive() || !cam->shown()) continue;
         if (!best || cam->priority > best->priority ||
             (cam->priority == best->priority && cam->activation() > best->activation()))
             best = cam;
@@ -38,9 +49,11 @@ void VirtualCameras::add_brain(CameraBrain& brain) {
 void VirtualCameras::update() {
     std::erase_if(brains_, [](const Ref<CameraBrain>& b) { return !b; });
     // Cameras with targets carry their own objects along, as their bodies would.
-    for (Component* c : engine_.components())
-        if (auto* cam = dynamic_cast<VirtualCamera*>(c); cam && cam->alive() && cam->shown())
-            engine_.guarded("virtual camera", [cam] { cam->apply_pose(); });
+    // A camera's pose may show or hide another: walk a copy (memory is freed only
+    // at the end of the frame), and only those still shown.
+    auto cameras = shown_;
+    for (VirtualCamera* cam : cameras)
+        if (cam->alive() && cam->shown()) engine_.guarded("virtual camera", [cam] { cam->apply_pose(); });
     auto dt = static_cast<float>(engine_.time().delta());
     auto brains = brains_;
     for (auto& b : brains)

@@ -20,12 +20,15 @@ class Engine;
 class CameraBrain;
 
 // Keeps track of the shown virtual cameras and the brains; updates the brains in
-// the cameras phase of every frame.
+// the cameras phase of every frame. Cameras enter when shown and leave when
+// hidden, so a frame never looks through the scene for them.
 class VirtualCameras : public Service {
 public:
     explicit VirtualCameras(Engine& engine);
 
-    std::uint64_t next_activation() { return ++activation_seq_; }
+    // Called by a virtual camera as it is shown: the order of its showing.
+    std::uint64_t shown(VirtualCamera& camera);
+    void hidden(VirtualCamera& camera);
     // The camera that should be live now (none when no camera is shown).
     Ref<VirtualCamera> pick_live() const;
     void add_brain(CameraBrain& brain);
@@ -34,6 +37,7 @@ private:
     void update();
     Engine& engine_;
     std::uint64_t activation_seq_ = 0;
+    std::vector<VirtualCamera*> shown_;  // in pass order (execution order, then creation)
     std::vector<Ref<CameraBrain>> brains_;
 };
 

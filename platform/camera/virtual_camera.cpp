@@ -23,8 +23,11 @@ void VirtualCamera::apply_pose() {
     object().set_rotation(p.rotation);
 }
 
-void VirtualCamera::on_enable() { activation_ = engine().service<VirtualCameras>().next_activation(); }
+void VirtualCamera::on_enable() { activation_ = engine().service<VirtualCameras>().shown(*this); }
 
-void VirtualCamera::on_disable() { activation_ = 0; }
+void VirtualCamera::on_disable() {
+    activation_ = 0;
+    engine().service<VirtualCameras>().hidden(*this);
+}
 
 }  // namespace plat

@@ -36,8 +36,9 @@ public:
     // Moves the camera's own object to its pose (the brain does this every frame).
     void apply_pose();
 
-    void on_enable() override;
-    void on_disable() override;
+    // Showing and hiding register the camera with the camera service.
+    void on_enable() final;
+    void on_disable() final;
 
 protected:
     // Position the body puts the camera at, given its follow target.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/ref.h"
 #include "platform/scene/methods.h"
@@ -18,6 +19,18 @@ class Object;
 class Collider;
 
 using RoutineId = std::uint64_t;
+
+// The per-frame passes a component takes part in. A pass visits only the
+// components whose class overrides its hook, so the many components with none
+// (renderers, colliders, widgets) cost the frame nothing.
+enum PassHook : std::uint8_t {
+    kFirstFrameHook = 1,
+    kFrameHook = 2,
+    kPhysicsStepHook = 4,
+    kAfterFrameHook = 8,
+    kAppPauseHook = 16,
+    kAllPassHooks = 31,
+};
 
 class Component {
 public:
@@ -74,10 +87,14 @@ public:
     void invoke(std::string_view name, const MethodArg& arg = {});
     Methods& methods();
 
+    // Which pass hooks this component's class overrides (see PassHook).
+    std::uint8_t pass_hooks() const { return pass_hooks_; }
+
 private:
     friend class Engine;
     friend class Object;
     Object* object_ = nullptr;
+    std::uint8_t pass_hooks_ = kAllPassHooks;  // set from the type by Object::add
     std::shared_ptr<Life> life_;
     std::unique_ptr<Methods> methods_;
     std::uint64_t index_ = 0;          // creation order
@@ -87,7 +104,27 @@ private:
     bool awake_ = false;    // creation hook finished: destroy hook will run
     bool hook_enabled_ = false;
     bool started_ = false;
-    bool pending_build_ = false;  // added inside an open build scope
+    bool pending_build_ = false;   // added inside an open build scope
+    bool awaiting_start_ = false;  // in the engine's list for the first-frame pass
 };
+
+namespace detail {
+// A hook counts as T's own unless T plainly inherits Component's empty one. A hook
+// that cannot be named here (an overload, or an override that is not public)
+// counts as its own: visiting a component for nothing is harmless, skipping one
+// is not.
+template <class T>
+constexpr std::uint8_t pass_hooks_of() {
+    using Plain = void (Component::*)();
+    std::uint8_t h = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_first_frame), Plain>; }) h |= kFirstFrameHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_frame), Plain>; }) h |= kFrameHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_physics_step), Plain>; }) h |= kPhysicsStepHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_after_frame), Plain>; }) h |= kAfterFrameHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_app_pause), void (Component::*)(bool)>; })
+        h |= kAppPauseHook;
+    return h;
+}
+}  // namespace detail
 
 }  // namespace plat

@@ -96,16 +96,6 @@ void Engine::add_phase_hook(Phase phase, std::function<void()> fn, int order) {
     phase_hooks_ = std::move(hooks);
 }
 
-bool Engine::guarded(const char* where, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        report_callback_error(where, e);
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------- scenes
 void Engine::register_scene(int build_index, SceneBuilder builder) { scenes_[build_index] = std::move(builder); }
 
@@ -252,7 +242,14 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::component_added(Component& c) {
     c.index_ = next_component_index_++;
-    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, pass_order), &c);
+    auto enter = [&c](std::vector<Component*>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, pass_order), &c);
+    };
+    enter(components_);
+    if (c.pass_hooks_ & kFrameHook) enter(frame_list_);
+    if (c.pass_hooks_ & kPhysicsStepHook) enter(physics_step_list_);
+    if (c.pass_hooks_ & kAfterFrameHook) enter(after_frame_list_);
+    if (c.pass_hooks_ & kAppPauseHook) enter(app_pause_list_);
     if (build_depth_ > 0) {
         c.pending_build_ = true;
         pending_build_.push_back(&c);
@@ -301,6 +298,7 @@ void Engine::run_enable_state(Component& c) {
     c.hook_enabled_ = should;
     if (should) {
         if (c.enabled_frame_ < 0) c.enabled_frame_ = clock_.frame();
+        if (!c.started_) await_start(c);
         guarded("on_enable", [&] { c.on_enable(); });
     } else {
         guarded("on_disable", [&] { c.on_disable(); });
@@ -321,10 +319,30 @@ void Engine::for_each_live_component(Fn fn) {
     spare_pass_list_ = std::move(list);
 }
 
-void Engine::started_pass(const char* where, void (Component::*hook)()) {
-    for_each_live_component([&](Component& c) {
+// The same over one pass's list.
+template <class Fn>
+void Engine::for_each_live_in(const std::vector<Component*>& pass_list, Fn fn) {
+    std::vector<Component*> list = std::move(spare_pass_list_);
+    list.clear();
+    for (auto* c : pass_list)
+        if (c->alive()) list.push_back(c);
+    for (auto* c : list)
+        if (c->alive()) fn(*c);
+    spare_pass_list_ = std::move(list);
+}
+
+void Engine::started_pass(const char* where, const std::vector<Component*>& pass_list, void (Component::*hook)()) {
+    for_each_live_in(pass_list, [&](Component& c) {
         if (c.hook_enabled_ && c.started_) guarded(where, [&] { (c.*hook)(); });
     });
+}
+
+void Engine::await_start(Component& c) {
+    // Only passes that wait for the first frame care when it comes.
+    constexpr std::uint8_t started_hooks = kFirstFrameHook | kFrameHook | kPhysicsStepHook | kAfterFrameHook;
+    if (c.awaiting_start_ || !(c.pass_hooks_ & started_hooks)) return;
+    c.awaiting_start_ = true;
+    awaiting_start_.insert(std::upper_bound(awaiting_start_.begin(), awaiting_start_.end(), &c, pass_order), &c);
 }
 
 // ---------------------------------------------------------------- routines
@@ -447,12 +465,31 @@ void Engine::run_phase(Phase p) {
 }
 
 void Engine::first_frame_pass() {
-    for_each_live_component([&](Component& c) {
-        if (c.started_ || !c.hook_enabled_) return;
-        if (c.enabled_frame_ >= clock_.frame()) return;  // enabled during this frame: next one
-        c.started_ = true;
-        guarded("on_first_frame", [&] { c.on_first_frame(); });
-    });
+    if (awaiting_start_.empty()) return;
+    // The components waiting when the pass begins. A hook may enable others (they
+    // join the list for a later frame) or destroy some; those that are disabled
+    // now leave the list and join it again when next enabled.
+    std::vector<Component*> list = std::move(awaiting_start_);
+    awaiting_start_.clear();
+    std::vector<Component*> later;
+    for (auto* c : list) {
+        if (!c->alive()) continue;
+        if (c->started_ || !c->hook_enabled_) {
+            c->awaiting_start_ = false;
+            continue;
+        }
+        if (c->enabled_frame_ >= clock_.frame()) {  // enabled during this frame: next one
+            later.push_back(c);
+            continue;
+        }
+        c->awaiting_start_ = false;
+        c->started_ = true;
+        if (c->pass_hooks_ & kFirstFrameHook) guarded("on_first_frame", [c] { c->on_first_frame(); });
+    }
+    for (auto* c : later) {
+        if (!c->alive()) continue;
+        awaiting_start_.insert(std::upper_bound(awaiting_start_.begin(), awaiting_start_.end(), c, pass_order), c);
+    }
 }
 
 void Engine::frame(double real_dt) {
@@ -461,7 +498,7 @@ void Engine::frame(double real_dt) {
     auto pauses = std::move(pending_pauses_);
     pending_pauses_.clear();
     for (bool paused : pauses)
-        for_each_live_component([&](Component& c) {
+        for_each_live_in(app_pause_list_, [&](Component& c) {
             if (c.hook_enabled_) guarded("on_app_pause", [&] { c.on_app_pause(paused); });
         });
     // 1. clocks
@@ -473,11 +510,11 @@ void Engine::frame(double real_dt) {
     // 4. fixed steps
     int steps = clock_.take_fixed_steps(config_.max_fixed_steps_per_frame);
     for (int i = 0; i < steps; ++i) {
-        started_pass("on_physics_step", &Component::on_physics_step);
+        started_pass("on_physics_step", physics_step_list_, &Component::on_physics_step);
         run_phase(Phase::Physics);
     }
     // 5. frame hooks
-    started_pass("on_frame", &Component::on_frame);
+    started_pass("on_frame", frame_list_, &Component::on_frame);
     // 6. delayed calls, routines
     run_delayed_calls();
     run_routines();
@@ -485,7 +522,7 @@ void Engine::frame(double real_dt) {
     run_phase(Phase::Tweens);
     run_phase(Phase::Animation);
     // 9. after-frame hooks
-    started_pass("on_after_frame", &Component::on_after_frame);
+    started_pass("on_after_frame", after_frame_list_, &Component::on_after_frame);
     // 10. cameras, audio
     run_phase(Phase::Cameras);
     run_phase(Phase::Audio);
@@ -524,7 +561,10 @@ void Engine::end_of_frame() {
 
 void Engine::free_destroyed() {
     has_dead_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    auto dead = [](Component* c) { return !c->alive(); };
+    for (auto* list :
+         {&components_, &frame_list_, &physics_step_list_, &after_frame_list_, &app_pause_list_, &awaiting_start_})
+        std::erase_if(*list, dead);
     std::erase_if(roots_, [](Object* o) { return !o->alive(); });
     // Routines and calls of dead owners must go before their owners' memory does.
     for (auto& r : routines_)

@@ -132,7 +132,16 @@ public:
     std::int64_t frame_count() const { return clock_.frame(); }
 
     // Runs fn, turning any error into an error line; false if it failed.
-    bool guarded(const char* where, const std::function<void()>& fn);
+    template <class Fn>
+    bool guarded(const char* where, Fn&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_callback_error(where, e);
+        }
+        return false;
+    }
 
     // ---- used by Component ----
     RoutineId start_routine(Component& owner, Routine r, std::string name);
@@ -191,7 +200,11 @@ private:
     void free_destroyed();
     template <class Fn>
     void for_each_live_component(Fn fn);
-    void started_pass(const char* where, void (Component::*hook)());  // a hook of started, enabled components
+    template <class Fn>
+    void for_each_live_in(const std::vector<Component*>& pass_list, Fn fn);
+    // A hook of the started, enabled components that have it.
+    void started_pass(const char* where, const std::vector<Component*>& pass_list, void (Component::*hook)());
+    void await_start(Component& c);  // enters an enabled, not yet started component for the first-frame pass
 
     EngineConfig config_;
     Log log_;
@@ -210,6 +223,10 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // sorted by (execution order, index)
+    // The components with each pass hook, and those waiting for their first
+    // frame; in the same order. All include dead ones until the end of the frame.
+    std::vector<Component*> frame_list_, physics_step_list_, after_frame_list_, app_pause_list_;
+    std::vector<Component*> awaiting_start_;
     std::vector<Component*> spare_pass_list_;
     std::vector<std::unique_ptr<Component>> dead_components_;
     std::vector<Component*> pending_build_;

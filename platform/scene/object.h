@@ -45,6 +45,7 @@ public:
     T& add(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        c->pass_hooks_ = detail::pass_hooks_of<T>();
         attach(std::move(c));
         return ref;
     }

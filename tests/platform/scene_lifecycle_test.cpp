@@ -186,6 +186,90 @@ TEST_F(LifecycleTest, AnErrorEndsOnlyThatCallbackAndIsLogged) {
     EXPECT_TRUE(h.log().contains("a test reference is unset or has been destroyed"));
 }
 
+// Components that each have a few of the pass hooks, some through a base class
+// or a private override, so the passes that visit only the components with a
+// hook are seen to reach every one of them, in execution order.
+class FrameOnly : public plat::Component {
+public:
+    FrameOnly(std::string id, int order) : id_(std::move(id)), order_(order) {}
+    void on_frame() override { note(id_ + ":frame"); }
+    int execution_order() const override { return order_; }
+
+private:
+    std::string id_;
+    int order_;
+};
+
+class StepAndAfter : public plat::Component {
+public:
+    void on_first_frame() override { note("s:first"); }
+    void on_physics_step() override { note("s:step"); }
+    void on_after_frame() override { note("s:after"); }
+    int execution_order() const override { return -1; }
+};
+
+class SpinBase : public plat::Component {
+public:
+    void on_frame() override { note("base:frame"); }
+};
+class SpinDerived : public SpinBase {};  // inherits its hook
+
+class PrivateHook : public plat::Component {
+    void on_frame() override { note("private:frame"); }
+};
+
+class Enabler : public plat::Component {
+public:
+    plat::Component* target = nullptr;
+    void on_frame() override {
+        if (target && !target->enabled()) target->set_enabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, PassesReachEveryComponentWithTheHookInExecutionOrder) {
+    plat::testing::HarnessOptions one_step_a_frame;
+    one_step_a_frame.fixed_dt = one_step_a_frame.real_dt;
+    plat::testing::Harness h(testsupport::scene_of([](Engine& e) {
+                                 Object& o = e.create_object("o");
+                                 o.add<FrameOnly>("late", 5);
+                                 o.add<StepAndAfter>();
+                                 o.add<SpinDerived>();
+                                 o.add<PrivateHook>();
+                                 o.add<plat::Component>();  // no hooks at all
+                             }),
+                             one_step_a_frame);
+    h.boot();
+    h.steps(2);
+    const std::vector<std::string> frame{"s:step", "base:frame", "private:frame", "late:frame", "s:after"};
+    std::vector<std::string> want{"s:first"};
+    want.insert(want.end(), frame.begin(), frame.end());
+    want.insert(want.end(), frame.begin(), frame.end());
+    EXPECT_EQ(take(), want);
+}
+
+TEST_F(LifecycleTest, FirstFrameComesOnceInTheFrameAfterTheFirstEnable) {
+    Probe* late = nullptr;
+    Probe* shy = nullptr;
+    plat::testing::Harness h(testsupport::scene_of([&](Engine& e) {
+        late = &e.create_object("late").add<Probe>("late");
+        late->set_enabled(false);
+        e.create_object("enabler").add<Enabler>().target = late;
+        shy = &e.create_object("shy").add<Probe>("shy");
+    }));
+    h.boot();
+    shy->set_enabled(false);  // before its first frame
+    take();
+    h.steps(1);  // the enabler turns `late` on during this frame's updates
+    EXPECT_EQ(take(), (std::vector<std::string>{"late:enable"}));
+    shy->set_enabled(true);
+    h.steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"shy:enable", "late:first", "shy:first", "late:frame", "shy:frame"}));
+    shy->set_enabled(false);
+    shy->set_enabled(true);
+    h.steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"shy:disable", "shy:enable", "late:frame", "shy:frame"}));
+}
+
 TEST(Transform, EulerRoundTripAndHierarchy) {
     plat::testing::Harness h;
     Engine& e = h.engine();
