@@ -1,11 +1,6 @@
 #include "gameplay/StatsHandler.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "framework/Data/DataConstants.h"
 #include "framework/Haptics/HapticsManager.h"
@@ -19,6 +14,7 @@
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/anim/particle_system.h"
+#include "platform/core/text.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -35,19 +31,6 @@ constexpr plat::Color kStatusBad{1.0f, 0.0f, 0.0f, 1.0f};
 
 void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
 }  // namespace
-
-float StatsHandler::RoundF2(float v) {
-    // The C library rounds an exact midpoint (0.125) to even; the game's "F2" rounds
-    // it away from zero. So take the value's exact digits and round them by hand.
-    char exact[128];
-    std::snprintf(exact, sizeof exact, "%.60f", std::fabs(static_cast<double>(v)));
-    const char* point = std::strchr(exact, '.');
-    double kept = std::strtod(std::string(static_cast<const char*>(exact), point + 3).c_str(), nullptr);
-    if (point[3] >= '5') kept += 0.01;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", v < 0 ? -kept : kept);
-    return std::strtof(text, nullptr);
-}
 
 void StatsHandler::on_enable() {
     ObstacleDetection::Instance()->statChange.add(this, &StatsHandler::UpdateHealthValue);
@@ -74,7 +57,7 @@ void StatsHandler::ClampedAdd(float value) {
     healthDefaultValue = h < 0 ? 0 : std::min(h, 100.0f);
 }
 
-void StatsHandler::RefreshBar() { ProgressFill(RoundF2(plat::clamp01(healthDefaultValue / 100.0f))); }
+void StatsHandler::RefreshBar() { ProgressFill(plat::round_f2(plat::clamp01(healthDefaultValue / 100.0f))); }
 
 void StatsHandler::RaiseWalk(bool fromStart) {
     int style = healthDefaultValue >= goodWalkValue ? 2 : (healthDefaultValue >= badWalkValue ? 1 : 0);
@@ -149,7 +132,7 @@ void StatsHandler::ProgressFill(float value) {
     if (value < 0)
         y = -265.0f;
     else
-        y = RoundF2(std::min(value, 1.0f) * 530.0f - 265.0f);
+        y = plat::round_f2(std::min(value, 1.0f) * 530.0f - 265.0f);
     if (value == 0) y = -250.0f;
 
     auto ui = UIManager::Instance();

@@ -63,8 +63,6 @@ public:
 
     // Health band of the readers: 0 below 33, 1 below 66, 2 from 66.
     static int Band(float health) { return health < 33 ? 0 : (health < 66 ? 1 : 2); }
-    // "F2" formatting and parsing back: round half away from zero to two decimals.
-    static float RoundF2(float v);
 
 private:
     void OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level& level);

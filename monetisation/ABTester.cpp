@@ -1,11 +1,8 @@
 #include "monetisation/ABTester.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
+#include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/remote_config_analytics.h"
@@ -27,7 +24,7 @@ void once(const char* guard, F&& block) {
 
 int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_error) {
     const std::string text = backend().remote_value(key, fallback);
-    auto value = ABTester::ParseRemoteInt(text);
+    auto value = plat::parse_int(text);
     if (!value) {
         plat::Engine::current().log().error(std::string("Failed to fetch remote config int value form key: ") + key +
                                             ", fetched value is : " + text);
@@ -38,21 +35,6 @@ int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_erro
     return *value;
 }
 }  // namespace
-
-std::optional<int> ABTester::ParseRemoteInt(const std::string& text) {
-    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    if (first >= last) return std::nullopt;
-    std::string body(first, last);
-    std::size_t start = 0;
-    if (body[0] == '+') start = 1;  // from_chars takes '-' but not '+'
-    if (start == body.size() || (start == 1 && body[1] == '-')) return std::nullopt;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(body.data() + start, body.data() + body.size(), value);
-    if (ec != std::errc() || ptr != body.data() + body.size()) return std::nullopt;
-    return value;
-}
 
 void ABTester::on_create() {
     if (s_Instance.get()) {

@@ -3,9 +3,6 @@
 // configuration, once per install: it waits (in game time) until the back end has
 // started, asks for an update, and stores each value behind its own once-only
 // guard. The update callback arrives on the main thread.
-#include <optional>
-#include <string>
-
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
@@ -17,9 +14,6 @@ public:
     plat::Routine CheckABTestCallBack();
     void OnRemoteConfigUpdate();
     void ApplyTestedResults() {}
-
-    // Strict decimal parse: blanks around and a leading sign allowed, nothing else.
-    static std::optional<int> ParseRemoteInt(const std::string& text);
 
     void on_create() override;
     void on_first_frame() override;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/text.h"
+
 namespace VeldrinMonetization {
 namespace {
 template <class F>
@@ -25,7 +27,7 @@ std::string ValueText(const EventValue& value) {
             else if constexpr (std::is_same_v<T, std::string>)
                 return v;
             else if constexpr (std::is_same_v<T, bool>)
-                return v ? "True" : "False";
+                return plat::bool_text(v);
             else
                 return shortest(v.value);
         },

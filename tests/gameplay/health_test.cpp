@@ -54,12 +54,12 @@ TEST_F(HealthTest, BarPositionAndStatusColourFollowTheRoundedFraction) {
     EXPECT_EQ(StatsHandler::Band(Stats().healthDefaultValue), 0);
 }
 
-TEST(HealthRounding, TwoDecimalsRoundAnExactMidpointAwayFromZero) {
-    const std::pair<float, float> cases[] = {
-        {0.125f, 0.13f}, {0.625f, 0.63f}, {-0.125f, -0.13f}, {0.326f, 0.33f},       {0.324f, 0.32f},
-        {0.0f, 0.0f},    {1.0f, 1.0f},    {0.999f, 1.0f},    {-198.125f, -198.13f}, {66.25f, 66.25f},
-    };
-    for (auto [value, rounded] : cases) EXPECT_FLOAT_EQ(StatsHandler::RoundF2(value), rounded) << value;
+TEST_F(HealthTest, BarFillRoundsAnExactMidpointAwayFromZero) {
+    Boot();
+    SetHealth(2.5f);
+    Stats().UpdateHealthValue(10, true);  // 12.5 health: a fraction of exactly 0.125
+    h.steps(12);                          // the fill tween takes 0.1 s
+    EXPECT_FLOAT_EQ(Ui().fillImage->fill_amount(), 0.13f);
 }
 
 TEST_F(HealthTest, WalkStyleFollowsTheTwoThresholds) {

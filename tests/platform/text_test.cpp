@@ -35,8 +35,10 @@ TEST(Text, TwoDecimalsRoundHalfAwayFromZero) {
 
 TEST(Text, FormatThenParseRounding) {
     const std::pair<float, float> table[] = {
-        {0.125f, 0.13f}, {0.334f, 0.33f},  {0.5f, 0.5f},        {-265.0f, -265.0f},
-        {1.0f, 1.0f},    {0.6649f, 0.66f}, {176.675f, 176.68f},  // float 176.675 lies above the half
+        {0.125f, 0.13f}, {0.334f, 0.33f},   {0.5f, 0.5f},          {-265.0f, -265.0f},
+        {1.0f, 1.0f},    {0.6649f, 0.66f},  {176.675f, 176.68f},  // float 176.675 lies above the half
+        {0.625f, 0.63f}, {-0.125f, -0.13f}, {0.326f, 0.33f},       {0.324f, 0.32f},
+        {0.0f, 0.0f},    {0.999f, 1.0f},    {-198.125f, -198.13f}, {66.25f, 66.25f},
     };
     for (auto [v, r] : table) EXPECT_EQ(plat::round_f2(v), r) << v;
 }
