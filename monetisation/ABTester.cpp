@@ -36,15 +36,7 @@ int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_erro
 }
 }  // namespace
 
-void ABTester::on_create() {
-    if (s_Instance.get()) {
-        engine().destroy(object());
-        return;
-    }
-    s_Instance = plat::Ref<ABTester>(this);
-    object().set_parent(nullptr);
-    engine().keep_across_reloads(object());
-}
+void ABTester::on_create() { s_Instance.Register(*this, KZ::Hypercasual::System::Lifetime::DetachedKept); }
 
 void ABTester::on_first_frame() {
     start_routine(CheckABTestCallBack(), "CheckABTestCallBack");

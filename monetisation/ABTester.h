@@ -3,7 +3,7 @@
 // configuration, once per install: it waits (in game time) until the back end has
 // started, asks for an update, and stores each value behind its own once-only
 // guard. The update callback arrives on the main thread.
-#include "platform/core/process.h"
+#include "framework/System/SingleInstance.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -19,5 +19,5 @@ public:
     void on_first_frame() override;
 
 private:
-    static inline plat::ProcessStatic<plat::Ref<ABTester>> s_Instance{};
+    static inline KZ::Hypercasual::System::SingleInstance<ABTester> s_Instance{};
 };

@@ -11,13 +11,7 @@
 namespace VeldrinMonetization::AdsManagement {
 
 void AdsManager::on_create() {
-    if (s_Instance.get()) {
-        engine().destroy(object());
-        return;
-    }
-    s_Instance = plat::Ref<AdsManager>(this);
-    object().set_parent(nullptr);
-    engine().keep_across_reloads(object());
+    if (!s_Instance.Register(*this, KZ::Hypercasual::System::Lifetime::DetachedKept)) return;
 
     if (!adsSettings) {
         engine().log().error("Ads Settings Reference not Found");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/System/SingleInstance.h"
 #include "monetisation/AdEnums.h"
 #include "monetisation/AdNetworkBase.h"
 #include "monetisation/AdsSetting.h"
@@ -91,7 +92,7 @@ private:
     plat::Routine Initialization();
     void RestartGap(int seconds);
 
-    static inline plat::ProcessStatic<plat::Ref<AdsManager>> s_Instance{};
+    static inline KZ::Hypercasual::System::SingleInstance<AdsManager> s_Instance{};
 };
 
 }  // namespace VeldrinMonetization::AdsManagement

@@ -109,14 +109,8 @@ int EventsTracker::UserLevel() const { return engine().prefs().get_int(userLevPr
 
 // ---------------------------------------------------------------- lifecycle
 void EventsTracker::on_create() {
-    if (s_Instance.get()) {
-        engine().destroy(object());
-        return;
-    }
-    s_Instance = plat::Ref<EventsTracker>(this);
+    if (!s_Instance.Register(*this, KZ::Hypercasual::System::Lifetime::DetachedKept)) return;
     _live = true;
-    object().set_parent(nullptr);
-    engine().keep_across_reloads(object());
 
     auto& prefs = engine().prefs();
     _sessionPlayTime = 0;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/System/SingleInstance.h"
 #include "monetisation/AdEnums.h"
 #include "monetisation/EventDictionary.h"
 #include "platform/core/log.h"
-#include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/sdk/remote_config_analytics.h"
@@ -114,7 +114,7 @@ private:
     void Save();
     void Emit(plat::LogLevel level, const std::string& line);
 
-    static inline plat::ProcessStatic<plat::Ref<EventsTracker>> s_Instance{};
+    static inline KZ::Hypercasual::System::SingleInstance<EventsTracker> s_Instance{};
 
     int _sessionPlayTime = 0;
     int _totalPlayTime = 0;

@@ -43,14 +43,7 @@ void HapticsManager::DoHaptics_Heavy() {
 }
 
 void HapticsManager::on_create() {
-    HapticsManager* registered = inst.get().get();
-    if (registered && registered != this) {
-        engine().destroy(object());
-        return;
-    }
-    inst = plat::Ref<HapticsManager>(this);
-    engine().keep_across_reloads(object());
-    _hapticsDelayed = true;
+    if (inst.Register(*this, KZ::Hypercasual::System::Lifetime::Kept)) _hapticsDelayed = true;
 }
 
 void HapticsManager::describe(plat::Methods& m) { m.method("DelayHaptics", &HapticsManager::DelayHaptics); }

@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "framework/Haptics/HapticsType.h"
-#include "platform/core/process.h"
+#include "framework/System/SingleInstance.h"
 #include "platform/scene/component.h"
 
 class HapticsManager : public plat::Component {
 public:
-    static inline plat::ProcessStatic<plat::Ref<HapticsManager>> inst{};
+    static inline KZ::Hypercasual::System::SingleInstance<HapticsManager> inst{};
 
     bool _hapticsDelayed = true;         // false while a short pulse's window is open
     float continuesHapticsDelay = 0.2f;  // seconds of game time

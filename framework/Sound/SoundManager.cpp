@@ -46,11 +46,8 @@ void SoundManager::on_first_frame() {
             _musicVol = music->volume();
             music->set_loop(true);
         }
-        engine().destroy(object());
-        return;
     }
-    Instance = plat::Ref<SoundManager>(this);
-    engine().keep_across_reloads(object());
+    if (!Instance.Register(*this, KZ::Hypercasual::System::Lifetime::Kept)) return;
     _musicVol = musicAudioSource->volume();
     musicAudioSource->set_loop(true);
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "framework/Sound/SoundData.h"
+#include "framework/System/SingleInstance.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/process.h"
 #include "platform/scene/component.h"
 
 class SoundManager : public plat::Component {
 public:
-    static inline plat::ProcessStatic<plat::Ref<SoundManager>> Instance{};
+    static inline KZ::Hypercasual::System::SingleInstance<SoundManager> Instance{};
 
     float _musicVol = 0;  // the music volume as authored, captured on the first frame
     plat::Ref<plat::AudioSource> musicAudioSource;

@@ -1,13 +1,10 @@
 #pragma once
-// Base of the scene managers: one registered instance per class. The first
-// instance created wins; a later duplicate destroys its whole object and never
-// runs AwakeBehaviour. The registration is never cleared: after a scene reload a
-// dead reference reads as none, so the new scene's copy takes over, while a
-// manager kept across reloads stays registered and its new copies remove themselves.
-#include "platform/core/process.h"
+// Base of the scene managers: one registered instance per class, by the rule of
+// SingleInstance, claimed when the instance is created. A duplicate never runs
+// AwakeBehaviour.
+#include "framework/System/SingleInstance.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "platform/scene/engine.h"
 
 namespace KZ::Hypercasual::System {
 
@@ -23,16 +20,11 @@ public:
 
 protected:
     void on_create() final {
-        if (s_Instance.get()) {
-            engine().destroy(object());
-            return;
-        }
-        s_Instance = plat::Ref<T>(static_cast<T*>(this));
-        AwakeBehaviour();
+        if (s_Instance.Register(static_cast<T&>(*this))) AwakeBehaviour();
     }
 
 private:
-    static inline plat::ProcessStatic<plat::Ref<T>> s_Instance{};
+    static inline SingleInstance<T> s_Instance{};
 };
 
 }  // namespace KZ::Hypercasual::System
