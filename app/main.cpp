@@ -6,6 +6,7 @@
 
 #include "app/headless_player.h"
 #include "app/options.h"
+#include "platform/io/data_folder_lock.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +20,11 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
-    return app::run_headless(*options);
+    try {
+        return app::run_headless(*options);
+    } catch (const plat::DataFolderInUse& e) {
+        // Another instance plays on this data folder: stop before touching it.
+        std::fprintf(stderr, "milestones: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Builds the level-reader fuzzer (preset `fuzz`, clang) and runs it for a short,
-# bounded time over a copy of the shipped level files. Exits non-zero when the
-# fuzzer finds a crash; the crashing input is left under build/fuzz/.
-# FUZZ_SECONDS overrides the run time (default 20).
+# Builds the fuzz targets of the outside-file readers (preset `fuzz`, clang) and
+# runs each for a short, bounded time over a copy of its seeds. Exits non-zero
+# when a fuzzer finds a crash; the crashing input is left under build/fuzz/.
+# FUZZ_SECONDS overrides the run time of each target (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${FUZZ_SECONDS:-20}"
+seconds="${FUZZ_SECONDS:-10}"
+# target, seed files, dictionary
+targets=(
+  "level_reader_fuzz|Assets/_Data/Levels|fuzz/level_reader.dict"
+  "prefs_fuzz|fuzz/seeds/prefs|fuzz/prefs.dict"
+)
+
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target level_reader_fuzz
+names=()
+for t in "${targets[@]}"; do names+=("${t%%|*}"); done
+cmake --build --preset fuzz --target "${names[@]}"
 
-# libFuzzer adds the inputs it finds to its corpus folder: keep the shipped files out of it.
-corpus=build/fuzz/corpus
-rm -rf "$corpus"
-mkdir -p "$corpus"
-cp Assets/_Data/Levels/*.asset "$corpus"/
-
-build/fuzz/fuzz/level_reader_fuzz "$corpus" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -dict=fuzz/level_reader.dict -artifact_prefix=build/fuzz/ -print_final_stats=1
+for t in "${targets[@]}"; do
+  IFS='|' read -r name seeds dict <<<"$t"
+  echo "--- ${name}: ${seconds} s"
+  # libFuzzer adds the inputs it finds to its corpus folder: keep the seeds out of it.
+  corpus="build/fuzz/corpus/${name}"
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  cp "$seeds"/* "$corpus"/
+  "build/fuzz/fuzz/${name}" "$corpus" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -dict="$dict" -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1
+done

@@ -23,7 +23,16 @@ void write_switch(const char* key, bool value) { store().set_int(key, value ? 1 
 
 }  // namespace
 
-int DataConstants::LevelCalculation() { return read_counter("GAME_LEVEL_CAL", 1); }
+int DataConstants::LevelCalculation() {
+    const int counter = read_counter("GAME_LEVEL_CAL", 1);
+    if (counter >= 1) return counter;
+    // Levels count from 1: a lower counter would ask for a record that does not
+    // exist ("Level 00.asset") and leave the game without a level.
+    plat::Engine::current().log().warning("DataConstants: the level counter GAME_LEVEL_CAL holds " +
+                                          std::to_string(counter) + ", below 1; it reads as 1");
+    store().set_int("GAME_LEVEL_CAL", 1);
+    return 1;
+}
 void DataConstants::LevelCalculation(int value) { write("GAME_LEVEL_CAL", value); }
 int DataConstants::UserCash() { return read_counter("USER_CASH", 0); }
 void DataConstants::UserCash(int value) { write("USER_CASH", value); }

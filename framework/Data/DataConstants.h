@@ -8,7 +8,8 @@
 //   the three upgrade levels only read, with 0 when the key is missing;
 // - a switch is stored as 1 or 0 and reads true exactly when the stored value is
 //   1; a missing switch reads true and stays missing.
-// Values outside their meaning (a negative level, a GroomNo above 2) come back as stored.
+// Values outside their meaning (a negative level, a GroomNo above 2) come back as
+// stored, except a level counter below 1, which reads (and is written back) as 1.
 namespace KZ::Hypercasual::Data {
 
 class DataConstants {

@@ -3,64 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/io/outside_file.h"
 
 namespace plat {
 namespace {
-
-nlohmann::json encode_float(float f);
-
-// The file keeps the type of each value: {"key": {"int": 3}} and so on, so that
-// an int and a float written under one key never read back as the other.
-nlohmann::json encode(const std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values) {
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v))
-            j[k] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v))
-            j[k] = {{"float", encode_float(*f)}};
-        else
-            j[k] = {{"string", std::get<std::string>(v)}};
-    }
-    return j;
-}
-
-// JSON has no NaN or infinity (they would be written as null and spoil the whole
-// file on the next launch), so those three are written as words.
-nlohmann::json encode_float(float f) {
-    if (std::isnan(f)) return "NaN";
-    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-    return f;
-}
-
-std::optional<float> decode_float(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<float>();
-    if (v == "NaN") return std::numeric_limits<float>::quiet_NaN();
-    if (v == "Infinity") return std::numeric_limits<float>::infinity();
-    if (v == "-Infinity") return -std::numeric_limits<float>::infinity();
-    return std::nullopt;
-}
-
-// Only integers that fit: a hand-edited 5000000000 must not wrap to another number.
-std::optional<int> decode_int(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    if (!v.is_number_integer()) return std::nullopt;
-    auto i = v.get<std::int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(i);
-}
 
 bool write_all(int fd, const std::string& data) {
     const char* p = data.data();
@@ -77,6 +28,29 @@ bool write_all(int fd, const std::string& data) {
     return true;
 }
 
+std::string temporary_prefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp"; }
+
+// A temporary name no other writer uses: two processes (or two stores) on one
+// folder must never write into the same temporary file.
+int open_temporary(const std::filesystem::path& file, std::filesystem::path& tmp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = file;
+        tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (auto& p : parts) out += (out.empty() ? "" : "; ") + p;
+    return out;
+}
+
+std::string entries(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -84,62 +58,78 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void PrefStore::load() {
+    OutsideFile in = read_outside_file(file_, kMaxFileBytes);
+    if (in.missing()) return;
+    DecodedPrefs decoded;
+    if (in.read())
+        decoded = decode_prefs(in.text);
+    else
+        decoded.problems.push_back(in.problem);
+    values_ = std::move(decoded.values);
+    if (decoded.clean()) return;
+
+    for (auto& [key, why] : decoded.dropped)
+        log().warning("Preferences: the entry \"" + key + "\" of " + file_.string() + " is dropped: " + why);
+    const auto aside = keep_aside();
+    auto problems = decoded.problems;
+    if (!decoded.dropped.empty()) problems.push_back(entries(decoded.dropped.size()) + " dropped");
+    log().error("Preferences file " + file_.string() + ": " + joined(problems) + "; kept aside as " + aside.string() +
+                ", " + entries(values_.size()) + " carried over" + (values_.empty() ? ", starting from defaults" : ""));
+    // What was carried over is the saved game from now on: written at once, so a
+    // kill before the next change cannot send the next launch back to the broken file.
+    persist();
+}
+
+// The original stays where it is until the carried-over store replaces it (a
+// hard link keeps it aside), so no moment leaves the folder without a saved game.
+// Never over an earlier copy kept aside: it may be the only trace of what was saved.
+std::filesystem::path PrefStore::keep_aside() const {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    try {
-        if (!in.good() && !in.eof()) throw std::runtime_error("unreadable");
-        auto j = nlohmann::json::parse(buf.str());
-        if (!j.is_object()) throw std::runtime_error("not an object");
-        for (auto& [k, v] : j.items()) {
-            if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry '" + k + "'");
-            std::optional<int> i;
-            std::optional<float> f;
-            if (v.contains("int") && (i = decode_int(v["int"])))
-                values_[k] = *i;
-            else if (v.contains("float") && (f = decode_float(v["float"])))
-                values_[k] = *f;
-            else if (v.contains("string") && v["string"].is_string())
-                values_[k] = v["string"].get<std::string>();
-            else
-                throw std::runtime_error("bad entry '" + k + "'");
-        }
-    } catch (const std::exception& e) {
-        values_.clear();
-        // Never over an earlier copy kept aside: it may be the only trace of what was saved.
-        auto aside = file_;
-        aside += ".corrupt";
-        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-            aside = file_;
-            aside += ".corrupt." + std::to_string(n);
-        }
-        std::filesystem::rename(file_, aside, ec);
-        log().error("Preferences file " + file_.string() + " could not be read (" + e.what() + "); kept aside as " +
-                    aside.string() + ", starting from defaults");
+    auto aside = file_;
+    aside += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+        aside = file_;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    if (::link(file_.c_str(), aside.c_str()) != 0) std::filesystem::rename(file_, aside, ec);
+    return aside;
+}
+
+void PrefStore::sweep_temporaries() const {
+    if (file_.empty()) return;
+    std::error_code ec;
+    const std::string prefix = temporary_prefix(file_);
+    for (auto it = std::filesystem::directory_iterator(file_.parent_path().empty() ? "." : file_.parent_path(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0) std::filesystem::remove(it->path(), ec);
     }
 }
 
 void PrefStore::persist() {
     if (file_.empty()) return;
-    std::string data = encode(values_).dump(1);
-    auto tmp = file_;
-    tmp += ".tmp";
+    const std::string data = encode_prefs(values_);
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && write_all(fd, data) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (ok) ok = ::rename(tmp.c_str(), file_.c_str()) == 0;
-    if (ok) {
-        int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
+    std::filesystem::path tmp;
+    std::string failure;
+    if (int fd = open_temporary(file_, tmp); fd < 0) {
+        failure = std::string("no temporary file: ") + std::strerror(errno);
+    } else {
+        if (!write_all(fd, data) || ::fsync(fd) != 0) failure = std::strerror(errno);
+        ::close(fd);
+        if (failure.empty() && ::rename(tmp.c_str(), file_.c_str()) != 0) failure = std::strerror(errno);
+        if (!failure.empty()) std::filesystem::remove(tmp, ec);
     }
-    if (!ok) log().error("Preferences could not be saved to " + file_.string() + ": " + std::strerror(errno));
+    if (!failure.empty()) {
+        log().error("Preferences could not be saved to " + file_.string() + ": " + failure);
+        return;
+    }
+    int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 bool PrefStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }

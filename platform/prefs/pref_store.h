@@ -1,20 +1,27 @@
 #pragma once
 // The key-value preference store: ints, floats and strings. Every write is
 // durable by itself (no explicit save): the whole store is written to a temporary
-// file in the same folder, flushed, renamed over the old one and the folder
-// flushed, so a kill at any moment loses no completed write. A corrupt or
-// unreadable file is kept aside with a clear log line and the store starts empty.
+// file of its own in the same folder, flushed, renamed over the old one and the
+// folder flushed, so a kill at any moment loses no completed write.
+//
+// The file is the player's saved game, so reading it never throws anything away:
+// a file that does not read cleanly (a bad entry, cut short, garbage, too large,
+// not a regular file) is kept aside untouched, every entry that did read is
+// carried over and written back at once, and each entry dropped gets a line.
+#include <cstddef>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "platform/prefs/pref_file.h"
 
 namespace plat {
 
 class PrefStore {
 public:
+    // A real preference file is a few kilobytes; past this it is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     // In memory only (nothing written) when `file` is empty.
     explicit PrefStore(std::filesystem::path file = {});
 
@@ -28,15 +35,19 @@ public:
     void remove(std::string_view key);
     void clear();
 
+    // Removes temporary files that killed writers left beside the file. Only for
+    // the owner of the data folder's lock: another writer's may be in flight.
+    void sweep_temporaries() const;
+
     const std::filesystem::path& file() const { return file_; }
     std::size_t size() const { return values_.size(); }
 
 private:
-    using Value = std::variant<int, float, std::string>;
     void load();
+    std::filesystem::path keep_aside() const;
     void persist();  // the durable write described above
     std::filesystem::path file_;
-    std::map<std::string, Value, std::less<>> values_;
+    PrefValues values_;
 };
 
 }  // namespace plat

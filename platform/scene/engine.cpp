@@ -48,10 +48,12 @@ void Routine::promise_type::unhandled_exception() {
 
 // ---------------------------------------------------------------- construction
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    log_.set_capture(config_.capture_log);
+    // Before anything else: a second instance must stop before it touches the folder.
+    if (!config_.data_dir.empty()) data_lock_ = std::make_unique<DataFolderLock>(config_.data_dir, log_);
     previous_current_ = g_current;
     g_current = this;
     set_current_process_log(&log_);
-    log_.set_capture(config_.capture_log);
     log_.set_frame_source([this] { return clock_.frame(); });
     clock_.configure(config_.fixed_dt, config_.max_dt);
 }
@@ -74,9 +76,12 @@ Engine::~Engine() {
 }
 
 PrefStore& Engine::prefs() {
-    if (!prefs_)
+    if (!prefs_) {
         prefs_ = std::make_unique<PrefStore>(config_.data_dir.empty() ? std::filesystem::path()
                                                                       : config_.data_dir / "prefs.json");
+        // Holding the folder's lock, leftovers of killed writers are nobody's.
+        if (data_lock_ && data_lock_->held()) prefs_->sweep_temporaries();
+    }
     return *prefs_;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/log.h"
 #include "platform/core/outside_world.h"
 #include "platform/core/signal.h"
+#include "platform/io/data_folder_lock.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/object.h"
 #include "platform/scene/service.h"
@@ -49,6 +50,8 @@ class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&)>;
 
+    // Takes the data folder's lock first: throws DataFolderInUse when another
+    // instance runs on the same data folder.
     explicit Engine(EngineConfig config = {});
     ~Engine();  // a killed process: no hooks run
     Engine(const Engine&) = delete;
@@ -207,6 +210,7 @@ private:
     void await_start(Component& c);  // enters an enabled, not yet started component for the first-frame pass
 
     EngineConfig config_;
+    std::unique_ptr<DataFolderLock> data_lock_;
     Log log_;
     Clock clock_;
     std::unique_ptr<PrefStore> prefs_;

@@ -1,8 +1,11 @@
 // The preference store keeps every completed write across a kill, ignores a torn
-// temporary file, keeps a corrupt file aside and keeps value types apart.
+// temporary file, keeps a broken file aside while carrying over every entry that
+// reads, refuses what is not a preference file, and keeps value types apart.
 #include "platform/prefs/pref_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include "platform/core/process.h"
 #include "platform/testing/harness.h"
+#include "tests/support/hostile_files.h"
 
 namespace {
 
@@ -76,7 +80,7 @@ TEST_F(PrefStoreTest, CorruptFileIsKeptAsideWithOneErrorAndTheStoreStartsFromDef
     EXPECT_NE(errors[0].find(".corrupt"), std::string::npos);
     // The unreadable bytes are kept, untouched, for whoever looks into it.
     EXPECT_EQ(read(fs::path(file_) += ".corrupt"), garbage);
-    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_EQ(plat::PrefStore(file_).size(), 0u);  // what was carried over (nothing) is the file now
 
     store.set_int("USER_CASH", 5);
     EXPECT_EQ(plat::PrefStore(file_).get_int("USER_CASH"), 5);
@@ -105,6 +109,119 @@ TEST_F(PrefStoreTest, FilesThatParseButHoldWrongEntriesCountAsCorrupt) {
         EXPECT_EQ(store.size(), 0u);
         EXPECT_EQ(log_.texts(plat::LogLevel::Error).size(), 1u);
     }
+}
+
+TEST_F(PrefStoreTest, OneBadEntryCostsOnlyItselfAndTheRestIsCarriedOver) {
+    const std::string saved = "{\"GAME_LEVEL_CAL\": {\"int\": 7}, \"USER_CASH\": {\"int\": 350}";
+    const std::pair<std::string, const char*> table[] = {
+        {saved + ", \"Tutorial\": {\"int\": \"yes\"}}", "Tutorial"},
+        {saved + ", \"GroomNo\": {\"int\": 4294967296}}", "GroomNo"},
+        {saved + ", \"SoundToggle\": 1}", "SoundToggle"},
+        {saved + ", \"both\": {\"int\": 1, \"float\": 2}}", "both"},
+        {saved + ", \"ratio\": {\"float\": 1e39}}", "ratio"},
+        {saved + ", \"deep\": {\"int\": " + std::string(100000, '[') + std::string(100000, ']') + "}}", "deep"},
+        {saved + ", \"twice\": {\"int\": 1, \"int\": 2}}", "twice"},
+        {saved + ", \"cut\": {\"int\": 4", "cut"},
+        {saved + "}\x01\x02 garbage", nullptr},
+        {saved + ", \"InstallSource\": {\"string\": \"st\xFFre\"}}", nullptr},
+    };
+    for (const auto& [text, dropped] : table) {
+        SCOPED_TRACE(text.substr(saved.size()).substr(0, 50));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        write(file_, text);
+        plat::PrefStore store(file_);
+        EXPECT_EQ(store.get_int("GAME_LEVEL_CAL"), 7);
+        EXPECT_EQ(store.get_int("USER_CASH"), 350);
+        if (dropped) {
+            EXPECT_FALSE(store.has_key(dropped));
+            auto warnings = log_.texts(plat::LogLevel::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(std::string("\"") + dropped + "\""), std::string::npos) << warnings[0];
+        }
+        auto errors = log_.texts(plat::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file_.string() + ": "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("carried over"), std::string::npos) << errors[0];
+        // The original is kept, byte for byte, and the carried-over entries are the file from now on.
+        EXPECT_EQ(read(fs::path(file_) += ".corrupt"), text);
+        log_.clear();
+        plat::PrefStore again(file_);
+        EXPECT_EQ(again.get_int("GAME_LEVEL_CAL"), 7);
+        EXPECT_EQ(again.get_int("USER_CASH"), 350);
+        EXPECT_TRUE(log_.lines().empty());
+    }
+}
+
+TEST_F(PrefStoreTest, WhatIsNotAPreferenceFileIsSetAsideAtOnceAndTheGameStartsAfresh) {
+    for (const auto& kind : testsupport::hostile_files(plat::PrefStore::kMaxFileBytes)) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        kind.make(file_);
+        const auto type = fs::symlink_status(file_).type();
+        plat::PrefStore store(file_);  // returns: nothing blocks on a FIFO or reads /dev/zero for ever
+        EXPECT_EQ(store.size(), 0u);
+        auto errors = log_.texts(plat::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file_.string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(kind.reason), std::string::npos) << errors[0];
+        // The thing itself is kept aside as it was; the game's own file replaces it.
+        EXPECT_EQ(fs::symlink_status(fs::path(file_) += ".corrupt").type(), type);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        store.set_int("GAME_LEVEL_CAL", 2);
+        EXPECT_EQ(plat::PrefStore(file_).get_int("GAME_LEVEL_CAL"), 2);
+    }
+}
+
+// Two writers on one file, as two instances without the folder lock would be:
+// each write goes through a temporary file of its own, so none fails or tears.
+TEST_F(PrefStoreTest, ConcurrentWritersNeverShareATemporaryFile) {
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            plat::Log log;
+            log.set_capture(true);
+            plat::set_current_process_log(&log);
+            plat::PrefStore store(file_);
+            for (int i = 0; i < 300; ++i) store.set_int("writer" + std::to_string(w), i);
+            _exit(log.texts(plat::LogLevel::Error).empty() ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int torn = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string text = read(file_);
+        if (!text.empty() && !plat::decode_prefs(text).clean()) ++torn;
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed to save";
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(plat::decode_prefs(read(file_)).clean());
+}
+
+TEST_F(PrefStoreTest, TheFolderOwnerSweepsTemporaryFilesLeftByKilledWriters) {
+    {
+        plat::PrefStore store(file_);
+        store.set_int("USER_CASH", 75);
+    }
+    for (const char* leftover : {"prefs.json.tmp", "prefs.json.tmp.4242.7"}) write(dir_ / leftover, "{\"USER_CASH\"");
+    write(dir_ / "other.tmp", "not ours");
+    plat::testing::HarnessOptions options;
+    options.data_dir = dir_;
+    plat::testing::Harness h([](plat::Engine& e) { e.register_scene(0, [](plat::Engine&) {}); }, options);
+    h.boot();
+    EXPECT_EQ(h.engine().prefs().get_int("USER_CASH"), 75);
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp.4242.7"));
+    EXPECT_TRUE(fs::exists(dir_ / "other.tmp"));
 }
 
 TEST_F(PrefStoreTest, EveryCompletedWriteIsOnDiskWithoutASave) {

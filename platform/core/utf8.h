@@ -1,0 +1,27 @@
+#pragma once
+// Texts that arrive from outside (files, SDK callbacks) are bytes, not promises:
+// they may be cut in the middle of a character, hold stray bytes, or be megabytes
+// long. These helpers make them safe to store, write as JSON and show in a log line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code
+// points above U+10FFFF), the same rule a JSON reader applies to its strings.
+bool is_valid_utf8(std::string_view text);
+
+// `text` with every byte that is not part of a well-formed character replaced by
+// U+FFFD; well-formed text comes back unchanged.
+std::string to_valid_utf8(std::string_view text);
+
+// At most `max_bytes` of `text`, cut at a character boundary, with " ... (N bytes)"
+// after it when something was cut, so a huge value never ends up whole in a log.
+std::string clip_text(std::string_view text, std::size_t max_bytes = 200);
+
+// For log lines about broken input: printable ASCII stays, every other byte is
+// shown as \xNN, and the result is clipped like clip_text.
+std::string printable(std::string_view text, std::size_t max_bytes = 200);
+
+}  // namespace plat

@@ -1,0 +1,202 @@
+#include "platform/io/json_reading.h"
+
+#include <optional>
+#include <set>
+
+#include "platform/core/utf8.h"
+
+namespace plat {
+namespace {
+
+using nlohmann::json;
+
+// The parser's own message without its "[json.exception.parse_error.101] " tag;
+// it quotes the bytes it stopped at, which may be anything.
+std::string parser_message(const char* what) {
+    std::string text = what;
+    if (auto at = text.find("] "); text.rfind("[json.exception", 0) == 0 && at != std::string::npos)
+        text = text.substr(at + 2);
+    return printable(text, 300);
+}
+
+std::string too_deep(int max_depth) {
+    return "nests objects and arrays deeper than " + std::to_string(max_depth) + " levels";
+}
+
+// Builds values from the parser's events with an explicit stack, so nothing
+// recurses with the input. In salvage mode the top-level object's entries are
+// collected one by one instead of being built into it.
+class Builder final : public json::json_sax_t {
+public:
+    Builder(JsonLimits limits, bool salvage) : limits_(limits), salvage_(salvage) {}
+
+    bool null() override { return put(json(nullptr)); }
+    bool boolean(bool v) override { return put(json(v)); }
+    bool number_integer(number_integer_t v) override { return put(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(json(v)); }
+    bool string(string_t& v) override { return put(json(std::move(v))); }
+    bool binary(binary_t&) override { return put(json(nullptr)); }  // never produced by JSON text
+    bool start_object(std::size_t) override { return open(json::object()); }
+    bool start_array(std::size_t) override { return open(json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override;
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        syntax_ = parser_message(e.what());
+        return false;
+    }
+
+    // Strict mode: the value, or why there is none.
+    json take_value() {
+        if (syntax_) throw JsonError("malformed JSON: " + *syntax_);
+        if (error_) throw JsonError(*error_);
+        return std::move(root_);
+    }
+    JsonEntries take_entries();
+
+private:
+    struct Frame {
+        json value;
+        std::set<std::string, std::less<>> keys;
+        std::string key;
+    };
+    bool in_entries() const { return salvage_ && stack_.size() == 1 && stack_[0].value.is_object(); }
+    bool open(json empty);
+    bool close();
+    bool put(json v);
+    bool refuse(std::string why) {
+        error_ = std::move(why);
+        return false;
+    }
+    void keep_entry(std::string key, json v);
+
+    JsonLimits limits_;
+    bool salvage_;
+    std::vector<Frame> stack_;
+    json root_;
+    std::optional<std::string> syntax_, error_;
+    // Salvage state.
+    JsonEntries out_;
+    bool entry_open_ = false;                 // a top-level key has been read, its value not yet
+    std::optional<std::string> entry_fault_;  // why the entry being read will be dropped
+    int skipping_ = 0;                        // depth inside a container too deep to build
+};
+
+bool Builder::open(json empty) {
+    if (skipping_) return ++skipping_, true;
+    if (static_cast<int>(stack_.size()) >= limits_.max_depth) {
+        if (!salvage_ || stack_.empty() || !entry_open_) return refuse("the text " + too_deep(limits_.max_depth));
+        // Only this entry is lost: its container is passed over and the rest still read.
+        entry_fault_ = too_deep(limits_.max_depth);
+        skipping_ = 1;
+        return true;
+    }
+    stack_.push_back({std::move(empty), {}, {}});
+    return true;
+}
+
+bool Builder::close() {
+    if (skipping_) {
+        if (--skipping_ == 0) return put(json(nullptr));  // a stand-in; the entry is dropped
+        return true;
+    }
+    json done = std::move(stack_.back().value);
+    stack_.pop_back();
+    return put(std::move(done));
+}
+
+bool Builder::key(string_t& k) {
+    if (skipping_) return true;
+    Frame& f = stack_.back();
+    if (!f.keys.insert(k).second) {
+        if (!salvage_) return refuse("malformed JSON: the field \"" + printable(k) + "\" appears twice in one object");
+        if (stack_.size() == 1)
+            out_.problems.push_back("the entry \"" + printable(k) + "\" appears twice; the later one is kept");
+        else if (!entry_fault_)
+            entry_fault_ = "its field \"" + printable(k) + "\" appears twice";
+    }
+    f.key = k;
+    if (in_entries()) entry_open_ = true;
+    return true;
+}
+
+bool Builder::put(json v) {
+    if (skipping_) return true;
+    if (stack_.empty()) {
+        root_ = std::move(v);
+        return true;
+    }
+    if (in_entries()) {
+        std::string key = std::move(stack_[0].key);
+        entry_open_ = false;
+        if (entry_fault_) {
+            out_.dropped.emplace_back(std::move(key), std::move(*entry_fault_));
+            entry_fault_.reset();
+        } else {
+            keep_entry(std::move(key), std::move(v));
+        }
+        return true;
+    }
+    Frame& f = stack_.back();
+    if (f.value.is_array())
+        f.value.push_back(std::move(v));
+    else
+        f.value[f.key] = std::move(v);
+    return true;
+}
+
+void Builder::keep_entry(std::string key, json v) {
+    for (auto it = out_.entries.begin(); it != out_.entries.end(); ++it)
+        if (it->first == key) {
+            out_.entries.erase(it);
+            break;
+        }
+    out_.entries.emplace_back(std::move(key), std::move(v));
+}
+
+JsonEntries Builder::take_entries() {
+    if (syntax_ || error_) {
+        if (entry_open_ && !stack_.empty())
+            out_.dropped.emplace_back(stack_[0].key, "it is cut short by the malformed text");
+        out_.problems.push_back((syntax_ ? "malformed JSON: " + *syntax_ : *error_) +
+                                (out_.entries.empty() ? "" : "; the entries before it are kept"));
+    } else if (!root_.is_object()) {
+        out_.problems.push_back(std::string("holds ") + json_kind(root_) + ", not a JSON object");
+    }
+    return std::move(out_);
+}
+
+}  // namespace
+
+json parse_json_strictly(std::string_view text, JsonLimits limits) {
+    Builder b(limits, false);
+    json::sax_parse(text, &b);
+    return b.take_value();
+}
+
+JsonEntries read_json_entries(std::string_view text, JsonLimits limits) {
+    const bool valid = is_valid_utf8(text);
+    const std::string repaired = valid ? std::string() : to_valid_utf8(text);
+    Builder b(limits, true);
+    json::sax_parse(valid ? text : std::string_view(repaired), &b);
+    JsonEntries out = b.take_entries();
+    if (!valid) out.problems.insert(out.problems.begin(), "holds bytes that are not valid UTF-8 (read as U+FFFD)");
+    return out;
+}
+
+const char* json_kind(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::object: return "an object";
+        case json::value_t::array: return "an array";
+        case json::value_t::string: return "a string";
+        case json::value_t::boolean: return "a boolean";
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned:
+        case json::value_t::number_float: return "a number";
+        default: return "an unsupported value";
+    }
+}
+
+}  // namespace plat

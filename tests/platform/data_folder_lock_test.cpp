@@ -1,0 +1,74 @@
+// One game per data folder: a second instance stops at once with a message that
+// names the folder; the lock goes with the process that held it, however it ended.
+#include "platform/io/data_folder_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/testing/harness.h"
+#include "tests/support/hostile_files.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+plat::testing::HarnessOptions in_folder(const std::filesystem::path& dir) {
+    plat::testing::HarnessOptions o;
+    o.data_dir = dir;
+    return o;
+}
+
+TEST(DataFolderLock, ASecondInstanceStopsAtOnceAndTheFolderIsFreeOnceTheFirstEnds) {
+    testsupport::TempDir dir;
+    auto first =
+        std::make_unique<plat::testing::Harness>(testsupport::scene_of([](plat::Engine&) {}), in_folder(dir.path()));
+    first->boot();
+    first->engine().prefs().set_int("USER_CASH", 40);
+    try {
+        plat::testing::Harness second(testsupport::scene_of([](plat::Engine&) {}), in_folder(dir.path()));
+        ADD_FAILURE() << "the second instance started";
+    } catch (const plat::DataFolderInUse& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(dir.path().string()), std::string::npos) << what;
+        EXPECT_NE(what.find("in use by another instance"), std::string::npos) << what;
+        EXPECT_NE(what.find("process " + std::to_string(getpid())), std::string::npos) << what;
+    }
+    EXPECT_EQ(first->engine().prefs().get_int("USER_CASH"), 40);  // the first one is untouched
+    first->relaunch(plat::testing::Exit::Kill);                   // a relaunch takes the lock again
+    first.reset();
+    plat::testing::Harness later(testsupport::scene_of([](plat::Engine&) {}), in_folder(dir.path()));
+    later.boot();
+    EXPECT_EQ(later.engine().prefs().get_int("USER_CASH"), 40);
+}
+
+TEST(DataFolderLock, AKilledInstanceLeavesItsFolderFree) {
+    testsupport::TempDir dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        plat::EngineConfig cfg;
+        cfg.data_dir = dir.path();
+        plat::Engine engine(cfg);
+        engine.prefs().set_int("GAME_LEVEL_CAL", 5);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        for (;;) pause();  // until killed
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    plat::EngineConfig cfg;
+    cfg.data_dir = dir.path();
+    EXPECT_THROW(plat::Engine{cfg}, plat::DataFolderInUse);
+    kill(holder, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    plat::Engine engine(cfg);
+    EXPECT_EQ(engine.prefs().get_int("GAME_LEVEL_CAL"), 5);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+}  // namespace

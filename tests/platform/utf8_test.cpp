@@ -1,0 +1,34 @@
+// Bytes from outside become text that is safe to store, write as JSON and log.
+#include "platform/core/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Utf8, MalformedSequencesAreFoundAndReplacedByteByByte) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::pair<std::string, std::string> table[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x89", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x89"},
+        {"\xFF", r},
+        {"cut \xE2\x82", "cut " + r + r},
+        {"\xC0\xAF", r + r},                  // an overlong "/"
+        {"\xED\xA0\x80", r + r + r},          // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
+    };
+    for (const auto& [in, out] : table) {
+        SCOPED_TRACE(plat::printable(in));
+        EXPECT_EQ(plat::is_valid_utf8(in), in == out);
+        EXPECT_EQ(plat::to_valid_utf8(in), out);
+    }
+}
+
+TEST(Utf8, LongTextsAreClippedAtACharacterBoundaryAndSaySo) {
+    EXPECT_EQ(plat::clip_text("short", 10), "short");
+    const std::string euros = "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC";  // three 3-byte characters
+    EXPECT_EQ(plat::clip_text(euros, 7), "\xE2\x82\xAC\xE2\x82\xAC ... (9 bytes)");
+    EXPECT_EQ(plat::printable("a\nb\xFF", 100), "a\\x0Ab\\xFF");
+    EXPECT_EQ(plat::printable(std::string(1000, 'x'), 10), std::string(10, 'x') + " ... (1000 bytes)");
+}
+
+}  // namespace
