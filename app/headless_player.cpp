@@ -15,13 +15,12 @@ namespace {
 
 // One line per level the game builds, so a headless run shows where it is.
 void announce_levels(plat::Engine& engine) {
-    using KZ::Hypercasual::LevelGenerator::EnumName;
     using KZ::Hypercasual::LevelGenerator::LevelManagement;
     auto manager = LevelManagement::Instance();
     if (!manager) return;
     manager->OnLevelUpdated.add([&engine](const KZ::Hypercasual::LevelGenerator::Level& level) {
         engine.log().info("Level " + std::to_string(LevelManagement::StageId()) + ": \"" + level.LevelName + "\" (" +
-                          EnumName(level.levelType) + ")");
+                          plat::name_of(level.levelType) + ")");
     });
 }
 

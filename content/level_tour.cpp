@@ -41,7 +41,7 @@ std::vector<LevelTourStop> run_level_tour(const std::filesystem::path& asset_roo
         stop.counter = counter;
         if (auto lm = LG::LevelManagement::Instance(); lm && lm->levelCurrent) {
             stop.levelName = lm->levelCurrent->LevelName;
-            stop.levelType = LG::EnumName(lm->levelCurrent->levelType);
+            stop.levelType = plat::name_of(lm->levelCurrent->levelType);
             if (plat::Object* main = lm->levelMain.get()) {
                 for (const plat::Object* root : main->children()) {
                     stop.roots[root->name()] = root->child_count();

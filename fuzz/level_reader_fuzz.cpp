@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto level = ReadLevel(text, "fuzz.asset");
         // Touch what was read so a bad value cannot hide.
-        for (const auto& o : level->obstacles) (void)EnumName(o.name);
+        for (const auto& o : level->obstacles) (void)plat::name_of(o.name);
     } catch (const plat::AssetError&) {}
     try {
         auto info = ReadPrefabsInfo(text, "fuzz.asset");

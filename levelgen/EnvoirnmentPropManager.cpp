@@ -64,7 +64,8 @@ void EnvoirnmentPropManager::StartRugRollOut(ObstacleName gate) {
     // An entry authored in the scene may list no rug at all: report it instead of
     // reading past the end of the list.
     if (entry->envoirnmentHandlers.empty())
-        throw std::runtime_error("EnvoirnmentPropManager: the " + EnumName(gate) + " entry lists no rug to roll out");
+        throw std::runtime_error("EnvoirnmentPropManager: the " + plat::name_of(gate) +
+                                 " entry lists no rug to roll out");
     auto& first = entry->envoirnmentHandlers.front()->object();
     auto& last = entry->envoirnmentHandlers.back()->object();
     startPos = first.position();

@@ -126,10 +126,10 @@ public:
 
     template <class E>
     E member(const json& j, const std::string& path) const {
-        const std::string type(EnumInfo<E>::type_name);
+        const std::string type(plat::enum_type_name<E>());
         if (!j.is_string()) fail(path, "expected a " + type + " member name, found " + kind_of(j));
         const auto& name = j.get_ref<const std::string&>();
-        auto value = EnumFromName<E>(name);
+        auto value = plat::parse_enum<E>(name);
         if (!value) fail(path, "unknown " + type + " \"" + name + "\"");
         return *value;
     }

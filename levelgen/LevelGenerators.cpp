@@ -70,7 +70,7 @@ plat::Routine LevelManagement::Place(std::vector<Rec> records, const std::vector
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Rec& rec = records[i];
         const auto value = RecordValue(rec);
-        const std::string key(EnumName(value));
+        const std::string key(plat::name_of(value));
         const plat::Quat rotation = options.unrotated ? plat::Quat::identity() : plat::Quat::euler(rec.eularAngle);
         plat::Object* placed = nullptr;
         bool fromCache = false;

@@ -148,17 +148,17 @@ plat::Routine LevelManagement::LoadSecondLevel() {
         wanted.push_back({std::string(key), ref});
     };
     for (const auto& r : next->collectable)
-        consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
+        consider(plat::name_of(r.type), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(catalogue->collectableDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->obstacles)
-        consider(EnumName(r.name), [&]() -> const plat::TemplateRef* {
+        consider(plat::name_of(r.name), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(catalogue->obstaclesDatas, r.name);
             return e ? &e->assetPrefab : nullptr;
         }());
     for (const auto& r : next->interactions)
-        consider(EnumName(r.type), [&]() -> const plat::TemplateRef* {
+        consider(plat::name_of(r.type), [&]() -> const plat::TemplateRef* {
             auto* e = FindCatalogueEntry(catalogue->interactionsDatas, r.type);
             return e ? &e->assetPrefab : nullptr;
         }());

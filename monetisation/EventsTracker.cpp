@@ -26,15 +26,15 @@ plat::sdk::EventAnalytics& second_backend() { return plat::sdk::event_analytics(
 
 template <class E>
 std::string Name(E v) {
-    return EnumName(v);
+    return plat::name_of(v);
 }
 template <class E>
 std::string Lower(E v) {
-    return VD_Extensions::FirstLetterSmall(EnumName(v));
+    return VD_Extensions::FirstLetterSmall(plat::name_of(v));
 }
 template <class E>
 std::string Upper(E v) {
-    return VD_Extensions::FirstLetterCapital(EnumName(v));
+    return VD_Extensions::FirstLetterCapital(plat::name_of(v));
 }
 
 // The first back end takes numbers and texts as they are; anything else as text.
@@ -75,15 +75,6 @@ std::vector<plat::sdk::Parameter> ToParameters(const EventDictionary& d) {
 
 }  // namespace
 
-const char* SDKTypeName(EventsTracker::SDKType t) {
-    switch (t) {
-        case EventsTracker::SDKType::None: return "None";
-        case EventsTracker::SDKType::ByteBrew: return "ByteBrew";
-        case EventsTracker::SDKType::GoogleAnalytics: return "GoogleAnalytics";
-    }
-    return "?";
-}
-
 // ---------------------------------------------------------------- set-up
 void EventsTracker::SetSettings(SDKType eventsSdkType, bool editor, bool device, bool toast) {
     sdkType = eventsSdkType;
@@ -117,8 +108,8 @@ void EventsTracker::on_create() {
     _sessionCount = prefs.get_int(kSessionCount, 0) + 1;
     _totalPlayTime = prefs.get_int(kTotalPlayTime, 0);
     _userTransactionCountSoFar = prefs.get_int(kTransactionCount, 0);
-    _adCountsPerType.assign(EnumMembers<AdType>::list.size(), 0);
-    _purchasableOfferShownCounts.assign(EnumMembers<PurchasableGameItemType>::list.size(), 0);
+    _adCountsPerType.assign(plat::enum_values<AdType>().size(), 0);
+    _purchasableOfferShownCounts.assign(plat::enum_values<PurchasableGameItemType>().size(), 0);
 }
 
 void EventsTracker::on_first_frame() {
@@ -429,17 +420,17 @@ void EventsTracker::DebugLogError(const std::string& error) {
 }
 
 void EventsTracker::DebugLogEvent(SDKType sdk, const std::string& eventName) {
-    Emit(plat::LogLevel::Info, std::string("EventsTracker: EventLogged(") + SDKTypeName(sdk) + "):" + eventName);
+    Emit(plat::LogLevel::Info, std::string("EventsTracker: EventLogged(") + plat::name_of(sdk) + "):" + eventName);
 }
 
 void EventsTracker::DebugLogEvent(SDKType sdk, const std::string& eventName, const EventDictionary& parameters) {
-    Emit(plat::LogLevel::Info, std::string("EventsTracker: EventLogged(") + SDKTypeName(sdk) + "):" + eventName +
+    Emit(plat::LogLevel::Info, std::string("EventsTracker: EventLogged(") + plat::name_of(sdk) + "):" + eventName +
                                    " with properties: " + VD_Extensions::DictionaryToString(parameters));
 }
 
 void EventsTracker::DebugLogUserProperty(SDKType sdk, const std::string& key, const std::string& value) {
     Emit(plat::LogLevel::Info,
-         std::string("EventsTracker: SettingUserProperty(") + SDKTypeName(sdk) + "): " + key + ", " + value);
+         std::string("EventsTracker: SettingUserProperty(") + plat::name_of(sdk) + "): " + key + ", " + value);
 }
 
 }  // namespace VeldrinMonetization::EventsTracking

@@ -32,6 +32,7 @@ struct StoreProduct {
 class EventsTracker : public plat::Component {
 public:
     enum class SDKType { None = 0, ByteBrew = 1, GoogleAnalytics = 2 };
+    PLAT_ENUM_NAMES_IN_CLASS(SDKType, None, ByteBrew, GoogleAnalytics)
 
     static plat::Ref<EventsTracker> Instance() { return s_Instance.get(); }
 
@@ -128,7 +129,6 @@ private:
     bool _live = false;  // the registered instance (a duplicate saves nothing)
 };
 
-const char* SDKTypeName(EventsTracker::SDKType t);
 constexpr bool HasFlag(EventsTracker::SDKType set, EventsTracker::SDKType bit) {
     return (static_cast<int>(set) & static_cast<int>(bit)) != 0;
 }

@@ -39,7 +39,7 @@ void Send(const Report& r) {
     if (HasFlag(targets, PaidEventsSDKs::Firebase) && FirebaseManager::hasInitialized.get()) {
         std::vector<plat::sdk::Parameter> p{
             {"ad_platform", r.platform}, {"ad_source", r.source},
-            {"ad_unit_name", r.adUnit},  {"ad_format", r.formatPrefix + EnumName(r.type)},
+            {"ad_unit_name", r.adUnit},  {"ad_format", r.formatPrefix + plat::name_of(r.type)},
             {"value", r.revenue},        {"currency", r.currency}};
         plat::sdk::event_analytics(engine).log_event(
             VD_Extensions::IOSPlatform ? "paid_ad_impression" : "ad_impression", p);
@@ -49,7 +49,7 @@ void Send(const Report& r) {
         record.set_revenue(r.revenue, "USD");
         if (r.mediation) {
             record.revenue_network = r.servingNetwork;
-            record.revenue_unit = EnumName(r.type) + "_" + r.adUnit;
+            record.revenue_unit = plat::name_of(r.type) + "_" + r.adUnit;
         }
         plat::sdk::attribution(engine).track_ad_revenue(record);
     }

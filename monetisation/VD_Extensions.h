@@ -47,12 +47,7 @@ public:
     // Position of `value` among its enum's declared members; -1 when undeclared.
     template <class E>
     static int EnumIndex(E value) {
-        int i = 0;
-        for (auto& [v, name] : EnumMembers<E>::list) {
-            if (v == value) return i;
-            ++i;
-        }
-        return -1;
+        return plat::index_of(value);
     }
 };
 

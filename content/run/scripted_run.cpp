@@ -111,7 +111,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             out << "  z " << Fixed(z) << ": cash picked up (" << report.cashPickups << " so far)\n";
             return;
         }
-        DatingRunReport::Gate g{std::string(LG::EnumName(o->obstacleName)), z, health, stats.healthDefaultValue};
+        DatingRunReport::Gate g{std::string(plat::name_of(o->obstacleName)), z, health, stats.healthDefaultValue};
         out << "  z " << Fixed(g.z) << ": " << g.name;
         if (o->isAdBased) out << " (asks for a rewarded ad)";
         out << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";

@@ -1,8 +1,9 @@
 #pragma once
 // Name tables for the game's enums: the member name of a value (what logs, cache
-// keys and analytics parameters carry), a value from its name, and a value's
-// position among the members. Declare the table right after the enum, in the
-// same namespace, listing every member in declaration order:
+// keys, level data and analytics parameters carry), a value from its name, a
+// value's position among the members and the enum's own name. Declare the table
+// right after the enum, in the same namespace, listing every member in
+// declaration order:
 //
 //   enum class SoundType { BadDress, BadPick, ... };
 //   PLAT_ENUM_NAMES(SoundType, BadDress, BadPick, ...)
@@ -22,7 +23,8 @@ template <class E>
 class EnumTable {
 public:
     // `names` is the member list as written in the declaration: "A, B, C".
-    EnumTable(std::initializer_list<E> values, std::string_view names) : values_(values) {
+    EnumTable(std::string_view type_name, std::initializer_list<E> values, std::string_view names)
+        : type_name_(type_name), values_(values) {
         while (!names.empty()) {
             auto comma = names.find(',');
             std::string_view n = names.substr(0, comma);
@@ -34,10 +36,12 @@ public:
         }
         if (names_.size() != values_.size()) throw std::logic_error("enum name table: names and values differ");
     }
+    std::string_view type_name() const { return type_name_; }
     const std::vector<E>& values() const { return values_; }
     const std::vector<std::string>& names() const { return names_; }
 
 private:
+    std::string_view type_name_;
     std::vector<E> values_;
     std::vector<std::string> names_;
 };
@@ -69,18 +73,25 @@ int index_of(E value) {
     return -1;
 }
 
+// Every member, in declaration order.
 template <class E>
 const std::vector<E>& enum_values() {
     return enum_table(E{}).values();
 }
 
+// The enum's own name as declared ("SoundType"), for messages.
+template <class E>
+std::string_view enum_type_name() {
+    return enum_table(E{}).type_name();
+}
+
 }  // namespace plat
 
-#define PLAT_ENUM_NAMES_BODY_(Enum, ...)                                         \
-    {                                                                            \
-        using enum Enum;                                                         \
-        static const ::plat::EnumTable<Enum> table({__VA_ARGS__}, #__VA_ARGS__); \
-        return table;                                                            \
+#define PLAT_ENUM_NAMES_BODY_(Enum, ...)                                                \
+    {                                                                                   \
+        using enum Enum;                                                                \
+        static const ::plat::EnumTable<Enum> table(#Enum, {__VA_ARGS__}, #__VA_ARGS__); \
+        return table;                                                                   \
     }
 
 #define PLAT_ENUM_NAMES(Enum, ...) \

@@ -45,7 +45,7 @@ TEST_F(Templates, EveryCatalogueEntryHasARegisteredTemplate) {
 TEST_F(Templates, EveryObstacleHasItsHandlerOnATaggedRootAndATriggerChild) {
     for (const auto& row : content::obstacle_rows()) {
         SCOPED_TRACE(std::string(row.member));
-        EXPECT_EQ(LG::EnumName(row.name), row.member);
+        EXPECT_EQ(plat::name_of(row.name), row.member);
         Object& o = make("Assets/_Data/Templates/Obstacles/" + std::string(row.member));
         auto* handler = o.get<ObstacleHandler>();
         ASSERT_NE(handler, nullptr);

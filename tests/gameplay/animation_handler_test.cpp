@@ -43,7 +43,7 @@ Model AH::*const kAllModels[] = {&AH::datingWomen, &AH::honeymoonWomen, &AH::pre
 
 TEST(AnimationHandlerModels, EachStageShowsItsMotherAndChildOnlyAndStartsThemRunning) {
     for (const auto& s : kStages) {
-        SCOPED_TRACE(LG::EnumName(s.type));
+        SCOPED_TRACE(plat::name_of(s.type));
         StageRun run(s.type);
         AH& a = run.anim();
         EXPECT_EQ(AH::momTypes.get(), s.mom);
@@ -116,7 +116,7 @@ TEST(AnimationHandlerWalk, BlendRunsOverTheTimerOnBothAndSnapsTheFrameAfter) {
 
 TEST(AnimationHandlerWalk, ADropPlaysTheParticleFromTheMaternityStageOnOnly) {
     for (const auto& s : kStages) {
-        SCOPED_TRACE(LG::EnumName(s.type));
+        SCOPED_TRACE(plat::name_of(s.type));
         StageRun run(s.type);
         AH& a = run.anim();
         run.stats().Walk(1, true);
@@ -343,7 +343,7 @@ TEST(AnimationHandlerEnding, BandPosesOnMotherAndChildPerStage) {
                           {LevelType::EarlyTeen, 66, 2},
                           {LevelType::Adult, 100, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(LG::EnumName(c.type));
+        SCOPED_TRACE(plat::name_of(c.type));
         StageRun run(c.type, c.health);
         run.runner().finalEndAnimation();
         AH& a = run.anim();
@@ -369,7 +369,7 @@ TEST(AnimationHandlerEnding, AdultCareerIsZeroForTheInfluencerOnly) {
     using Cat = LG::ObstacleCategory;
     for (auto [career, expected] :
          {std::pair{Cat::None, 1.0f}, std::pair{Cat::ScientistCareer, 1.0f}, std::pair{Cat::InfluencerCareer, 0.0f}}) {
-        SCOPED_TRACE(LG::EnumName(career));
+        SCOPED_TRACE(plat::name_of(career));
         StageRun run(LevelType::Adult);
         LG::EnvoirnmentPropManager::Instance()->careerSelected = career;
         run.runner().finalEndAnimation();

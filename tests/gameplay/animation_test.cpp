@@ -29,7 +29,7 @@ TEST_F(AnimationTest, EachStageShowsItsMotherAndChild) {
     };
     for (const Case& c : cases) {
         Boot(c.type);
-        const std::string stage = LG::EnumName(c.type);
+        const std::string stage = plat::name_of(c.type);
         A& anim = Anim();
         EXPECT_EQ(A::momTypes.get(), c.mom) << stage;
         EXPECT_EQ(anim.animator, anim.*c.mother) << stage;
@@ -63,7 +63,7 @@ TEST_F(AnimationTest, AWalkChangeBlendsAndADropShowsTheParticleFromMaternityOn) 
         EXPECT_FALSE(anim.switchSpeed);
         anim.SetWalk(0, false);
         EXPECT_TRUE(anim.switchSpeed);
-        EXPECT_EQ(drop.play_count(), before + (type == LevelType::Wedding ? 0 : 1)) << LG::EnumName(type);
+        EXPECT_EQ(drop.play_count(), before + (type == LevelType::Wedding ? 0 : 1)) << plat::name_of(type);
         h.advance_game(0.2);  // half of the 0.4 s blend
         float mid = anim.animator->get_float(A::Movement);
         EXPECT_GT(mid, 0.2f);

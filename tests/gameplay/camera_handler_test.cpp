@@ -119,7 +119,7 @@ TEST(CameraHandlerEnding, EachStageShowsItsEndingCameraOnceWithItsBlend) {
         {LevelType::EarlyTeen, "EndingCamera", true},         {LevelType::Adult, nullptr, true},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(LG::EnumName(k.type));
+        SCOPED_TRACE(plat::name_of(k.type));
         StageRun run(k.type);
         CameraHandler& c = run.cams();
         const Vec3 weddingPivot = run.runner().level02EndingZoomInPivot->local_position();

@@ -110,7 +110,7 @@ TEST_F(CameraTest, EachStageShowsItsEndingCameraOnceAndOnlyThreeChangeTheBlend) 
             case LevelType::EarlyTeen: shown = Level07Ending::Instance()->EndingCamera.get(); break;
             default: shown = Level08Ending::Instance()->influencerCamera.get(); break;
         }
-        const std::string stage = LG::EnumName(type);
+        const std::string stage = plat::name_of(type);
         ASSERT_NE(shown, nullptr) << stage;
         EXPECT_TRUE(shown->active_self()) << stage;
         EXPECT_TRUE(c.playerCam->object().active_self()) << stage << ": the run camera stays shown";

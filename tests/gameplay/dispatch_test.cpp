@@ -71,8 +71,8 @@ TEST_F(DispatchTest, EachKindOfGateGoesToItsChannelInItsOrder) {
         events.clear();
         auto& o = MakeObstacle(r.name, r.category, r.value);
         Touch(o);
-        EXPECT_EQ(events, r.events) << LG::EnumName(r.name);
-        EXPECT_EQ(!o.object().active_self(), r.hidden) << LG::EnumName(r.name);
+        EXPECT_EQ(events, r.events) << plat::name_of(r.name);
+        EXPECT_EQ(!o.object().active_self(), r.hidden) << plat::name_of(r.name);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(DispatchTest, OneTimeObstaclesCountOnceEvenForTheSecondCollider) {
         auto& o = MakeObstacle(name, C::None, -10);
         Touch(o);
         Touch(*o.object().find("Trigger"), &BodyCollider());
-        EXPECT_EQ(events, (std::vector<std::string>{"health:-10"})) << LG::EnumName(name);
+        EXPECT_EQ(events, (std::vector<std::string>{"health:-10"})) << plat::name_of(name);
         EXPECT_TRUE(o.object().active_self()) << "the obstacle stays";
     }
 }
@@ -210,13 +210,13 @@ TEST_F(AdGateTest, AnEarnedRewardGivesEachAdGateItsEffectOnce) {
         auto& gate = MakeObstacle(c.name, c.category, 10);
         gate.isAdBased = true;
         Touch(gate);
-        EXPECT_EQ(net.rewardedShows, 1) << LG::EnumName(c.name);
-        EXPECT_EQ(Ads().lastRewardedCallLocation, c.location) << LG::EnumName(c.name);
+        EXPECT_EQ(net.rewardedShows, 1) << plat::name_of(c.name);
+        EXPECT_EQ(Ads().lastRewardedCallLocation, c.location) << plat::name_of(c.name);
         EXPECT_TRUE(events.empty()) << "nothing before the ad reports back";
         ScriptedAdNetwork::Earned();
         ScriptedAdNetwork::Closed();  // the close after the reward changes nothing more
-        EXPECT_EQ(events, c.events) << LG::EnumName(c.name);
-        EXPECT_EQ(!gate.object().active_self(), c.hidden) << LG::EnumName(c.name);
+        EXPECT_EQ(events, c.events) << plat::name_of(c.name);
+        EXPECT_EQ(!gate.object().active_self(), c.hidden) << plat::name_of(c.name);
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
         ASSERT_NE(FinishLine(), nullptr);
         Touch(*FinishLine());
         EXPECT_EQ(DataConstants::LevelCalculation(), counter + (c.banks ? 1 : 0))
-            << LG::EnumName(c.type) << " " << c.health;
+            << plat::name_of(c.type) << " " << c.health;
         EXPECT_EQ(DataConstants::UserCash(), cash + (c.banks ? 15 : 0));
         EXPECT_TRUE(Detection().finishHandled());
         EXPECT_TRUE(MovementController::stopLeftMovement.get()) << "the ending walk takes over";

@@ -109,7 +109,7 @@ protected:
 
     // A gate of our own: a root tagged "Obstacle" with its handler and a trigger child.
     ObstacleHandler& MakeObstacle(ObstacleName name, ObstacleCategory category, float value) {
-        Object& root = h.engine().create_object(std::string(LG::EnumName(name)));
+        Object& root = h.engine().create_object(std::string(plat::name_of(name)));
         root.set_tag("Obstacle");
         auto& o = root.add<ObstacleHandler>();
         o.obstacleName = name;
@@ -164,7 +164,7 @@ protected:
         };
         for (auto [label, channel] : channels) {
             std::string l = label;
-            (d.*channel).add([this, l](ObstacleName n) { events.push_back(l + ":" + std::string(LG::EnumName(n))); });
+            (d.*channel).add([this, l](ObstacleName n) { events.push_back(l + ":" + std::string(plat::name_of(n))); });
         }
         Stats().spinWalk.add([this](int v) { events.push_back("spin:" + std::to_string(v)); });
         d.statChange.add([this](float v, bool) { events.push_back("health:" + Text(v)); });

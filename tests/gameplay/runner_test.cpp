@@ -72,10 +72,10 @@ TEST_F(RunnerTest, EachStageEndsInItsPanelByHealth) {
         Boot(c.type);
         int endEvents = 0;
         Runner().finalEndAnimation.add([&] { ++endEvents; });
-        ASSERT_TRUE(RunIntoEnding(c.health)) << LG::EnumName(c.type);
-        EXPECT_EQ(Opened(), c.panel) << LG::EnumName(c.type) << " at " << c.health;
+        ASSERT_TRUE(RunIntoEnding(c.health)) << plat::name_of(c.type);
+        EXPECT_EQ(Opened(), c.panel) << plat::name_of(c.type) << " at " << c.health;
         h.advance_game(1.5);
-        EXPECT_EQ(endEvents, c.type == LevelType::Maternity ? 0 : 1) << LG::EnumName(c.type) << ": one end event";
+        EXPECT_EQ(endEvents, c.type == LevelType::Maternity ? 0 : 1) << plat::name_of(c.type) << ": one end event";
     }
 }
 

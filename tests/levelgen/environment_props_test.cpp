@@ -32,7 +32,7 @@ TEST_F(Env, WeatherNightAndWindSetsFollowTheirGates) {
     };
     auto& pm = g.pm();
     for (const auto& s : steps) {
-        SCOPED_TRACE(LG::EnumName(s.gate));
+        SCOPED_TRACE(plat::name_of(s.gate));
         gate(s.gate);
         EXPECT_EQ(pm.sunny->active_self(), s.sunny);
         EXPECT_EQ(pm.rainy->active_self(), s.rainy);
@@ -103,7 +103,7 @@ TEST_F(Env, EachPropKindRevealsOverItsOwnTimeWithoutTheStagger) {
         now = at;
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];
-            SCOPED_TRACE(LG::EnumName(c.kind) + " at " + std::to_string(at) + " s");
+            SCOPED_TRACE(plat::name_of(c.kind) + " at " + std::to_string(at) + " s");
             const float x = placed[i]->local_scale().x;
             if (c.seconds < 0) {
                 EXPECT_EQ(x, 0.0f);
@@ -150,7 +150,7 @@ TEST_F(Env, CareerGateReSignsTheCareerObstaclesInListOrder) {
     g.extraInstall = [](plat::Assets& a) {
         for (auto [n, career] : {std::pair{ObstacleName::Microscope, LG::ObstacleCategory::ScientistCareer},
                                  std::pair{ObstacleName::Iphone, LG::ObstacleCategory::InfluencerCareer}})
-            a.register_template(obstacle_address(n), {std::string(LG::EnumName(n)), [career](Engine& e) -> Object& {
+            a.register_template(obstacle_address(n), {std::string(plat::name_of(n)), [career](Engine& e) -> Object& {
                                                           Object& o = e.create_object("career item");
                                                           auto& h = o.add<ObstacleHandler>();
                                                           h.isCareerBased = true;
@@ -227,7 +227,7 @@ TEST_F(Env, LastFlowerDecorSetsTheWeddingStageLookOnlyOnWeddingLevels) {
     };
     for (const Case& c : cases) {
         const auto type = c.type;
-        SCOPED_TRACE(LG::EnumName(type) + " " + LG::EnumName(c.kind));
+        SCOPED_TRACE(plat::name_of(type) + " " + plat::name_of(c.kind));
         LevelGame local;
         plat::Animator* stage = nullptr;
         local.extraScene = [&](Engine& e) {

@@ -55,7 +55,7 @@ TEST(Generators, UncachedTemplatesFromTheSeventhRecordOnArePlacedAsynchronously)
     EXPECT_EQ(g.assets().requested(AssetRequest::Kind::Instantiate), expected);
     // In list order, records of later indices included.
     auto placed = children(g.root_named("--- Obstacles ---"));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(placed[i]->name(), LG::EnumName(static_cast<ObstacleName>(33 + i)));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(placed[i]->name(), plat::name_of(static_cast<ObstacleName>(33 + i)));
     // A replay finds all ten cached and places them at once.
     g.h->advance_game(2);
     g.reload();

@@ -34,8 +34,8 @@ using plat::Engine;
 using plat::Object;
 using plat::Vec3;
 
-inline std::string obstacle_address(ObstacleName n) { return "T/Obstacles/" + std::string(LG::EnumName(n)); }
-inline std::string prop_address(EnviornmentTypes n) { return "T/Props/" + std::string(LG::EnumName(n)); }
+inline std::string obstacle_address(ObstacleName n) { return "T/Obstacles/" + std::string(plat::name_of(n)); }
+inline std::string prop_address(EnviornmentTypes n) { return "T/Props/" + std::string(plat::name_of(n)); }
 inline const std::string kTrackAddress = "T/Tracks/DoubleBlock";
 
 inline LG::ObstacleData obstacle(ObstacleName n, float z, float value = 0, Vec3 scale = {}) {
@@ -137,9 +137,9 @@ struct LevelGame {
                                  {"DoubleBlock", [](Engine& e) -> Object& { return e.create_object("DoubleBlock"); }});
         for (int i = 1; i <= 130; ++i) {
             auto n = static_cast<ObstacleName>(i);
-            assets.register_template(obstacle_address(n), {std::string(LG::EnumName(n)), [n](Engine& e) -> Object& {
+            assets.register_template(obstacle_address(n), {std::string(plat::name_of(n)), [n](Engine& e) -> Object& {
                                                                Object& o =
-                                                                   e.create_object(std::string(LG::EnumName(n)));
+                                                                   e.create_object(std::string(plat::name_of(n)));
                                                                o.set_tag("Obstacle");
                                                                auto& h = o.add<ObstacleHandler>();
                                                                h.isCareerBased = i_is_career(n);
@@ -148,8 +148,8 @@ struct LevelGame {
         }
         for (int i = 1; i <= 26; ++i) {
             auto k = static_cast<EnviornmentTypes>(i);
-            assets.register_template(prop_address(k), {std::string(LG::EnumName(k)), [k](Engine& e) -> Object& {
-                                                           Object& o = e.create_object(std::string(LG::EnumName(k)));
+            assets.register_template(prop_address(k), {std::string(plat::name_of(k)), [k](Engine& e) -> Object& {
+                                                           Object& o = e.create_object(std::string(plat::name_of(k)));
                                                            o.set_local_scale({2, 2, 2});  // the template's own scale
                                                            auto& h = o.add<LG::EnvoirnmentHandler>();
                                                            h.name = k;

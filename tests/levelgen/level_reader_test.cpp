@@ -75,35 +75,37 @@ TEST(LevelRecord, ReadsEveryFieldInOrder) {
 // Names and values as the level data spells them: a wrong value or a duplicated
 // name would send a record to the wrong template.
 TEST(LevelEnums, NameTablesAreConsecutiveUniqueAndShareTheNoneKey) {
-    auto check = [](const auto& members, int count) {
-        SCOPED_TRACE(std::string(members[0].name));
-        ASSERT_EQ(static_cast<int>(std::size(members)), count);
-        std::set<std::string_view> names;
+    auto check = [](auto first, int count) {
+        using E = decltype(first);
+        SCOPED_TRACE(std::string(plat::enum_type_name<E>()));
+        const auto& members = plat::enum_values<E>();
+        ASSERT_EQ(static_cast<int>(members.size()), count);
+        std::set<std::string> names;
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(static_cast<int>(members[i].value), i);
-            EXPECT_TRUE(names.insert(members[i].name).second) << members[i].name;
-            EXPECT_EQ(plat::name_of(members[i].value), members[i].name);
+            EXPECT_EQ(static_cast<int>(members[i]), i);
+            EXPECT_EQ(plat::index_of(members[i]), i);
+            EXPECT_TRUE(names.insert(plat::name_of(members[i])).second) << plat::name_of(members[i]);
+            EXPECT_EQ(plat::parse_enum<E>(plat::name_of(members[i])), members[i]);
         }
     };
-    check(EnumInfo<LevelType>::members, 9);
-    check(EnumInfo<TrackTypes>::members, 2);
-    check(EnumInfo<CollectionTypes>::members, 1);
-    check(EnumInfo<InteractionTypes>::members, 1);
-    check(EnumInfo<ObstacleCategory>::members, 19);
-    check(EnumInfo<EnviornmentTypes>::members, 27);
-    check(EnumInfo<ObstacleName>::members, 131);
+    check(LevelType{}, 9);
+    check(TrackTypes{}, 2);
+    check(CollectionTypes{}, 1);
+    check(InteractionTypes{}, 1);
+    check(ObstacleCategory{}, 19);
+    check(EnviornmentTypes{}, 27);
+    check(ObstacleName{}, 131);
 
-    EXPECT_EQ(EnumName(TrackTypes::None), "None");
-    EXPECT_EQ(EnumName(CollectionTypes::None), "None");
-    EXPECT_EQ(EnumName(InteractionTypes::None), "None");
-    EXPECT_EQ(EnumName(ObstacleName::None), "None");
-    EXPECT_EQ(EnumName(EnviornmentTypes::None), "None");
-    EXPECT_EQ(EnumName(ObstacleName::GoodWeedingHeadPiece), "GoodWeedingHeadPiece");
-    EXPECT_EQ(EnumName(ObstacleName::BabyAngel), "BabyAngel");
-    EXPECT_EQ(EnumName(static_cast<ObstacleName>(131)), "131");
-    EXPECT_EQ(EnumFromName<ObstacleName>("Cash"), ObstacleName::Cash);
-    EXPECT_EQ(EnumFromName<ObstacleName>("cash"), std::nullopt);
-    // The engine's name tables agree.
+    EXPECT_EQ(plat::name_of(TrackTypes::None), "None");
+    EXPECT_EQ(plat::name_of(CollectionTypes::None), "None");
+    EXPECT_EQ(plat::name_of(InteractionTypes::None), "None");
+    EXPECT_EQ(plat::name_of(ObstacleName::None), "None");
+    EXPECT_EQ(plat::name_of(EnviornmentTypes::None), "None");
+    EXPECT_EQ(plat::name_of(ObstacleName::GoodWeedingHeadPiece), "GoodWeedingHeadPiece");
+    EXPECT_EQ(plat::name_of(ObstacleName::BabyAngel), "BabyAngel");
+    EXPECT_EQ(plat::name_of(static_cast<ObstacleName>(131)), "131");
+    EXPECT_EQ(plat::parse_enum<ObstacleName>("Cash"), ObstacleName::Cash);
+    EXPECT_EQ(plat::parse_enum<ObstacleName>("cash"), std::nullopt);
     EXPECT_EQ(plat::name_of(ObstacleName::NoblePrize), "NoblePrize");
     EXPECT_EQ(plat::parse_enum<EnviornmentTypes>("Level02Ramp"), EnviornmentTypes::Level02Ramp);
     EXPECT_EQ(plat::enum_values<ObstacleName>().size(), 131u);

@@ -137,10 +137,10 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
         for (const ObstacleData& o : l.obstacles) {
             present.insert(o.name);
             EXPECT_NE(o.name, ObstacleName::None);
-            EXPECT_FLOAT_EQ(o.position.y, kTrackTop) << EnumName(o.name);
-            EXPECT_LT(std::fabs(o.position.x), kLateralClamp) << EnumName(o.name);
-            EXPECT_GE(o.position.z, 15) << EnumName(o.name);
-            EXPECT_LE(o.position.z, finish - 10) << EnumName(o.name);
+            EXPECT_FLOAT_EQ(o.position.y, kTrackTop) << plat::name_of(o.name);
+            EXPECT_LT(std::fabs(o.position.x), kLateralClamp) << plat::name_of(o.name);
+            EXPECT_GE(o.position.z, 15) << plat::name_of(o.name);
+            EXPECT_LE(o.position.z, finish - 10) << plat::name_of(o.name);
             EXPECT_GE(o.position.z, last_z) << "obstacles are listed by z";
             last_z = o.position.z;
             EXPECT_EQ(o.scale, plat::Vec3{});
@@ -155,15 +155,16 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
         EXPECT_GE(cash, 15);
         EXPECT_TRUE(present.count(ObstacleName::MovingCash));
         EXPECT_TRUE(ad_gate);
-        for (auto [a, b] : kPairs) EXPECT_EQ(present.count(a), present.count(b)) << EnumName(a) << " without its pair";
+        for (auto [a, b] : kPairs)
+            EXPECT_EQ(present.count(a), present.count(b)) << plat::name_of(a) << " without its pair";
 
         // Every revealed prop has its gate on this level, and stays hidden until revealed.
         for (std::size_t p = 1; p < l.enviornment.size(); ++p) {
             const EnviornmentData& prop = l.enviornment[p];
             auto gate = kRevealedBy.find(prop.name);
             if (gate == kRevealedBy.end()) continue;  // the ramp: no reveal
-            EXPECT_TRUE(present.count(gate->second)) << EnumName(prop.name) << " has no gate";
-            EXPECT_EQ(prop.scale, plat::Vec3{}) << EnumName(prop.name);
+            EXPECT_TRUE(present.count(gate->second)) << plat::name_of(prop.name) << " has no gate";
+            EXPECT_EQ(prop.scale, plat::Vec3{}) << plat::name_of(prop.name);
         }
     }
 }
@@ -181,7 +182,7 @@ TEST_F(ShippedData, StagesCarryTheirSpecialGates) {
     ASSERT_TRUE(has(maternity, ObstacleName::HoneymoonBed));
     for (const auto& o : maternity.obstacles) {
         if (o.name == ObstacleName::HoneymoonBed) continue;
-        EXPECT_TRUE(o.position.z < 100 || o.position.z > 118) << EnumName(o.name) << " in the honeymoon stretch";
+        EXPECT_TRUE(o.position.z < 100 || o.position.z > 118) << plat::name_of(o.name) << " in the honeymoon stretch";
         if (o.name == ObstacleName::GoodMaternityDress || o.name == ObstacleName::BadMaternityDress ||
             o.name == ObstacleName::Seagways) {
             EXPECT_GT(o.position.z, 120);
@@ -199,7 +200,8 @@ TEST_F(ShippedData, StagesCarryTheirSpecialGates) {
         const Level& l = *levels[i];
         if (i != 7) {
             for (const auto& o : l.obstacles)
-                EXPECT_FALSE(career_dependent(o.name) || o.name == ObstacleName::ScientistCareer) << EnumName(o.name);
+                EXPECT_FALSE(career_dependent(o.name) || o.name == ObstacleName::ScientistCareer)
+                    << plat::name_of(o.name);
         }
         if (i != 1) {
             EXPECT_FALSE(has(l, ObstacleName::Fireworks) || has(l, ObstacleName::GoodWeddingDecor));
@@ -211,7 +213,7 @@ TEST_F(ShippedData, StagesCarryTheirSpecialGates) {
     // The Wedding level exercises every environment gate of its stage, with its props.
     for (auto n : {ObstacleName::GoodChair, ObstacleName::GoodRug, ObstacleName::SunnyWeather, ObstacleName::NightDay,
                    ObstacleName::Fireworks, ObstacleName::GoodWeddingDecor})
-        EXPECT_TRUE(has(wedding, n)) << EnumName(n);
+        EXPECT_TRUE(has(wedding, n)) << plat::name_of(n);
     EXPECT_GT(wedding.enviornment.size(), 1u);
 }
 
@@ -220,9 +222,9 @@ void expect_catalogue_list(const List& list, Key key, const std::string& folder,
     std::set<int> seen;
     for (const auto& e : list) {
         int v = static_cast<int>(e.*key);
-        EXPECT_TRUE(seen.insert(v).second) << "duplicate key " << EnumName(e.*key);
+        EXPECT_TRUE(seen.insert(v).second) << "duplicate key " << plat::name_of(e.*key);
         EXPECT_NE(v, 0) << "the shared None key has no template";
-        EXPECT_EQ(e.assetPrefab.address(), "Assets/_Data/Templates/" + folder + "/" + EnumName(e.*key));
+        EXPECT_EQ(e.assetPrefab.address(), "Assets/_Data/Templates/" + folder + "/" + plat::name_of(e.*key));
     }
     EXPECT_EQ(static_cast<int>(seen.size()), members);
 }
@@ -241,8 +243,8 @@ TEST_F(ShippedData, CatalogueHasOneTemplatePerMemberAndEveryRecordFindsIt) {
     for (const auto& e : c.enviornmentPropDatas) props.insert(e.name);
     for (int i = 0; i < kLevelCount; ++i) {
         SCOPED_TRACE(address_of(i + 1));
-        for (const auto& o : levels[i]->obstacles) EXPECT_TRUE(obstacles.count(o.name)) << EnumName(o.name);
-        for (const auto& p : levels[i]->enviornment) EXPECT_TRUE(props.count(p.name)) << EnumName(p.name);
+        for (const auto& o : levels[i]->obstacles) EXPECT_TRUE(obstacles.count(o.name)) << plat::name_of(o.name);
+        for (const auto& p : levels[i]->enviornment) EXPECT_TRUE(props.count(p.name)) << plat::name_of(p.name);
         EXPECT_TRUE(levels[i]->collectable.empty() && levels[i]->interactions.empty());
     }
 }

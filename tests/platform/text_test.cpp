@@ -111,6 +111,7 @@ TEST(EnumNames, NamesParsingAndPositions) {
     EXPECT_EQ(plat::index_of(Kind::Last), 3);
     EXPECT_EQ(plat::index_of(static_cast<Kind>(5)), -1);
     EXPECT_EQ(plat::enum_values<Kind>().size(), 4u);
+    EXPECT_EQ(plat::enum_type_name<Kind>(), "Kind");
     EXPECT_EQ(plat::name_of(Holder::Beta), "Beta");
     EXPECT_EQ(plat::parse_enum<Holder::Inner>("Alpha"), Holder::Alpha);
 }
