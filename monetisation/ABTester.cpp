@@ -3,6 +3,7 @@
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
 #include "platform/core/text.h"
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/remote_config_analytics.h"
@@ -26,8 +27,9 @@ int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_erro
     const std::string text = backend().remote_value(key, fallback);
     auto value = plat::parse_int(text);
     if (!value) {
+        // The value is the server's: a long one is shown by its start only.
         plat::Engine::current().log().error(std::string("Failed to fetch remote config int value form key: ") + key +
-                                            ", fetched value is : " + text);
+                                            ", fetched value is : " + plat::clip_text(text));
         return on_error;
     }
     if (*value < lo) return lo;

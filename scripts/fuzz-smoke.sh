@@ -11,6 +11,7 @@ seconds="${FUZZ_SECONDS:-10}"
 targets=(
   "level_reader_fuzz|Assets/_Data/Levels|fuzz/level_reader.dict"
   "prefs_fuzz|fuzz/seeds/prefs|fuzz/prefs.dict"
+  "remote_config_fuzz|fuzz/seeds/remote_config|fuzz/remote_config.dict"
 )
 
 cmake --preset fuzz >/dev/null

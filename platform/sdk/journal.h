@@ -2,8 +2,17 @@
 // The readable record of everything the game hands to the simulated SDK services.
 // Each call is one JSON object per line in <data dir>/sdk_events.jsonl:
 //   {"launch":2,"time":1.25,"frame":75,"backend":"Firebase","call":"log_event","args":{...}}
-// "time" is real seconds since that launch started. The same calls are kept in the
-// outside world, so what a back end has received survives a relaunch of the app.
+// "launch" counts the launches of the install (one more than the last the file
+// holds), "time" is real seconds since that launch started. The same calls are
+// kept in the outside world, so what a back end has received survives a relaunch.
+//
+// The file stays one JSON object per line whatever happens to it: a line cut
+// short by a killed process is followed by a fresh line, texts that are not
+// UTF-8 are written replaced, long texts clipped, and a write that fails (a full
+// device) is warned about once without stopping the call that made it. Past
+// kMaxFileBytes the older lines move to sdk_events.jsonl.1. Anything other than a
+// regular file in its place (a FIFO, a link) is left alone and nothing is written.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -37,8 +46,13 @@ struct JournalWorld {
 class Journal : public Service {
 public:
     static constexpr const char* kFileName = "sdk_events.jsonl";
+    static constexpr std::size_t kMaxFileBytes = 8 << 20;
+    static constexpr std::size_t kMaxTextBytes = 1024;  // per text in a line
 
     explicit Journal(Engine& engine);
+    ~Journal() override;
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
 
     void record(std::string_view backend, std::string_view call, nlohmann::json args = nlohmann::json::object());
 
@@ -50,11 +64,17 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    void open_file();
+    void rotate();
+    void write_line(const std::string& line);
     Engine& engine_;
     JournalWorld& world_;
-    int launch_;
+    int launch_ = 0;
     std::filesystem::path file_;
-    bool write_failed_ = false;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    bool needs_newline_ = false;  // the file ends in a fragment
+    bool warned_ = false;
 };
 
 }  // namespace plat::sdk

@@ -1,11 +1,12 @@
 #include "platform/sdk/remote_config_analytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/deliveries.h"
 #include "platform/sdk/journal.h"
+#include "platform/sdk/remote_config_file.h"
 #include "platform/sdk/value_json.h"
 
 namespace plat::sdk {
@@ -72,19 +73,23 @@ std::map<std::string, std::string> SimRemoteConfigAnalytics::server_values() {
     std::map<std::string, std::string> values;
     const auto& dir = engine_.config().data_dir;
     if (!dir.empty()) {
-        auto path = dir / kRemoteFile;
-        std::ifstream in(path);
-        if (in) {
-            try {
-                auto doc = nlohmann::json::parse(in);
-                if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
-                for (auto& [key, v] : doc.items()) values[key] = v.is_string() ? v.get<std::string>() : v.dump();
-            } catch (const std::exception& e) {
-                engine_.log().error("Remote configuration: cannot read " + path.string() + ": " + e.what() +
-                                    "; serving no values");
-                values.clear();
-            }
+        const auto path = dir / kRemoteFile;
+        RemoteConfigFile file = read_remote_config(path);
+        for (auto& [key, why] : file.dropped)
+            engine_.log().warning("Remote configuration: the value \"" + printable(key) + "\" of " + path.string() +
+                                  " is dropped: " + why);
+        if (!file.problems.empty() || !file.dropped.empty()) {
+            std::string problems;
+            for (auto& p : file.problems) problems += (problems.empty() ? "" : "; ") + p;
+            if (!file.dropped.empty())
+                problems += (problems.empty() ? "" : "; ") + std::to_string(file.dropped.size()) +
+                            (file.dropped.size() == 1 ? " value dropped" : " values dropped");
+            engine_.log().error("Remote configuration: cannot read " + path.string() + ": " + problems +
+                                (file.values.empty()
+                                     ? "; serving no values"
+                                     : "; serving the " + std::to_string(file.values.size()) + " values that read"));
         }
+        values = std::move(file.values);
     }
     for (auto& [k, v] : script_.remote) values[k] = v;
     return values;

@@ -169,3 +169,40 @@ TEST(ABValues, ABrokenRemoteFileServesNoValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file a tester wrote: about 200 KB, one value nested 100,000 deep. It used to
+// crash every launch; now that value alone is dropped, every launch.
+TEST(ABValues, AValueNestedFarTooDeepCostsOnlyItselfOnEveryLaunch) {
+    Monetisation m;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(m.h().data_dir() / "remote_config.json")
+        << R"({"InterAdsGapTime": 45, "Nested": )" + deep + R"(, "InterAdLocation": "b"})";
+    m.boot_ready();
+    EXPECT_EQ(AB_TestValues::AdsIntervalGapTime(), 45);
+    EXPECT_EQ(AB_TestValues::InterstitialCallLocation(), InterstitialCallLocations::FinishLine);
+    EXPECT_TRUE(m.h().log().contains("Remote configuration: cannot read"));
+    m.h().relaunch(Exit::Kill);
+    m.h().advance_real(3.0);
+    EXPECT_EQ(m.manager().AdsGapTime(), 45);
+}
+
+TEST(ABValues, AnUnreadableValueIsShownInItsErrorLineByItsStartOnly) {
+    Monetisation m;
+    const std::string huge = "x" + std::string(100000, '9');
+    run_with(m, {{"InterAdsGapTime", huge}});
+    EXPECT_EQ(AB_TestValues::AdsIntervalGapTime(), 20);
+    const std::string start =
+        "Failed to fetch remote config int value form key: InterAdsGapTime, fetched value is : x99";
+    bool found = false;
+    for (const auto& line : m.h().log().texts(plat::LogLevel::Error)) {
+        if (line.rfind(start, 0) != 0) continue;
+        found = true;
+        EXPECT_LT(line.size(), 400u);
+        EXPECT_NE(line.find("(100001 bytes)"), std::string::npos);
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // analytics back end and the attribution service, as the settings select.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation_fixture.h"
@@ -72,6 +74,23 @@ TEST(Revenue, MediationImpressionNamesItsNetworkAndUnit) {
     auto tracked = params_of(*m.firebase_event("adImpressionComplete"));
     EXPECT_EQ(tracked[4], (Param{"network", "NetA", "string"}));
     EXPECT_EQ(tracked[5], (Param{"location", "levelEnd", "string"}));
+}
+
+// A mediation SDK may hand in a network name that is not UTF-8: the impression
+// still reaches every target, and the journal line stays one JSON object.
+TEST(Revenue, ANetworkNameThatIsNotUtf8StillReachesAttributionAndTheJournal) {
+    Monetisation m;
+    m.boot_ready();
+    RevenueManager::ReportRevenue_Applovin({"Net\xFF\xC3", 0.003, "U-1"}, AdType::Rewarded);
+    auto adjust = m.calls("Adjust", "ad_revenue");
+    ASSERT_EQ(adjust.size(), 1u);
+    EXPECT_EQ(adjust[0].args["revenue_network"], "Net\xFF\xC3");
+    std::ifstream in(m.engine().service<plat::sdk::Journal>().file());
+    std::string line, last;
+    while (std::getline(in, line)) last = line;
+    auto record = nlohmann::json::parse(last);
+    EXPECT_EQ(record["call"], "ad_revenue");
+    EXPECT_EQ(record["args"]["revenue_network"], "Net\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Revenue, TargetsFollowTheBitSet) {

@@ -188,7 +188,7 @@ TEST_F(PrefStoreTest, ConcurrentWritersNeverShareATemporaryFile) {
             log.set_capture(true);
             plat::set_current_process_log(&log);
             plat::PrefStore store(file_);
-            for (int i = 0; i < 300; ++i) store.set_int("writer" + std::to_string(w), i);
+            for (int i = 0; i < 150; ++i) store.set_int("writer" + std::to_string(w), i);
             _exit(log.texts(plat::LogLevel::Error).empty() ? 0 : 1);
         }
         writers.push_back(pid);

@@ -13,7 +13,9 @@
 #include "platform/sdk/event_analytics.h"
 #include "platform/sdk/journal.h"
 #include "platform/sdk/remote_config_analytics.h"
+#include "platform/sdk/remote_config_file.h"
 #include "platform/testing/harness.h"
+#include "tests/support/hostile_files.h"
 
 namespace {
 
@@ -113,6 +115,51 @@ TEST(SdkRemoteConfig, WithoutAFileThereAreNoRemoteValues) {
     h.advance_real(0.2);
     EXPECT_EQ(brew.remote_value("InterAdsGapTime", "20"), "20");
     EXPECT_FALSE(h.log().contains("Remote configuration"));
+}
+
+TEST(SdkRemoteConfig, AValueThatCannotBeReadCostsOnlyItselfAndLongValuesStayOutOfTheJournal) {
+    auto h = MakeHarness();
+    h.boot();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string big(40 * 1024, 'b');
+    std::ofstream(h.data_dir() / "remote_config.json")
+        << "{\"A\": \"kept\", \"deep\": " + deep + ", \"B\": 5, \"big\": \"" + big + "\"}";
+    auto& brew = h.engine().service<SimRemoteConfigAnalytics>();
+    brew.request_remote_config_update({});
+    h.advance_real(0.2);
+    EXPECT_EQ(brew.remote_value("A", "-"), "kept");
+    EXPECT_EQ(brew.remote_value("B", "-"), "5");
+    EXPECT_EQ(brew.remote_value("deep", "-"), "-");
+    EXPECT_TRUE(brew.remote_value("big", "-") == big);  // served whole to the game
+    const std::string file = (h.data_dir() / "remote_config.json").string();
+    EXPECT_TRUE(h.log().has_warning("Remote configuration: the value \"deep\" of " + file +
+                                    " is dropped: nests objects and arrays deeper than 16 levels"));
+    EXPECT_TRUE(h.log().has_error("Remote configuration: cannot read " + file +
+                                  ": 1 value dropped; serving the 3 values that read"));
+    // The journal carries the start of the long value only.
+    std::ifstream in(h.engine().service<plat::sdk::Journal>().file());
+    for (std::string line; std::getline(in, line);) EXPECT_LT(line.size(), 8 * 1024u);
+}
+
+TEST(SdkRemoteConfig, WhatIsNotAConfigurationFileServesNoValuesAtOnce) {
+    for (const auto& kind : testsupport::hostile_files(plat::sdk::RemoteConfigFile::kMaxBytes)) {
+        SCOPED_TRACE(kind.name);
+        auto h = MakeHarness();
+        h.boot();
+        const auto file = h.data_dir() / "remote_config.json";
+        kind.make(file);
+        auto& brew = h.engine().service<SimRemoteConfigAnalytics>();
+        bool called = false;
+        brew.request_remote_config_update([&] { called = true; });
+        h.advance_real(0.2);
+        EXPECT_TRUE(called);
+        EXPECT_EQ(brew.remote_value("InterAdsGapTime", "20"), "20");
+        auto errors = h.log().texts(plat::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Remote configuration: cannot read " + file.string() + ": ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(kind.reason), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("; serving no values"), std::string::npos) << errors[0];
+    }
 }
 
 TEST(SdkEventAnalytics, TheDependencyCheckReportsItsScriptedOutcomeOnce) {
