@@ -2,6 +2,7 @@
 
 #include "framework/AddOns/Debugger.h"
 #include "framework/Data/Gates.h"
+#include "framework/Motion/MovementHandler.h"
 #include "platform/camera/camera.h"
 #include "platform/core/build_flavour.h"
 #include "platform/device/device.h"
@@ -151,5 +152,23 @@ plat::Vec3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
 }
 
 bool Extensions::InAuthoringEnvironment() { return plat::is_authoring_build(); }
+
+void Extensions::BezierMove(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, plat::Ref<plat::Object> stack,
+                            float time, float delay, Action onComplete, bool localMove, float height) {
+    MovementHandler::Instance()->CallBezierMove(std::move(objectTrans), toPosition, std::move(stack), time, delay,
+                                                std::move(onComplete), localMove, height, /*linearMove=*/false);
+}
+
+void Extensions::LinearMove(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, plat::Ref<plat::Object> stack,
+                            float time, float delay, Action onComplete, bool localMove, float height) {
+    MovementHandler::Instance()->CallBezierMove(std::move(objectTrans), toPosition, std::move(stack), time, delay,
+                                                std::move(onComplete), localMove, height, /*linearMove=*/true);
+}
+
+void Extensions::VerticalCurveMovement(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, float invertedPeak,
+                                       float time, float delay, bool localMove, float scatter, Action onComplete) {
+    MovementHandler::Instance()->VerticalCurveMovement(std::move(objectTrans), toPosition, invertedPeak, time, delay,
+                                                       std::move(onComplete), localMove, scatter);
+}
 
 }  // namespace AddOns

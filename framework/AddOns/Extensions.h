@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers over scene objects: pop-up and pop-down scale animations through
 // the tween service (default ease, game time), camera-view tests and screen
-// placement through the main camera, random picks, child access and the
-// authoring-environment flag.
+// placement through the main camera, random picks, child access, the
+// authoring-environment flag and the forwards to the item-motion service.
 //
 // Helpers other than PopUp/PopUpY need a live object (and the camera helpers a
 // main camera); a missing one raises the engine's missing-reference error in the
@@ -48,6 +48,17 @@ public:
 
     // True only when running inside the authoring environment; false in the device build.
     static bool InAuthoringEnvironment();
+
+    // Forwards to the scene's item-motion service (MovementHandler), arguments
+    // unchanged; with no service in the scene they raise the missing-reference
+    // error in the caller. The arc rises `height` above the midpoint; LinearMove
+    // takes the straight, eased line instead.
+    static void BezierMove(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, plat::Ref<plat::Object> stack,
+                           float time, float delay, Action onComplete, bool localMove, float height);
+    static void LinearMove(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, plat::Ref<plat::Object> stack,
+                           float time, float delay, Action onComplete, bool localMove, float height);
+    static void VerticalCurveMovement(plat::Ref<plat::Object> objectTrans, plat::Vec3 toPosition, float invertedPeak,
+                                      float time, float delay, bool localMove, float scatter, Action onComplete);
 };
 
 }  // namespace AddOns
