@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene on a scripted clock, booted at a chosen level record, with
-// helpers to hand the heroine contacts and to watch the dispatcher's channels.
+// helpers to hand the heroine contacts, to watch the dispatcher's channels and to
+// listen to the sound effects.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "content/install.h"
 #include "framework/Data/DataConstants.h"
+#include "framework/Sound/SoundManager.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/MovementController.h"
@@ -19,6 +21,7 @@
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -47,6 +50,15 @@ inline int RecordOf(LevelType t) {
 class RunGame : public ::testing::Test {
 protected:
     plat::testing::Harness h{content::install};
+
+    // Set by suites whose every case must leave no error or warning line: a missing
+    // reference or a refused parameter write would show only there.
+    bool expectCleanLog = false;
+    void TearDown() override {
+        if (!expectCleanLog) return;
+        for (const auto& t : h.log().texts(plat::LogLevel::Error)) ADD_FAILURE() << "error line: " << t;
+        for (const auto& t : h.log().texts(plat::LogLevel::Warning)) ADD_FAILURE() << "warning line: " << t;
+    }
 
     // Launches the game (again: a new process on the same install) at the level
     // of `type` and waits until the level is built and its starting health set.
@@ -134,6 +146,30 @@ protected:
 
     Object* FinishLine() { return h.engine().find_with_tag("Finish"); }
     void SetHealth(float v) { Stats().healthDefaultValue = v; }
+
+    // Another level announced in this process, as the level cycle does.
+    void Announce(LevelType type) {
+        auto next = std::make_shared<LG::Level>();
+        next->levelType = type;
+        next->tracks.reset();
+        auto lm = LG::LevelManagement::Instance();
+        lm->levelCurrent = next;
+        lm->OnLevelUpdated(*next);
+    }
+
+    // The source the sound manager plays for `type`; a kind the scene has no clip
+    // for gets one, as a scene may author it. Sound is switched on.
+    plat::AudioSource& Sound(SoundType type) {
+        Ui().soundAllowed = true;
+        SoundManager& sounds = SoundManager::Instance.get().checked();
+        for (auto& row : sounds.soundDatas)
+            if (row.soundType == type) return row.audioSource.checked();
+        Object& o = h.engine().create_object(std::string(plat::name_of(type)), &sounds.object());
+        auto& source = o.add<plat::AudioSource>(std::string(plat::name_of(type)), 1.0);
+        sounds.soundDatas.push_back({type, &source});
+        return source;
+    }
+    bool Playing(SoundType type) { return Sound(type).is_playing(); }
 
     // Every channel of the dispatcher writes "<channel>:<name>" into `events`;
     // spins write "spin:<0|1>", health changes "health:<value>".

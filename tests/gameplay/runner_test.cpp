@@ -27,7 +27,8 @@ TEST_F(RunnerTest, SteeringIsClampedAndTheFirstSidewaysMoveDismissesTheArrow) {
     EXPECT_FLOAT_EQ(arrow.alpha, 1);
     EXPECT_GT(Heroine().position().z, 0.5f) << "she runs forward";
 
-    const std::pair<float, float> drags[] = {{5.0f, 3.2f}, {-5.0f, -3.2f}, {1.25f, 1.25f}};
+    const float clamp = Runner().maxClamp;  // the scene's, inside the drag's own limits
+    const std::pair<float, float> drags[] = {{5.0f, clamp}, {-5.0f, -clamp}, {1.25f, 1.25f}};
     for (auto [to, expected] : drags) {
         h.drag_to_x(steer, to);
         h.steps(1);

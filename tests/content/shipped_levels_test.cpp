@@ -1,6 +1,8 @@
 // The level records and the template catalogue the game ships: each record loads
-// through the asset loader, is playable for its stage, and only names members the
-// catalogue has a template for.
+// through the asset loader, is playable for its stage by the rules of the game's
+// own templates and scene (which gates pair, which are ad or career gates, which
+// gate reveals a prop, how fast and how wide she runs), and only names members
+// the catalogue has a template for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,10 +10,14 @@
 #include <set>
 #include <string>
 
+#include "content/install.h"
+#include "gameplay/MovementController.h"
+#include "gameplay/ObstacleDetection.h"
+#include "gameplay/ObstacleHandler.h"
+#include "levelgen/EnvoirnmentHandler.h"
 #include "levelgen/LevelAssetReader.h"
 #include "platform/assets/assets.h"
 #include "platform/testing/harness.h"
-#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -19,9 +25,7 @@ using namespace KZ::Hypercasual::LevelGenerator;
 using plat::AsyncStatus;
 
 constexpr int kLevelCount = 8;
-constexpr float kDefaultRunSpeed = 5;  // MovementController.moveSpeed before any upgrade
 constexpr float kTrackTop = 0.5f;
-constexpr float kLateralClamp = 3.2f;
 
 std::string address_of(int n) { return "Assets/_Data/Levels/Level 0" + std::to_string(n) + ".asset"; }
 
@@ -37,58 +41,36 @@ const Stage kStages[kLevelCount] = {
     {LevelType::EarlyTeen, EnviornmentTypes::Level07Final}, {LevelType::Adult, EnviornmentTypes::Level08Final},
 };
 
-const std::set<ObstacleName> kAdGates = {
-    ObstacleName::PrincessCrown, ObstacleName::Fireworks,  ObstacleName::Seagways,
-    ObstacleName::BabyCart,      ObstacleName::RacingCar,  ObstacleName::Scooter,
-    ObstacleName::RollerSkates,  ObstacleName::Skateboard, ObstacleName::BabyAngel};
-
-// The gate whose pickup reveals each revealed prop kind.
-const std::map<EnviornmentTypes, ObstacleName> kRevealedBy = {
-    {EnviornmentTypes::BadChairs, ObstacleName::BadChair},
-    {EnviornmentTypes::GoodChairs, ObstacleName::GoodChair},
-    {EnviornmentTypes::GoodRug01, ObstacleName::GoodRug},
-    {EnviornmentTypes::GoodRug02, ObstacleName::GoodRug},
-    {EnviornmentTypes::BadRug01, ObstacleName::BadRug},
-    {EnviornmentTypes::BadRug02, ObstacleName::BadRug},
-    {EnviornmentTypes::BadRug03, ObstacleName::BadRug},
-    {EnviornmentTypes::BadRug04, ObstacleName::BadRug},
-    {EnviornmentTypes::Fireworks01, ObstacleName::Fireworks},
-    {EnviornmentTypes::Fireworks02, ObstacleName::Fireworks},
-    {EnviornmentTypes::Fireworks03, ObstacleName::Fireworks},
-    {EnviornmentTypes::GoodFlowerDecor, ObstacleName::GoodWeddingDecor},
-    {EnviornmentTypes::BadFlowerDecor, ObstacleName::BadWeddingDecor},
-    {EnviornmentTypes::GoodStageFlowerDecor, ObstacleName::GoodWeddingDecor},
-    {EnviornmentTypes::BadStageFlowerDecor, ObstacleName::BadWeddingDecor},
-    {EnviornmentTypes::GoodStageCurtain, ObstacleName::GoodWeddingDecor},
-    {EnviornmentTypes::BadStageCurtain, ObstacleName::BadWeddingDecor},
-};
-
-// Environment-category gates only act as one of a pair.
-const std::map<ObstacleName, ObstacleName> kPairs = {
-    {ObstacleName::RainyWeather, ObstacleName::SunnyWeather},
-    {ObstacleName::NightDay, ObstacleName::WindGate},
-    {ObstacleName::GoodChair, ObstacleName::BadChair},
-    {ObstacleName::GoodRug, ObstacleName::BadRug},
-    {ObstacleName::GoodWeddingDecor, ObstacleName::BadWeddingDecor},
-    {ObstacleName::ScientistCareer, ObstacleName::InfluencerCareer},
-    {ObstacleName::MathProblemRight, ObstacleName::MathProblemWrong},
-    {ObstacleName::HealthyFoodRight, ObstacleName::HealthyFoodWrong},
-    {ObstacleName::MoreApplesRight, ObstacleName::MoreApplesWrong},
-    {ObstacleName::MuscularArmRight, ObstacleName::MuscularArmWrong},
-};
-
-bool career_dependent(ObstacleName n) {
-    int v = static_cast<int>(n);
-    return v == 105 || v == 106 || (v >= 111 && v <= 129 && v != 121);
-}
-
 struct ShippedData : ::testing::Test {
-    plat::testing::Harness h{[](plat::Engine& e) {
-        e.register_scene(0, [](plat::Engine&) {});
-        RegisterLevelAssetDecoders(e.service<plat::Assets>());
-    }};
+    plat::testing::Harness h{content::install};
     std::shared_ptr<const Level> levels[kLevelCount];
     std::shared_ptr<const PrefabsInfo> catalogue;
+    std::map<ObstacleName, plat::Object*> gates_;
+    std::map<EnviornmentTypes, plat::Object*> props_;
+
+    // A gate's handler as its template places it.
+    const ObstacleHandler& gate(ObstacleName n) {
+        auto& o = gates_[n];
+        if (!o) o = &make("Assets/_Data/Templates/Obstacles/" + plat::name_of(n));
+        return *plat::Ref<ObstacleHandler>(o->get<ObstacleHandler>());
+    }
+    // The gate whose pickup reveals a prop kind, as its template says; None for a prop without a reveal.
+    ObstacleName revealed_by(EnviornmentTypes kind) {
+        auto& o = props_[kind];
+        if (!o) o = &make("Assets/_Data/Templates/Props/" + plat::name_of(kind));
+        auto* handler = o->get<EnvoirnmentHandler>();
+        return handler ? handler->ObstacleName : ObstacleName::None;
+    }
+    // The scene's environment gate pairs.
+    const std::vector<EnvoirnmentDetection>& pairs() { return ObstacleDetection::Instance()->envoirnmentDetection; }
+    MovementController& runner() { return MovementController::Instance().checked(); }
+
+    plat::Object& make(const std::string& address) {
+        plat::TemplateRef ref(address);
+        ref.load_async(h.engine());
+        h.steps(1);
+        return ref.instantiate(h.engine(), {0, -100, 0}, {});
+    }
 
     void SetUp() override {
         h.boot();
@@ -119,7 +101,7 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
         EXPECT_EQ(finale.name, kStages[i].finale);
         EXPECT_EQ(finale.scale, plat::Vec3::one());
         float finish = finale.position.z;
-        float seconds = finish / kDefaultRunSpeed;
+        float seconds = finish / runner().moveSpeed;  // before any speed upgrade
         EXPECT_GE(seconds, 30);
         EXPECT_LE(seconds, 60);
 
@@ -138,15 +120,15 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
             present.insert(o.name);
             EXPECT_NE(o.name, ObstacleName::None);
             EXPECT_FLOAT_EQ(o.position.y, kTrackTop) << plat::name_of(o.name);
-            EXPECT_LT(std::fabs(o.position.x), kLateralClamp) << plat::name_of(o.name);
+            EXPECT_LT(std::fabs(o.position.x), runner().maxClamp) << plat::name_of(o.name);
             EXPECT_GE(o.position.z, 15) << plat::name_of(o.name);
             EXPECT_LE(o.position.z, finish - 10) << plat::name_of(o.name);
             EXPECT_GE(o.position.z, last_z) << "obstacles are listed by z";
             last_z = o.position.z;
             EXPECT_EQ(o.scale, plat::Vec3{});
             if (o.name == ObstacleName::Cash) ++cash;
-            if (kAdGates.count(o.name)) ad_gate = true;
-            if (career_dependent(o.name) || o.value == 0) continue;
+            if (gate(o.name).isAdBased) ad_gate = true;
+            if (gate(o.name).isCareerBased || o.value == 0) continue;
             bool left = o.position.x<0, right = o.position.x> 0;
             if (o.value > 0) good_left |= left, good_right |= right;
             if (o.value < 0) bad_left |= left, bad_right |= right;
@@ -155,15 +137,25 @@ TEST_F(ShippedData, EachRecordIsPlayableForItsStage) {
         EXPECT_GE(cash, 15);
         EXPECT_TRUE(present.count(ObstacleName::MovingCash));
         EXPECT_TRUE(ad_gate);
-        for (auto [a, b] : kPairs)
-            EXPECT_EQ(present.count(a), present.count(b)) << plat::name_of(a) << " without its pair";
+        // An environment gate acts only as one of a pair, the first taken: each one
+        // on the track has its pair in the scene, and the other gate of it beside it.
+        for (ObstacleName n : present) {
+            const ObstacleHandler& g = gate(n);
+            if (g.obstacleCategory != ObstacleCategory::Enviornment || g.isAdBased) continue;
+            bool paired = false;
+            for (const auto& pair : pairs()) paired |= pair.Envoirnment == n || pair.Opposite == n;
+            EXPECT_TRUE(paired) << plat::name_of(n) << " belongs to no pair and never acts";
+        }
+        for (const auto& pair : pairs())
+            EXPECT_EQ(present.count(pair.Envoirnment), present.count(pair.Opposite))
+                << plat::name_of(pair.Envoirnment) << " without its pair";
 
         // Every revealed prop has its gate on this level, and stays hidden until revealed.
         for (std::size_t p = 1; p < l.enviornment.size(); ++p) {
             const EnviornmentData& prop = l.enviornment[p];
-            auto gate = kRevealedBy.find(prop.name);
-            if (gate == kRevealedBy.end()) continue;  // the ramp: no reveal
-            EXPECT_TRUE(present.count(gate->second)) << plat::name_of(prop.name) << " has no gate";
+            const ObstacleName by = revealed_by(prop.name);
+            if (by == ObstacleName::None) continue;  // the ramp: no reveal
+            EXPECT_TRUE(present.count(by)) << plat::name_of(prop.name) << " has no gate";
             EXPECT_EQ(prop.scale, plat::Vec3{}) << plat::name_of(prop.name);
         }
     }
@@ -200,7 +192,7 @@ TEST_F(ShippedData, StagesCarryTheirSpecialGates) {
         const Level& l = *levels[i];
         if (i != 7) {
             for (const auto& o : l.obstacles)
-                EXPECT_FALSE(career_dependent(o.name) || o.name == ObstacleName::ScientistCareer)
+                EXPECT_FALSE(gate(o.name).isCareerBased || o.name == ObstacleName::ScientistCareer)
                     << plat::name_of(o.name);
         }
         if (i != 1) {
