@@ -4,8 +4,10 @@
 namespace content::scene {
 
 void build_scene_zero(plat::Engine& e) {
-    // Order matters where one component subscribes to another when enabled: the
-    // contact dispatcher exists before the environment manager listens to it.
+    // Every part is created before any is enabled, so components that wire
+    // themselves to each other when enabled find one another whatever the order.
+    // The order still matters: enable hooks run in creation order, and that is the
+    // order in which subscribers hear an event (the finish line's, for one).
     add_monetisation(e);
     add_game_root(e);
     add_sound_and_haptics(e);
