@@ -21,6 +21,7 @@ enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 struct ScreenInfo {
     int width = 1080, height = 1920;
     int safe_area_height = 1920;  // pixels
+    float density = 3.0f;         // pixels per density-independent unit
 };
 
 class Device : public Service {

@@ -6,6 +6,10 @@
 
 namespace plat::sdk {
 
+// The ad formats both networks serve.
+enum class AdFormat { Banner, Mrec, Interstitial, Rewarded, AppOpen };
+const char* ad_format_name(AdFormat f);  // "Banner", "Mrec", ...
+
 // First ad network: the paid amount in micro-units of `currency_code`.
 struct AdValue {
     std::int64_t value_micros = 0;
