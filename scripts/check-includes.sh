@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source includes a folder that does not sit below its own, naming
-# each file and line. The order, lowest first:
+# each file and line. The order, lowest first (docs/game-side.md says why):
 #   platform < framework < {monetisation, levelgen} < interface < gameplay < content < app
 # A folder includes itself and the folders before it; monetisation and levelgen
 # stand side by side and include neither each other. tests/, bench/ and fuzz/ sit

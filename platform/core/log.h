@@ -1,6 +1,7 @@
 #pragma once
-// The engine's information, warning and error logs. Every line a Part asks for
-// is written here verbatim; tests read lines back, the headless player prints them.
+// The engine's information, warning and error logs. The game's lines are written
+// here verbatim, as the game spells them; tests read lines back, the headless
+// player prints them.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's clocks. Game time is real frame time times the time scale; it
-// stands still at scale 0. "Since launch" and "since scene load" are game time,
-// as on the engines this game was designed for; real time never stops.
+// stands still at scale 0. "Since launch" and "since scene load" are game time;
+// real time never stops.
 #include <cstdint>
 #include <optional>
 
