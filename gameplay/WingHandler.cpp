@@ -1,5 +1,76 @@
 #include "gameplay/WingHandler.h"
 
+#include "gameplay/AnimationHandler.h"
+#include "gameplay/BabyAngelFollow.h"
+#include "gameplay/EndingCommon.h"
+#include "levelgen/LevelManagement.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tweens.h"
+
+using namespace KZ::Hypercasual::LevelGenerator;
+
+void WingHandler::on_enable() { ObstacleDetection::Instance()->BabyAngel.add(this, &WingHandler::Rewarded); }
+
+void WingHandler::on_disable() {
+    if (auto detection = ObstacleDetection::Instance()) detection->BabyAngel.remove(this, &WingHandler::Rewarded);
+}
+
+Wings& WingHandler::Row() {
+    // The rows follow the life stages, so the Kid mother's row (4) comes before
+    // the early teen's (5) although their mother types run the other way.
+    switch (AnimationHandler::momTypes.get()) {
+        case MomTypes::NormalMom: {
+            const auto& level = LevelManagement::Instance()->levelCurrent;
+            const bool maternity = level && level->levelType == LevelType::Maternity;
+            return Endings::At(wings, maternity ? static_cast<int>(wings.size()) - 1 : 0);
+        }
+        case MomTypes::PregnantMom: return Endings::At(wings, 1);
+        case MomTypes::BabyMom: return Endings::At(wings, 2);
+        case MomTypes::ToddlerMom: return Endings::At(wings, 3);
+        case MomTypes::KidMom: return Endings::At(wings, 4);
+        case MomTypes::EarlyTeenMom: return Endings::At(wings, 5);
+        case MomTypes::AdultMom: return Endings::At(wings, 6);
+    }
+    throw plat::ArgumentOutOfRange("momTypes", static_cast<long long>(AnimationHandler::momTypes.get()));
+}
+
+void WingHandler::Rewarded(ObstacleName) {
+    isPicked = true;
+    Wings& row = Row();
+    auto& tweens = engine().service<plat::Tweens>();
+
+    plat::Object& wingsOn = engine().instantiate(wing, &row.wingPoint.checked());
+    wingsOn.set_local_position({0, 0, 0});
+    wingsOn.set_local_euler({0, 0, 0});
+    tweens.scale(wingsOn, plat::Vec3{1, 1, 1}, 0.2);
+    currentWing = wingsOn.ref();
+
+    plat::Object& haloOn = engine().instantiate(halo, &row.haloPoint.checked());
+    haloOn.set_local_position({0, 0.2f, 0});
+    haloOn.set_local_euler({0, 0, 0});
+    tweens.scale(haloOn, plat::Vec3{2, 2, 2}, 0.2);
+    currentHalo = haloOn.ref();
+
+    if (isSpawnBaby) {
+        leftBabyAngel = SpawnAngel(leftBabyTarget, true);
+        rightBabyAngel = SpawnAngel(rightBabyTarget, false);
+        return;
+    }
+    for (auto& angel : babysAngle) {
+        angel->set_active(true);
+        tweens.local_move_axis(*angel, plat::Axis::Z, 0.0f, 0.2);
+    }
+}
+
+plat::Ref<plat::Object> WingHandler::SpawnAngel(const plat::Ref<plat::Object>& follow, bool bluePants) {
+    plat::Object& angel = engine().instantiate(babyAngles, object().parent());
+    angel.set_rotation(plat::Quat::identity());
+    auto& follower = plat::Ref<BabyAngelFollow>(angel.get<BabyAngelFollow>()).checked();
+    follower.target = follow;
+    (bluePants ? follower.bluePants : follower.greenPants)->set_active(true);
+    return angel.ref();
+}
+
 void WingHandler::DisableWings() {
     if (!isPicked) return;
     if (isSpawnBaby) {

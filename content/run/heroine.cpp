@@ -6,9 +6,7 @@
 #include "content/run/run_parts.h"
 #include "content/scene/scene_parts.h"
 #include "content/templates/parts.h"
-#include "gameplay/MakeOverHandler.h"
 #include "gameplay/MovementController.h"
-#include "gameplay/WingHandler.h"
 #include "platform/input/drag_steer.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -45,7 +43,8 @@ Object& add_heroine(Engine& e) {
     // Child 0: the model container with every stage's models. The runner turns it
     // to the final spot's facing.
     Object& models = node(e, root, "Models");
-    scene::add_stage_models(e, models);
+    AnimationHandler& stages = scene::add_stage_models(e, models);
+    add_wardrobe(e, stages);
 
     // Steering: a drag across the whole screen carries her 6.4 units.
     auto& steer = root.add<plat::DragSteer>();
@@ -80,9 +79,8 @@ Object& add_heroine(Engine& e) {
     runner.level05ZoomInEndingPoint = pivot(e, root, "level05ZoomInEndingPoint", {0, 1.0f, 0});
     runner.level08ZoomInEndingPoint = pivot(e, root, "level08ZoomInEndingPoint", {0, 1.4f, 0});
 
-    root.add<MakeOverHandler>();
-    auto& wings = root.add<WingHandler>();
-    wings.isSpawnBaby = true;
+    add_makeover(e, root, stages);
+    add_angel_reward(e, root, stages);
     return root;
 }
 

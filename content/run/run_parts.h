@@ -7,6 +7,7 @@ namespace plat {
 class Engine;
 class Object;
 }  // namespace plat
+class AnimationHandler;
 
 namespace content::run {
 
@@ -21,6 +22,11 @@ inline constexpr int kHeroineTriggerLayer = 9;
 plat::Object& add_run(plat::Engine& e);
 
 plat::Object& add_heroine(plat::Engine& e);
+// What the stage models wear (outfit, hair, shoe and leg tables), the make-over
+// items and rides with their handler on the heroine, and the baby-angel reward.
+void add_wardrobe(plat::Engine& e, AnimationHandler& models);
+void add_makeover(plat::Engine& e, plat::Object& heroine, AnimationHandler& models);
+void add_angel_reward(plat::Engine& e, plat::Object& heroine, AnimationHandler& models);
 void add_run_systems(plat::Engine& e, plat::Object& heroine);
 void add_run_interface(plat::Engine& e);
 

@@ -60,9 +60,10 @@ TEST_F(DispatchTest, EachKindOfGateGoesToItsChannelInItsOrder) {
         {N::AdultInfluencerDress, C::AdultDress, 0, {"AdultDress:AdultInfluencerDress", "spin:0"}, true},
         // A name outside its row changes the outfit without a spin.
         {N::KidGoodDress, C::Hair, 10, {"Hair:KidGoodDress"}, true},
-        // Makeover items change health, except the head pieces, which do it themselves.
+        // Makeover items change health, except the head pieces, whose spin the
+        // heroine's make-over handler (subscribed before this watcher) plays itself.
         {N::Perfume, C::Makeover, 10, {"MakeOver:Perfume", "health:10"}, true},
-        {N::GoodWeedingHeadPiece, C::Makeover, 25, {"MakeOver:GoodWeedingHeadPiece"}, true},
+        {N::GoodWeedingHeadPiece, C::Makeover, 25, {"spin:0", "MakeOver:GoodWeedingHeadPiece"}, true},
         {N::Scooter, C::Makeover, 0, {"MakeOver:Scooter", "health:0"}, false},
         // Plain pickups change health and disappear.
         {N::Iphone, C::None, -10, {"health:-10"}, true},
@@ -176,12 +177,7 @@ protected:
     // settings put first for rewarded ads, or the other one when `fallback`.
     ScriptedAdNetwork& BootWithNetwork(LevelType type, bool fallback = false) {
         Boot(type);
-        auto& ads = Ads();
-        auto& net = ads.object().add<ScriptedAdNetwork>();
-        net.Initialize();
-        bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
-        ((admobFirst != fallback) ? ads.admob : ads.applovin) =
-            plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
+        auto& net = AttachAdNetwork(fallback);
         WatchChannels();
         return net;
     }

@@ -27,6 +27,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
+#include "tests/support/scripted_ad_network.h"
 
 namespace runtest {
 
@@ -142,6 +143,18 @@ protected:
         using VeldrinMonetization::AdsManagement::AdsManager;
         if (!AdsManager::Instance()) h.engine().create_object("AdsManager").add<AdsManager>();
         return AdsManager::Instance().checked();
+    }
+
+    // Gives the ad manager one network with a rewarded ad ready: the one the
+    // settings put first for rewarded ads, or the other one when `fallback`.
+    testsupport::ScriptedAdNetwork& AttachAdNetwork(bool fallback = false) {
+        auto& ads = Ads();
+        auto& net = ads.object().add<testsupport::ScriptedAdNetwork>();
+        net.Initialize();
+        bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
+        ((admobFirst != fallback) ? ads.admob : ads.applovin) =
+            plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
+        return net;
     }
 
     Object* FinishLine() { return h.engine().find_with_tag("Finish"); }

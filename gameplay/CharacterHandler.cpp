@@ -1,0 +1,28 @@
+#include "gameplay/CharacterHandler.h"
+
+void CharacterHandler::on_enable() {
+    (ObstacleDetection::Instance().checked().*channel_).add(this, &CharacterHandler::Changed);
+}
+
+void CharacterHandler::on_disable() {
+    if (auto detection = ObstacleDetection::Instance())
+        (detection.get()->*channel_).remove(this, &CharacterHandler::Changed);
+}
+
+const CharacterStuff* CharacterHandler::Find(ObstacleName name) const {
+    for (const auto& row : _stuff)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+void CharacterHandler::HideCurrent() {
+    if (currentObj) currentObj->set_active(false);
+}
+
+void CharacterHandler::OnChange(ObstacleName name) {
+    HideCurrent();
+    if (const CharacterStuff* row = Find(name)) {
+        currentObj = row->Obj;
+        currentObj->set_active(true);
+    }
+}

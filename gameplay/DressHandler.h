@@ -1,0 +1,11 @@
+#pragma once
+// The heroine's dress in the Dating and Wedding levels. The leg variants belong
+// to the ShoeHandler on the same object: a change takes the old dress's legs off
+// and puts on the new dress's legs for the shoe she wears.
+#include "gameplay/CharacterHandler.h"
+
+class DressHandler : public CharacterHandler {
+public:
+    DressHandler() : CharacterHandler(&ObstacleDetection::DressChanges) {}
+    void OnChange(ObstacleName name) override;
+};
