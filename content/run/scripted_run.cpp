@@ -7,7 +7,9 @@
 #include <map>
 #include <ostream>
 
+#include "content/run/heroine_look.h"
 #include "framework/Data/DataConstants.h"
+#include "gameplay/CameraHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleDetection.h"
@@ -99,6 +101,18 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     // What the heroine takes, as the contact dispatcher sees it: the witness sits on
     // her root after the dispatcher, so each contact reaches it already handled.
     float health = stats.healthDefaultValue;
+    std::string look = run::look_of(heroine).text();
+    out << "  look: " << look << "\n";
+    report.looks.push_back(look);
+    // Prints the look when it differs from the one printed last.
+    auto lookChanged = [&] {
+        std::string now = run::look_of(heroine).text();
+        if (now == look) return false;
+        look = now;
+        out << "  look: " << look << "\n";
+        report.looks.push_back(look);
+        return true;
+    };
     auto& witness = heroine.add<ContactWitness>();
     witness.onContact = [&](plat::Object& other) {
         plat::Object* parent = other.parent();
@@ -111,10 +125,12 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             out << "  z " << Fixed(z) << ": cash picked up (" << report.cashPickups << " so far)\n";
             return;
         }
-        DatingRunReport::Gate g{std::string(plat::name_of(o->obstacleName)), z, health, stats.healthDefaultValue};
+        DatingRunReport::Gate g{std::string(plat::name_of(o->obstacleName)), z, health, stats.healthDefaultValue, {}};
         out << "  z " << Fixed(g.z) << ": " << g.name;
         if (o->isAdBased) out << " (asks for a rewarded ad)";
         out << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
+        lookChanged();
+        g.look = look;
         report.gates.push_back(g);
         health = stats.healthDefaultValue;
     };
@@ -151,7 +167,16 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             out << "  health " << Fixed(health) << " -> " << Fixed(stats.healthDefaultValue) << "\n";
             health = stats.healthDefaultValue;
         }
+        lookChanged();  // a change no contact of this frame accounts for (a reward that arrived later)
         if (auto ending = Level01Ending::Instance()) {
+            auto cameras = CameraHandler::Instance();
+            if (!report.zoomed && cameras && cameras->level01EndingZoomIn->object().active_self()) {
+                report.zoomed = true;
+                report.zoomStepCount = ending->floorNo;
+                report.zoomBeforeArrival = !report.reachedSpot;
+                out << "ending: the camera zooms in on the building (" << ending->floorNo
+                    << (ending->floorNo == 1 ? " step" : " steps") << " counted)\n";
+            }
             int up = 0;
             for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
             if (up != floorsUp) {

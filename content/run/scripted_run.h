@@ -1,8 +1,9 @@
 #pragma once
 // A headless, scripted play of the Dating level: the heroine is steered through
 // chosen gates, and what happens is printed as it happens (the lane of each gate
-// row, health after each gate, cash picked up, the banking at the finish line and
-// the walk into the ending set with its panel). Used by the player and by tests.
+// row, health after each gate, her look whenever a gate changes it, cash picked
+// up, the banking at the finish line, the walk into the ending set with its zoom
+// camera, and the panel). Used by the player and by tests.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct DatingRunReport {
         std::string name;
         float z = 0;
         float healthBefore = 0, healthAfter = 0;
+        std::string look;  // the heroine's look right after the gate
     };
     std::vector<float> path;  // the lane (x) steered to for each gate row
     std::vector<Gate> gates;  // every gate or obstacle taken, in order
@@ -33,7 +35,13 @@ struct DatingRunReport {
     int levelCashBanked = 0;
     int counterBefore = 0, counterAfter = 0;
     float healthAtFinish = 0;
-    int finalSpot = -1;  // the floor number whose spot she walked to
+    std::vector<std::string> looks;  // every look printed, the starting one first
+    int finalSpot = -1;              // the floor number whose spot she walked to
+    // The Dating zoom camera came on, with the count of steps taken by then, and
+    // whether before she stood on her spot.
+    bool zoomed = false;
+    int zoomStepCount = -1;
+    bool zoomBeforeArrival = false;
     bool reachedSpot = false;
     std::string panel;  // "win", "fail" or "" when none opened
 };

@@ -74,8 +74,14 @@ Object& dating(Engine& e) {
     // Floor markers along the run: each raises the building by a floor once health allows.
     for (float z : {-80.0f, -45.0f, -10.0f})
         trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, z}, "FloorBase", "FloorBase");
-    // Steps on the way to the floors: two lie on the path to floor 1, three on the path to floor 2.
-    for (float z : {8.0f, 10.0f, 12.0f}) trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, z}, "FloortStep", "FloortStep");
+    // Steps on the way to the floors: her walk to floor 1 crosses the first two,
+    // her walk to floor 2 all three. She climbs as she walks, so each step reaches
+    // from the ground to above her head where her climb to the top floor passes it.
+    struct Step {
+        float z, top;
+    };
+    for (Step s : {Step{8, 5.0f}, Step{10, 6.5f}, Step{12, 8.0f}})
+        trigger(e, root, {8.0f, s.top, 0.2f}, {0, s.top / 2, s.z}, "FloortStep", "FloortStep");
     Object& building = node(e, root, "Building", {0, 0, 16});
     shape(e, building, "Ground Floor", Shape::Box, {8.0f, 3.0f, 4.0f}, palette::stone, {0, 1.5f, 2.0f});
     Object& floors = node(e, root, "level01Floor", {0, 0, 0});

@@ -11,6 +11,27 @@
 
 namespace {
 
+// One scripted run on a fresh install: what it printed and reported.
+struct Played {
+    std::string text;
+    content::DatingRunReport report;
+};
+Played Play(const char* choices) {
+    plat::testing::Harness h(content::install);
+    std::ostringstream out;
+    content::DatingRunScript script;
+    script.choices = choices;
+    auto report = content::scripted_dating_run(h.engine(), out, script);
+    return {out.str(), report};
+}
+
+// The narration's one-decimal figures.
+std::string content_fixed(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+    return b;
+}
+
 TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
     plat::testing::Harness h(content::install);
     std::ostringstream out;
@@ -33,6 +54,56 @@ TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
     EXPECT_TRUE(report.reachedSpot);
     EXPECT_EQ(report.panel, "win");
     EXPECT_EQ(KZ::Hypercasual::Data::DataConstants::GroomNo(), 2);
+}
+
+// The look is told after every gate that changes it, and only then.
+TEST(ScriptedDatingRun, TheLookIsToldAfterEachGateThatChangesIt) {
+    const auto [text, report] = Play("GGGGGGGG");
+    ASSERT_FALSE(report.looks.empty());
+    EXPECT_NE(report.looks.front().find("dress Summer Dress"), std::string::npos) << text;
+    std::string before = report.looks.front();
+    std::size_t told = 1;
+    for (const auto& g : report.gates) {
+        if (g.look != before) {
+            ++told;
+            EXPECT_NE(text.find(g.name + ", health " + content_fixed(g.healthBefore) + " -> " +
+                                content_fixed(g.healthAfter) + "\n  look: " + g.look + "\n"),
+                      std::string::npos)
+                << g.name << "\n"
+                << text;
+        }
+        before = g.look;
+    }
+    EXPECT_EQ(told, report.looks.size()) << text;
+    auto lookAfter = [&](const std::string& gate) {
+        for (const auto& g : report.gates)
+            if (g.name == gate) return g.look;
+        return std::string("no such gate");
+    };
+    EXPECT_NE(lookAfter("GoodDatingDress").find("dress Date Dress, legs Date Dress Legs on Flats"), std::string::npos);
+    EXPECT_NE(lookAfter("GoodDatingShoes").find("legs Date Dress Legs on Heels, hair Salon Hair, shoes High Heels"),
+              std::string::npos);
+    EXPECT_NE(lookAfter("GoodFlower").find("make-up Perfume Sparkle + Roses"), std::string::npos);
+    EXPECT_EQ(lookAfter("Mud"), lookAfter("GoodDatingShoes")) << "mud changes no look";
+}
+
+// The zoom camera comes on at the step that matches the floor she walks to,
+// before she stands on her spot; on the ground floor it comes on at the turn.
+TEST(ScriptedDatingRun, TheZoomComesOnTheWayToEveryFloor) {
+    struct Case {
+        const char* choices;
+        int floor;
+    } cases[] = {{"BBBBBBBB", 0}, {"GGBBGGBB", 1}, {"GGGGGGGG", 2}};
+    for (const Case& c : cases) {
+        const auto [text, report] = Play(c.choices);
+        EXPECT_EQ(report.finalSpot, c.floor) << text;
+        EXPECT_TRUE(report.zoomed) << text;
+        EXPECT_TRUE(report.zoomBeforeArrival) << text;
+        if (c.floor > 0) {
+            EXPECT_EQ(report.zoomStepCount, c.floor) << text;
+        }
+        EXPECT_EQ(report.panel, "win");
+    }
 }
 
 TEST(ScriptedDatingRun, BadGatesEndAtTheGroundFloorAndStillWin) {
