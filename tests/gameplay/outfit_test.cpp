@@ -77,7 +77,7 @@ const StageSwaps kStages[] = {
 
 TEST_F(OutfitTest, EachStagesGatesShowTheirGarmentAndOnlyThatOne) {
     for (const StageSwaps& stage : kStages) {
-        SCOPED_TRACE(LG::EnumName(stage.stage));
+        SCOPED_TRACE(plat::name_of(stage.stage));
         Boot(stage.stage);
         if (stage.stage == LevelType::Maternity) ThroughHoneymoon();
         // Every handler of the stage starts in its start garment alone.
@@ -85,13 +85,13 @@ TEST_F(OutfitTest, EachStagesGatesShowTheirGarmentAndOnlyThatOne) {
         for (const Swap& s : stage.swaps) {
             if (pieces.count(s.handler)) continue;
             CharacterHandler* handler = s.handler(Heroine());
-            ASSERT_NE(handler, nullptr) << "no shown model dresses for " << LG::EnumName(s.gate);
+            ASSERT_NE(handler, nullptr) << "no shown model dresses for " << plat::name_of(s.gate);
             pieces[s.handler] = Pieces(*handler);
             EXPECT_EQ(Shown(pieces[s.handler]), handler->currentObj->name());
         }
         for (const Swap& s : stage.swaps) {
             WalkInto(s.gate);
-            EXPECT_EQ(Shown(pieces[s.handler]), s.shows) << LG::EnumName(s.gate);
+            EXPECT_EQ(Shown(pieces[s.handler]), s.shows) << plat::name_of(s.gate);
         }
     }
 }

@@ -23,7 +23,7 @@ protected:
             if (!handler || handler->obstacleName != name || o->position().z <= z) continue;
             if (!next || o->position().z < next->object().position().z) next = handler;
         }
-        if (!next) throw std::runtime_error("no gate " + std::string(LG::EnumName(name)) + " ahead");
+        if (!next) throw std::runtime_error("no gate " + std::string(plat::name_of(name)) + " ahead");
         return *next;
     }
 
