@@ -1,11 +1,13 @@
-// Feeds arbitrary bytes to the level and catalogue readers. A clean rejection is
-// an AssetError; anything else escaping, or any memory or undefined-behaviour
-// fault, is a bug the fuzzer reports.
+// Feeds arbitrary bytes to the data asset readers: level records, the template
+// catalogue and the ad settings. A clean rejection is an AssetError; anything
+// else escaping, or any memory or undefined-behaviour fault, is a bug the fuzzer
+// reports.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "levelgen/LevelAssetReader.h"
+#include "monetisation/AdsSetting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -18,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto info = ReadPrefabsInfo(text, "fuzz.asset");
         for (const auto& e : info->obstaclesDatas) (void)e.assetPrefab.address();
+    } catch (const plat::AssetError&) {}
+    try {
+        auto settings = VeldrinMonetization::AdsManagement::ReadAdsSetting(text, "fuzz.asset");
+        (void)plat::name_of(settings->bannerAdSdkType);
     } catch (const plat::AssetError&) {}
     return 0;
 }

@@ -2,8 +2,9 @@
 // Reads level records and the template catalogue from their JSON files.
 //
 // The reader is strict: malformed or truncated JSON, a field of the wrong type, an
-// unknown field, an enum member spelled wrong or a number out of range all throw
-// plat::AssetError whose text names the file and the field, e.g.
+// unknown field, an enum member spelled wrong, a number out of range, and a
+// catalogue that lists no templates all throw plat::AssetError whose text names
+// the file and the field, e.g.
 //   Assets/_Data/Levels/Level 03.asset: field obstacles[4].name: unknown ObstacleName "Vodca"
 // Fields left out keep the defaults of a new record.
 #include <memory>

@@ -12,14 +12,22 @@
 #include <vector>
 
 #include "monetisation/EventsTracker.h"
+#include "platform/core/enum_names.h"
 #include "platform/sdk/ad_values.h"
 
+namespace plat {
+class Assets;
+}
+
 enum class BannerWidth { Full = 0, Half = 1 };
+PLAT_ENUM_NAMES(BannerWidth, Full, Half)
 
 namespace VeldrinMonetization::AdsManagement {
 
 enum class AdSdkType { Applovin = 0, Admob = 1 };
+PLAT_ENUM_NAMES(AdSdkType, Applovin, Admob)
 enum class PaidEventsSDKs { None = 0, Firebase = 1, Adjust = 4 };
+PLAT_ENUM_NAMES(PaidEventsSDKs, None, Firebase, Adjust)
 
 constexpr bool HasFlag(PaidEventsSDKs set, PaidEventsSDKs bit) {
     return (static_cast<int>(set) & static_cast<int>(bit)) != 0;
@@ -80,13 +88,20 @@ struct AdsSetting {
     // Puts every format on one network; the collapsible-banner switch stays as it is.
     void OverrideAllPrioritiesTo(AdSdkType prioritySdk);
 
-    // The asset's text form: a JSON object keyed by field name. Absent fields keep
-    // the defaults; enums are member names or numbers. Throws naming the field.
-    static AdsSetting FromJson(const nlohmann::json& doc);
+    // The asset's fields from its parsed JSON object. Absent fields keep the
+    // defaults; enums are member names or numbers. Read as strictly as every data
+    // asset: an unknown field, a value of the wrong kind or out of range throws
+    // plat::AssetError naming `file` and the field.
+    static AdsSetting FromJson(const nlohmann::json& doc, const std::string& file = "AdsSetting");
 };
 
-// Reads the settings asset at `address` (under the engine's asset root). A
-// missing or broken asset writes an error line naming it and gives none.
+// The asset loader's decoder: the asset's text, read strictly (see FromJson).
+std::shared_ptr<const AdsSetting> ReadAdsSetting(const std::string& text, const std::string& file);
+void RegisterAdsSettingDecoder(plat::Assets& assets);
+
+// A copy of the settings asset at `address` (under the engine's asset root),
+// for the ad manager to change at run time. A missing or broken asset writes an
+// error line naming it and gives none.
 std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine,
                                            const std::string& address = "Assets/_Data/Ads/AdsSetting.asset");
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-10}"
 # target, seed files, dictionary
 targets=(
-  "level_reader_fuzz|Assets/_Data/Levels|fuzz/level_reader.dict"
+  "level_reader_fuzz|Assets/_Data/Levels Assets/_Data/Ads|fuzz/level_reader.dict"
   "prefs_fuzz|fuzz/seeds/prefs|fuzz/prefs.dict"
   "remote_config_fuzz|fuzz/seeds/remote_config|fuzz/remote_config.dict"
 )
@@ -26,7 +26,7 @@ for t in "${targets[@]}"; do
   corpus="build/fuzz/corpus/${name}"
   rm -rf "$corpus"
   mkdir -p "$corpus"
-  cp "$seeds"/* "$corpus"/
+  for dir in $seeds; do cp "$dir"/* "$corpus"/; done
   "build/fuzz/fuzz/${name}" "$corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$dict" -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/ref.h"
+#include "platform/core/utf8.h"
+#include "platform/io/outside_file.h"
 #include "platform/scene/engine.h"
 
 namespace plat {
@@ -83,20 +83,15 @@ std::any Assets::decode(std::type_index type, const std::string& address, std::s
         error = "Invalid asset address " + quoted(address);
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) {
+    OutsideFile in = read_outside_file(file, decoder->second.max_bytes);
+    if (!in.read()) {
         error = "No asset at address " + quoted(address);
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "Could not read the asset at address " + quoted(address);
+        if (in.refused()) error += ": the file " + printable(file) + " " + in.problem;
         return {};
     }
     std::any out;
     try {
-        out = decoder->second(text.str(), address);
+        out = decoder->second.decode(in.text, address);
     } catch (const std::exception& e) {
         error = e.what();
         return {};

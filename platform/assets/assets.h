@@ -2,7 +2,8 @@
 // The asset loader, an engine service (engine.service<plat::Assets>()).
 //
 // Data assets are files at <asset root>/<address> ("Assets/_Data/Levels/Level 01.asset"),
-// turned into objects by a decoder registered for their type. Object templates are
+// turned into objects by a decoder registered for their type. Only regular files
+// within the size limit of their type are read (see platform/io/outside_file.h). Object templates are
 // registered in code under their address. Every load is asynchronous: it completes
 // in the services phase of a later frame, never the frame of the request, so a
 // routine awaiting it resumes in that frame's routine pass. A missing address or a
@@ -134,15 +135,20 @@ public:
     template <class T>
     using Decoder = std::function<std::shared_ptr<const T>(const std::string& text, const std::string& address)>;
 
+    // Data asset files larger than this are refused unless their type says otherwise.
+    static constexpr std::size_t kDefaultMaxBytes = 1 << 20;
+
     explicit Assets(Engine& engine);
     ~Assets() override;
 
+    // `max_bytes`: the largest file of this type that is read at all.
     template <class T>
-    void register_decoder(Decoder<T> decode) {
-        decoders_[std::type_index(typeid(T))] = [decode = std::move(decode)](const std::string& text,
-                                                                             const std::string& address) {
-            return std::any(std::shared_ptr<const T>(decode(text, address)));
-        };
+    void register_decoder(Decoder<T> decode, std::size_t max_bytes = kDefaultMaxBytes) {
+        decoders_[std::type_index(typeid(T))] = {
+            [decode = std::move(decode)](const std::string& text, const std::string& address) {
+                return std::any(std::shared_ptr<const T>(decode(text, address)));
+            },
+            max_bytes};
     }
     template <class T>
     bool has_decoder() const {
@@ -222,7 +228,11 @@ private:
     void complete_due();
 
     Engine& engine_;
-    std::map<std::type_index, std::function<std::any(const std::string&, const std::string&)>> decoders_;
+    struct DecoderEntry {
+        std::function<std::any(const std::string&, const std::string&)> decode;
+        std::size_t max_bytes;
+    };
+    std::map<std::type_index, DecoderEntry> decoders_;
     std::map<std::pair<std::type_index, std::string>, std::any> loaded_data_;
     std::map<std::string, std::shared_ptr<const Template>> templates_;
     std::map<std::string, LoadScript> scripts_;

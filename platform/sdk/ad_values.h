@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/enum_names.h"
+
 namespace plat::sdk {
 
 // The ad formats both networks serve.
@@ -25,6 +27,7 @@ struct MediationAdInfo {
 
 // First ad network's ad positions.
 enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+PLAT_ENUM_NAMES(AdPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center)
 
 // Mediation SDK's banner and ad-view positions (the same members).
 enum class AdViewPosition {
@@ -38,9 +41,12 @@ enum class AdViewPosition {
     BottomCenter = 7,
     BottomRight = 8
 };
+PLAT_ENUM_NAMES(AdViewPosition, TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft,
+                BottomCenter, BottomRight)
 
 // Consent SDK's test geography.
 enum class DebugGeography { Disabled = 0, EEA = 1, NotEEA = 2 };
+PLAT_ENUM_NAMES(DebugGeography, Disabled, EEA, NotEEA)
 
 // The first ad network's published sample ad units, used with test ads.
 namespace sample_units {

@@ -115,7 +115,7 @@ TEST(LevelEnums, NameTablesAreConsecutiveUniqueAndShareTheNoneKey) {
 
 struct Broken {
     const char* what;
-    const char* text;
+    std::string text;
     const char* error;  // how the message goes on after the file name
 };
 
@@ -134,38 +134,43 @@ TEST_P(BrokenLevel, FailsWithAnErrorNamingFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BrokenLevel,
-    ::testing::Values(Broken{"empty file", "", "malformed JSON: parse error at line 1, column 1"},
-                      Broken{"truncated", R"({"obstacles": [{"name": "Cash", "val)",
-                             "malformed JSON: parse error at line 1, column 37"},
-                      Broken{"trailing garbage", R"({} x)", "malformed JSON: parse error at line 1, column 4"},
-                      Broken{"not an object", "[1, 2]", "expected a level record (a JSON object), found an array"},
-                      Broken{"unknown enum name", R"({"obstacles": [{"name": "Cash"}, {"name": "Vodca"}]})",
-                             "field obstacles[1].name: unknown ObstacleName \"Vodca\""},
-                      Broken{"enum by number", R"({"levelType": 3})",
-                             "field levelType: expected a LevelType member name, found a number"},
-                      Broken{"prop kind from another enum", R"({"enviornment": [{"name": "Cash"}]})",
-                             "field enviornment[0].name: unknown EnviornmentTypes \"Cash\""},
-                      Broken{"value as text", R"({"obstacles": [{"name": "Cash", "value": "10"}]})",
-                             "field obstacles[0].value: expected a number, found a string"},
-                      Broken{"short vector", R"({"tracks": {"scale": [1, 1]}})",
-                             "field tracks.scale: expected an array of 3 numbers, found an array of 2"},
-                      Broken{"vector element", R"({"playerPos": [1, true, 0]})",
-                             "field playerPos[1]: expected a number, found a boolean"},
-                      Broken{"number too large for a float", R"({"obstacles": [{"value": 1e39}]})",
-                             "field obstacles[0].value: number out of range"},
-                      Broken{"number too large for JSON", R"({"playerPos": [1e400, 0, 0]})",
-                             "malformed JSON: number overflow parsing '1e400'"},
-                      Broken{"list as object", R"({"obstacles": {"name": "Cash"}})",
-                             "field obstacles: expected an array, found an object"},
-                      Broken{"record as number", R"({"enviornment": [7]})",
-                             "field enviornment[0]: expected an object, found a number"},
-                      Broken{"track as list", R"({"tracks": []})", "field tracks: expected an object, found an array"},
-                      Broken{"name as number", R"({"LevelName": 5})",
-                             "field LevelName: expected a string, found a number"},
-                      Broken{"misspelt field", R"({"obstacles": [{"eulerAngle": [0, 0, 0]}]})",
-                             "field obstacles[0].eulerAngle: unknown field"},
-                      Broken{"duplicate field", R"({"levelType": "Baby", "levelType": "Adult"})",
-                             "malformed JSON: the field \"levelType\" appears twice in one object"}));
+    ::testing::Values(
+        Broken{"empty file", "", "malformed JSON: parse error at line 1, column 1"},
+        Broken{"truncated", R"({"obstacles": [{"name": "Cash", "val)",
+               "malformed JSON: parse error at line 1, column 37"},
+        Broken{"trailing garbage", R"({} x)", "malformed JSON: parse error at line 1, column 4"},
+        Broken{"not an object", "[1, 2]", "expected a level record (a JSON object), found an array"},
+        Broken{"unknown enum name", R"({"obstacles": [{"name": "Cash"}, {"name": "Vodca"}]})",
+               "field obstacles[1].name: unknown ObstacleName \"Vodca\""},
+        Broken{"enum by number", R"({"levelType": 3})",
+               "field levelType: expected a LevelType member name, found a number"},
+        Broken{"prop kind from another enum", R"({"enviornment": [{"name": "Cash"}]})",
+               "field enviornment[0].name: unknown EnviornmentTypes \"Cash\""},
+        Broken{"value as text", R"({"obstacles": [{"name": "Cash", "value": "10"}]})",
+               "field obstacles[0].value: expected a number, found a string"},
+        Broken{"short vector", R"({"tracks": {"scale": [1, 1]}})",
+               "field tracks.scale: expected an array of 3 numbers, found an array of 2"},
+        Broken{"vector element", R"({"playerPos": [1, true, 0]})",
+               "field playerPos[1]: expected a number, found a boolean"},
+        Broken{"number too large for a float", R"({"obstacles": [{"value": 1e39}]})",
+               "field obstacles[0].value: number out of range"},
+        Broken{"number too large for JSON", R"({"playerPos": [1e400, 0, 0]})",
+               "malformed JSON: number overflow parsing '1e400'"},
+        Broken{"list as object", R"({"obstacles": {"name": "Cash"}})",
+               "field obstacles: expected an array, found an object"},
+        Broken{"record as number", R"({"enviornment": [7]})",
+               "field enviornment[0]: expected an object, found a number"},
+        Broken{"track as list", R"({"tracks": []})", "field tracks: expected an object, found an array"},
+        Broken{"name as number", R"({"LevelName": 5})", "field LevelName: expected a string, found a number"},
+        Broken{"misspelt field", R"({"obstacles": [{"eulerAngle": [0, 0, 0]}]})",
+               "field obstacles[0].eulerAngle: unknown field"},
+        Broken{"duplicate field", R"({"levelType": "Baby", "levelType": "Adult"})",
+               "malformed JSON: the field \"levelType\" appears twice in one object"},
+        Broken{"nested far too deep", "{\"LevelName\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+               "the text nests objects and arrays deeper than 16 levels"},
+        Broken{"name not UTF-8", "{\"LevelName\": \"Dat\xC3\"}",
+               "malformed JSON: parse error at line 1, column 20: syntax error while parsing value - "
+               "invalid string: ill-formed UTF-8 byte; last read: '\"Dat\\xC3\"'"}));
 
 class BrokenCatalogue : public ::testing::TestWithParam<Broken> {};
 
@@ -182,19 +187,23 @@ TEST_P(BrokenCatalogue, FailsWithAnErrorNamingFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BrokenCatalogue,
-    ::testing::Values(Broken{"unknown key", R"({"obstaclesDatas": [{"name": "Nope", "assetPrefab": "a"}]})",
-                             "field obstaclesDatas[0].name: unknown ObstacleName \"Nope\""},
-                      Broken{"missing template", R"({"trackOnlyDatas": [{"type": "DoubleBlock"}]})",
-                             "field trackOnlyDatas[0].assetPrefab: missing"},
-                      Broken{"missing key", R"({"enviornmentPropDatas": [{"assetPrefab": "a"}]})",
-                             "field enviornmentPropDatas[0].name: missing"},
-                      Broken{"empty address", R"({"obstaclesDatas": [{"name": "Cash", "assetPrefab": ""}]})",
-                             "field obstaclesDatas[0].assetPrefab: empty template address"},
-                      Broken{"address as number", R"({"obstaclesDatas": [{"name": "Cash", "assetPrefab": 3}]})",
-                             "field obstaclesDatas[0].assetPrefab: expected a string, found a number"},
-                      Broken{"unknown list", R"({"propDatas": []})", "field propDatas: unknown field"},
-                      Broken{"not an object", R"("catalogue")",
-                             "expected a template catalogue (a JSON object), found a string"}));
+    ::testing::Values(
+        Broken{"unknown key", R"({"obstaclesDatas": [{"name": "Nope", "assetPrefab": "a"}]})",
+               "field obstaclesDatas[0].name: unknown ObstacleName \"Nope\""},
+        Broken{"missing template", R"({"trackOnlyDatas": [{"type": "DoubleBlock"}]})",
+               "field trackOnlyDatas[0].assetPrefab: missing"},
+        Broken{"missing key", R"({"enviornmentPropDatas": [{"assetPrefab": "a"}]})",
+               "field enviornmentPropDatas[0].name: missing"},
+        Broken{"empty address", R"({"obstaclesDatas": [{"name": "Cash", "assetPrefab": ""}]})",
+               "field obstaclesDatas[0].assetPrefab: empty template address"},
+        Broken{"address as number", R"({"obstaclesDatas": [{"name": "Cash", "assetPrefab": 3}]})",
+               "field obstaclesDatas[0].assetPrefab: expected a string, found a number"},
+        Broken{"unknown list", R"({"propDatas": []})", "field propDatas: unknown field"},
+        Broken{"not an object", R"("catalogue")", "expected a template catalogue (a JSON object), found a string"},
+        Broken{"lists nothing", "{}", "the catalogue lists no templates"},
+        Broken{"lists only what is never read",
+               R"({"trackWithSplineDatas": [{"type": "DoubleBlock", "assetPrefab": "a"}], "obstaclesDatas": []})",
+               "the catalogue lists no templates"}));
 
 TEST(LevelCatalogue, ReadsLoadableReferencesByKey) {
     auto info = ReadPrefabsInfo(R"({

@@ -217,7 +217,7 @@ TEST(AdSettings, TheMediationKeyComesOnlyFromTheAsset) {
 TEST(AdSettings, AMissingOrBrokenAssetIsReportedAndTheManagerSaysSo) {
     Monetisation m;
     EXPECT_FALSE(LoadAdsSetting(m.engine(), "Assets/_Data/Ads/Nothing.asset"));
-    EXPECT_TRUE(m.h().log().has_error("AdsSetting: cannot open Assets/_Data/Ads/Nothing.asset"));
+    EXPECT_TRUE(m.h().log().has_error("AdsSetting: No asset at address \"Assets/_Data/Ads/Nothing.asset\""));
     auto dir = m.h().data_dir() / "Assets/_Data/Ads";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "Broken.asset") << R"({"interstitialGap": "soon"})";
@@ -226,7 +226,8 @@ TEST(AdSettings, AMissingOrBrokenAssetIsReportedAndTheManagerSaysSo) {
     plat::testing::Harness h({}, options);
     EXPECT_FALSE(LoadAdsSetting(h.engine(), "Assets/_Data/Ads/Broken.asset"));
     EXPECT_TRUE(
-        h.log().has_error("AdsSetting: Assets/_Data/Ads/Broken.asset: interstitialGap: expected a whole number"));
+        h.log().has_error("AdsSetting: Assets/_Data/Ads/Broken.asset: field interstitialGap: expected a whole number, "
+                          "found a string"));
 
     plat::testing::Harness bare([](plat::Engine& e) {
         e.register_scene(0, [](plat::Engine& engine) { engine.create_object("AdsManager").add<AdsManager>(); });

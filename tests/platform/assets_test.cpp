@@ -12,6 +12,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -143,7 +144,8 @@ TEST_F(AssetsTest, FailedLoadsCompleteAsFailedWithAClearReason) {
         {"Assets/_Data/scripted.asset", "disk on fire"},
         {"../outside.asset", "Invalid asset address \"../outside.asset\""},
         {"/etc/passwd", "Invalid asset address \"/etc/passwd\""},
-        {"Assets/_Data", "No asset at address \"Assets/_Data\""},
+        {"Assets/_Data", "No asset at address \"Assets/_Data\": the file " + (root / "Assets/_Data").string() +
+                             " is a directory, not a regular file"},
     };
     std::vector<AsyncOp<Note>> ops;
     for (auto& c : cases) ops.push_back(assets.load_async<Note>(c.address));
@@ -164,6 +166,24 @@ TEST_F(AssetsTest, FailedLoadsCompleteAsFailedWithAClearReason) {
     EXPECT_EQ(why, "No asset at address \"Assets/_Data/missing.asset\"");
     // The loader itself logs nothing: the caller decides.
     EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty());
+}
+
+TEST_F(AssetsTest, WhatIsNotAnAssetFileWithinItsTypesLimitFailsItsLoadAtOnceWithTheReason) {
+    struct Small {};
+    assets.register_decoder<Small>([](const std::string&, const std::string&) { return std::make_shared<Small>(); },
+                                   64);
+    std::filesystem::create_directories(root / "Assets/_Data");
+    int n = 0;
+    for (const auto& kind : testsupport::hostile_files(64)) {
+        SCOPED_TRACE(kind.name);
+        const std::string address = "Assets/_Data/thing" + std::to_string(n++) + ".asset";
+        kind.make(root / address);
+        auto op = assets.load_async<Small>(address);
+        h.steps(1);  // a FIFO or /dev/zero behind the address holds nothing up
+        EXPECT_EQ(op.status(), AsyncStatus::Failed);
+        EXPECT_EQ(op.error().rfind("No asset at address \"" + address + "\": the file ", 0), 0u) << op.error();
+        EXPECT_NE(op.error().find(kind.reason), std::string::npos) << op.error();
+    }
 }
 
 TEST_F(AssetsTest, AnAwaitingRoutineResumesInTheCompletionFrameAndNeverInTheRequestFrame) {
