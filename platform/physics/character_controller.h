@@ -9,16 +9,24 @@ namespace plat {
 
 class CharacterController : public Collider {
 public:
-    explicit CharacterController(float radius = 0.5f, float height = 2.0f) : radius_(radius), height_(height) {}
+    explicit CharacterController(float radius = 0.5f, float height = 2.0f) : radius_(radius), height_(height) {
+        mark_as_body();
+    }
 
     void move(Vec3 displacement);
     // The last displacement asked of move().
     Vec3 last_move() const { return last_move_; }
 
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        settings_changed();
+    }
     float height() const { return height_; }
-    void set_height(float h) { height_ = h; }
+    void set_height(float h) {
+        height_ = h;
+        settings_changed();
+    }
 
     WorldShape world_shape() const override;
 

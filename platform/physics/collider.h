@@ -18,10 +18,15 @@ class Physics;
 
 class Collider : public Component {
 public:
+    Collider() { watch_placement(); }
+
     bool is_trigger() const { return trigger_; }
     void set_trigger(bool on) { trigger_ = on; }
     Vec3 center() const { return center_; }
-    void set_center(Vec3 c) { center_ = c; }
+    void set_center(Vec3 c) {
+        center_ = c;
+        settings_changed();
+    }
 
     // The object carrying this collider.
     Object& attached_object() const { return object(); }
@@ -41,17 +46,39 @@ protected:
     Vec3 world_center() const { return object().transform_point(center_); }
     // Largest absolute scale among the given axes of the object's world scale.
     float scale_of_axes(bool x, bool y, bool z) const;
+    // A setting that shapes the collider changed: the physics service reads it again.
+    void settings_changed() { on_placement_changed(false); }
 
 private:
+    friend class Physics;
+    void on_placement_changed(bool hierarchy) final;
+
     bool trigger_ = false;
     Vec3 center_{};
+    // What the physics service last read of this collider, kept until a write
+    // reaches it, so that colliders standing still cost a step nothing.
+    struct Cache {
+        WorldShape shape;
+        Aabb box;
+        Object* body = nullptr;
+        bool shape_stale = true;
+        bool body_stale = true;
+        bool queued = false;      // in the service's list of colliders to read again
+        bool registered = false;  // enabled and known to the service
+        bool moving = false;      // belongs to a body: swept against everything else
+        std::size_t slot = 0;     // its place in the service's moving or standing list
+    } cache_;
+    Physics* physics_ = nullptr;
 };
 
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 size = Vec3::one()) : size_(size) {}
     Vec3 size() const { return size_; }
-    void set_size(Vec3 s) { size_ = s; }
+    void set_size(Vec3 s) {
+        size_ = s;
+        settings_changed();
+    }
     WorldShape world_shape() const override;
 
 private:
@@ -62,7 +89,10 @@ class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        settings_changed();
+    }
     WorldShape world_shape() const override;
 
 private:
@@ -75,11 +105,20 @@ public:
     explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis direction = Axis::Y)
         : radius_(radius), height_(height), direction_(direction) {}
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        settings_changed();
+    }
     float height() const { return height_; }
-    void set_height(float h) { height_ = h; }
+    void set_height(float h) {
+        height_ = h;
+        settings_changed();
+    }
     Axis direction() const { return direction_; }
-    void set_direction(Axis a) { direction_ = a; }
+    void set_direction(Axis a) {
+        direction_ = a;
+        settings_changed();
+    }
     WorldShape world_shape() const override;
 
 private:

@@ -34,12 +34,46 @@ bool Physics::layers_collide(int a, int b) const {
 }
 
 void Physics::add(Collider& c) {
-    if (std::find(colliders_.begin(), colliders_.end(), Ref<Collider>(c)) == colliders_.end())
-        colliders_.emplace_back(c);
+    auto& k = c.cache_;
+    if (k.registered) return;
+    k.registered = true;
+    k.shape_stale = k.body_stale = true;
+    c.physics_ = this;
+    ++collider_count_;
+    queue(c);
 }
+
 void Physics::remove(Collider& c) {
-    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
+    auto& k = c.cache_;
+    if (!k.registered || c.physics_ != this) return;
+    k.registered = false;
+    --collider_count_;
+    unlist(c);
+    // A destroyed collider is freed at the end of the frame, maybe before the next step.
+    if (k.queued) {
+        std::erase(queued_, &c);
+        k.queued = false;
+    }
 }
+
+// Takes the collider out of the moving or standing list (a standing one leaves a
+// gap that the next step closes).
+void Physics::unlist(Collider& c) {
+    auto& k = c.cache_;
+    if (k.moving) {
+        if (k.slot < moving_.size() && moving_[k.slot] == &c) {
+            moving_[k.slot] = moving_.back();
+            moving_[k.slot]->cache_.slot = k.slot;
+            moving_.pop_back();
+        }
+        k.moving = false;
+    } else if (k.slot < standing_.size() && standing_[k.slot].collider == &c) {
+        standing_[k.slot].collider = nullptr;
+        ++standing_changes_;
+    }
+    k.slot = static_cast<std::size_t>(-1);
+}
+
 void Physics::add(RigidBody& b) {
     if (std::find(bodies_.begin(), bodies_.end(), Ref<RigidBody>(b)) == bodies_.end()) bodies_.emplace_back(b);
 }
@@ -47,18 +81,161 @@ void Physics::remove(RigidBody& b) {
     std::erase_if(bodies_, [&](const Ref<RigidBody>& r) { return r.get() == &b || !r; });
 }
 
+void Collider::on_placement_changed(bool hierarchy) {
+    cache_.shape_stale = true;
+    if (hierarchy) cache_.body_stale = true;
+    if (cache_.registered && physics_) physics_->queue(*this);
+}
+
+void Physics::queue(Collider& c) {
+    if (c.cache_.queued) return;
+    c.cache_.queued = true;
+    queued_.push_back(&c);
+}
+
 Physics::PairKey Physics::key_of(const Collider& a, const Collider& b) {
     auto x = a.creation_index(), y = b.creation_index();
     return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
-bool Physics::touching(const Collider& a, const Collider& b) const { return touching_.count(key_of(a, b)) > 0; }
+bool Physics::touching(const Collider& a, const Collider& b) const {
+    PairKey k = key_of(a, b);
+    auto it =
+        std::lower_bound(touching_.begin(), touching_.end(), k, [](const Pair& p, PairKey x) { return p.key < x; });
+    return it != touching_.end() && it->key == k;
+}
 
-bool Physics::may_report(const Entry& x, const Entry& y) const {
-    if (!x.collider->is_trigger() && !y.collider->is_trigger()) return false;
-    if (!x.body && !y.body) return false;  // two static colliders never meet
-    if (x.body && x.body == y.body) return false;
-    return layers_collide(x.layer, y.layer);
+bool Physics::may_report(const Collider& x, const Collider& y) const {
+    if (!x.is_trigger() && !y.is_trigger()) return false;
+    Object* bx = x.cache_.body;
+    Object* by = y.cache_.body;
+    if (!bx && !by) return false;  // two static colliders never meet
+    if (bx && bx == by) return false;
+    return layers_collide(x.object().layer(), y.object().layer());
+}
+
+void Physics::reread(Collider& c) {
+    auto& k = c.cache_;
+    if (k.body_stale) {
+        k.body = c.body_root();
+        k.body_stale = false;
+    }
+    if (k.shape_stale) {
+        k.shape = c.world_shape();
+        k.box = k.shape.bounds();
+        k.shape_stale = false;
+    }
+    const bool moving = k.body != nullptr;
+    bool listed = k.moving ? k.slot < moving_.size() && moving_[k.slot] == &c
+                           : k.slot < standing_.size() && standing_[k.slot].collider == &c;
+    if (listed && moving != k.moving) {  // it joined or left a body
+        unlist(c);
+        listed = false;
+    }
+    if (moving) {
+        if (!k.moving || !listed) {
+            k.moving = true;
+            k.slot = moving_.size();
+            moving_.push_back(&c);
+        }
+        return;
+    }
+    if (listed) {
+        standing_[k.slot].lo = lo_of(k.box);
+        standing_[k.slot].hi = hi_of(k.box);
+    } else {
+        k.moving = false;
+        k.slot = standing_.size();
+        standing_.push_back({lo_of(k.box), hi_of(k.box), &c});
+    }
+    ++standing_changes_;
+}
+
+void Physics::refresh() {
+    auto queued = std::move(queued_);
+    queued_.clear();
+    for (Collider* c : queued) {
+        // Only registered colliders are queued; one that leaves is taken off the queue.
+        c->cache_.queued = false;
+        if (c->alive() && c->cache_.registered) reread(*c);
+    }
+    // The axis on which the colliders spread the most (a track runs along one axis).
+    const int axis = sweep_axis();
+    if (axis != axis_) {
+        axis_ = axis;
+        for (auto& s : standing_)
+            if (s.collider) {
+                s.lo = lo_of(s.collider->cache_.box);
+                s.hi = hi_of(s.collider->cache_.box);
+            }
+        sort_standing(true);
+    } else if (standing_changes_ > 0) {
+        sort_standing(standing_changes_ * 8 > standing_.size());
+    }
+}
+
+void Physics::sort_standing(bool from_scratch) {
+    std::erase_if(standing_, [](const Standing& s) { return s.collider == nullptr; });
+    auto before = [](const Standing& p, const Standing& q) {
+        if (p.lo != q.lo) return p.lo < q.lo;
+        return p.collider->creation_index() < q.collider->creation_index();
+    };
+    if (from_scratch) {
+        std::sort(standing_.begin(), standing_.end(), before);
+    } else {
+        // A few moved or new entries in a sorted list: insertion sort puts them in place.
+        for (std::size_t i = 1; i < standing_.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(standing_[j], standing_[j - 1]); --j)
+                std::swap(standing_[j], standing_[j - 1]);
+    }
+    widest_standing_ = 0;
+    Vec3 lo{}, hi{};
+    for (std::size_t i = 0; i < standing_.size(); ++i) {
+        Collider& c = *standing_[i].collider;
+        c.cache_.slot = i;
+        widest_standing_ = std::max(widest_standing_, standing_[i].hi - standing_[i].lo);
+        const Vec3 m = c.cache_.box.min;
+        lo = i == 0 ? m : Vec3{std::min(lo.x, m.x), std::min(lo.y, m.y), std::min(lo.z, m.z)};
+        hi = i == 0 ? m : Vec3{std::max(hi.x, m.x), std::max(hi.y, m.y), std::max(hi.z, m.z)};
+    }
+    standing_min_lo_ = lo;
+    standing_min_hi_ = hi;
+    standing_changes_ = 0;
+}
+
+int Physics::sweep_axis() const {
+    // The spread of the boxes' minimum corners, over standing and moving colliders.
+    bool any = false;
+    Vec3 lo{}, hi{};
+    auto take = [&](Vec3 m) {
+        lo = any ? Vec3{std::min(lo.x, m.x), std::min(lo.y, m.y), std::min(lo.z, m.z)} : m;
+        hi = any ? Vec3{std::max(hi.x, m.x), std::max(hi.y, m.y), std::max(hi.z, m.z)} : m;
+        any = true;
+    };
+    if (standing_changes_ > 0) {
+        for (auto& s : standing_)
+            if (s.collider) take(s.collider->cache_.box.min);
+    } else if (!standing_.empty()) {
+        take(standing_min_lo_);
+        take(standing_min_hi_);
+    }
+    for (Collider* c : moving_) take(c->cache_.box.min);
+    if (!any) return axis_;
+    Vec3 d = hi - lo;
+    return d.x >= d.y && d.x >= d.z ? 0 : d.y >= d.z ? 1 : 2;
+}
+
+bool Physics::first_along_axis(const Collider& x, const Collider& y) const {
+    float a = lo_of(x.cache_.box), b = lo_of(y.cache_.box);
+    if (a != b) return a < b;
+    return x.creation_index() < y.creation_index();
+}
+
+void Physics::test_pair(Collider& x, Collider& y) {
+    if (!x.cache_.box.overlaps(y.cache_.box) || !may_report(x, y)) return;
+    if (!y.is_active_and_enabled() || !overlaps(x.cache_.shape, y.cache_.shape)) return;
+    bool x_first = first_along_axis(x, y);
+    found_.push_back({key_of(x, y), x_first ? &x : &y, x_first ? &y : &x});
 }
 
 void Physics::step(float dt) {
@@ -68,55 +245,42 @@ void Physics::step(float dt) {
         if (RigidBody* b = r.get(); b && b->is_active_and_enabled())
             engine_.guarded("rigid body", [&] { b->integrate(gravity_, dt); });
 
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
-    entries_.clear();
-    for (auto& r : colliders_) {
-        Collider* c = r.get();
-        if (!c->is_active_and_enabled()) continue;
-        WorldShape shape = c->world_shape();
-        entries_.push_back({c, c->body_root(), shape.bounds(), shape, c->object().layer()});
+    refresh();
+    found_.clear();
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        Collider& m = *moving_[i];
+        if (!m.is_active_and_enabled()) continue;
+        const float lo = lo_of(m.cache_.box), hi = hi_of(m.cache_.box);
+        // Standing colliders that start no further back than the widest of them could reach.
+        auto from = std::lower_bound(standing_.begin(), standing_.end(), lo - widest_standing_,
+                                     [](const Standing& s, float v) { return s.lo < v; });
+        for (auto it = from; it != standing_.end() && it->lo <= hi; ++it)
+            if (it->hi >= lo) test_pair(m, *it->collider);
+        for (std::size_t j = i + 1; j < moving_.size(); ++j) test_pair(m, *moving_[j]);
     }
-    // Sort and sweep along the axis on which the colliders spread the most (a track
-    // runs along one axis); ties keep a fixed order so contacts arrive deterministically.
-    int axis = sweep_axis();
-    auto lo = [axis](const Aabb& b) { return axis == 0 ? b.min.x : axis == 1 ? b.min.y : b.min.z; };
-    auto hi = [axis](const Aabb& b) { return axis == 0 ? b.max.x : axis == 1 ? b.max.y : b.max.z; };
-    std::sort(entries_.begin(), entries_.end(), [&](const Entry& p, const Entry& q) {
-        if (lo(p.box) != lo(q.box)) return lo(p.box) < lo(q.box);
-        return p.collider->creation_index() < q.collider->creation_index();
-    });
-    std::map<PairKey, Pair> now;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& x = entries_[i];
-        const float end = hi(x.box);
-        for (std::size_t j = i + 1; j < entries_.size() && lo(entries_[j].box) <= end; ++j) {
-            const Entry& y = entries_[j];
-            if (!x.box.overlaps(y.box) || !may_report(x, y)) continue;
-            if (!overlaps(x.shape, y.shape)) continue;
-            now.emplace(key_of(*x.collider, *y.collider), Pair{x.collider, y.collider});
+    std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
+
+    // Ended and begun pairs, each in key order; pairs that go on keep their slot.
+    std::vector<Pair> exits, enters, now;
+    now.reserve(found_.size());
+    auto old = touching_.begin();
+    for (const Found& f : found_) {
+        if (!now.empty() && now.back().key == f.key) continue;
+        while (old != touching_.end() && old->key < f.key) exits.push_back(std::move(*old++));
+        if (old != touching_.end() && old->key == f.key) {
+            Pair kept = std::move(*old++);
+            if (kept.a.get() != f.a) std::swap(kept.a, kept.b);
+            now.push_back(std::move(kept));
+        } else {
+            now.push_back({f.key, f.a, f.b});
+            enters.push_back(now.back());
         }
     }
-
-    std::vector<Pair> exits, enters;
-    for (auto& [k, p] : touching_)
-        if (!now.count(k)) exits.push_back(p);
-    for (auto& [k, p] : now)
-        if (!touching_.count(k)) enters.push_back(p);
+    while (old != touching_.end()) exits.push_back(std::move(*old++));
     touching_ = std::move(now);
 
     for (auto& p : exits) dispatch(p.a, p.b, false);
     for (auto& p : enters) dispatch(p.a, p.b, true);
-}
-
-int Physics::sweep_axis() const {
-    if (entries_.empty()) return 0;
-    Vec3 lo = entries_.front().box.min, hi = lo;
-    for (auto& e : entries_) {
-        lo = {std::min(lo.x, e.box.min.x), std::min(lo.y, e.box.min.y), std::min(lo.z, e.box.min.z)};
-        hi = {std::max(hi.x, e.box.min.x), std::max(hi.y, e.box.min.y), std::max(hi.z, e.box.min.z)};
-    }
-    Vec3 d = hi - lo;
-    return d.x >= d.y && d.x >= d.z ? 0 : d.y >= d.z ? 1 : 2;
 }
 
 void Physics::simulate_enter(Collider& a, Collider& b) { dispatch(a, b, true); }
@@ -136,7 +300,7 @@ void Physics::deliver(Collider& self, Object& other, bool enter) {
     };
     if (!self.object().alive()) return;
     gather(self.object());
-    Object* root = self.body_root();
+    Object* root = self.cache_.registered && !self.cache_.body_stale ? self.cache_.body : self.body_root();
     if (root && root != &self.object()) gather(*root);
     Ref<Object> other_ref(other);
     for (auto& r : receivers) {

@@ -8,7 +8,7 @@ namespace plat {
 
 class RigidBody : public Component {
 public:
-    explicit RigidBody(bool kinematic = false) : kinematic_(kinematic) {}
+    explicit RigidBody(bool kinematic = false) : kinematic_(kinematic) { mark_as_body(); }
 
     bool is_kinematic() const { return kinematic_; }
     void set_kinematic(bool on) { kinematic_ = on; }

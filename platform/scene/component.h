@@ -90,6 +90,18 @@ public:
     // Which pass hooks this component's class overrides (see PassHook).
     std::uint8_t pass_hooks() const { return pass_hooks_; }
 
+protected:
+    // For engine parts that keep something derived from where their object is (a
+    // collider's world shape). Set in the constructor: from then on the engine
+    // calls on_placement_changed when a transform write reaches the object or an
+    // ancestor, and with `hierarchy` set when its chain of parents, or a body on
+    // it, may have changed. Objects with no such component below them pay nothing.
+    void watch_placement() { watches_placement_ = true; }
+    virtual void on_placement_changed(bool /*hierarchy*/) {}
+    // For components whose presence decides what the watchers below belong to (a
+    // physics body): adding or destroying one tells the watchers below.
+    void mark_as_body() { is_body_ = true; }
+
 private:
     friend class Engine;
     friend class Object;
@@ -106,6 +118,8 @@ private:
     bool started_ = false;
     bool pending_build_ = false;   // added inside an open build scope
     bool awaiting_start_ = false;  // in the engine's list for the first-frame pass
+    bool watches_placement_ = false;
+    bool is_body_ = false;
 };
 
 namespace detail {

@@ -224,6 +224,8 @@ void Engine::destroy(Component& c) {
         guarded("on_disable", [&] { c.on_disable(); });
     }
     c.life_->alive = false;
+    if (c.watches_placement_) c.object_->count_watchers(-1);
+    if (c.is_body_) c.object_->placement_changed(true);  // the watchers below belong elsewhere now
     if (c.awake_) guarded("on_destroy", [&] { c.on_destroy(); });
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });

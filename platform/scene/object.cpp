@@ -30,7 +30,28 @@ void Object::attach(std::unique_ptr<Component> c) {
     // goes with its object at the end of the frame.
     if (!alive()) ref.life_->alive = false;
     components_.push_back(std::move(c));
+    if (ref.alive()) {
+        if (ref.watches_placement_) count_watchers(1);
+        if (ref.is_body_) placement_changed(true);
+    }
     engine_->component_added(ref);
+}
+
+void Object::count_watchers(int delta) {
+    for (Object* o = this; o; o = o->parent_) o->watchers_below_ += delta;
+}
+
+void Object::placement_changed(bool hierarchy) {
+    // Only the branches that hold watchers are walked.
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_)
+            if (c->watches_placement_ && c->alive()) c->on_placement_changed(hierarchy);
+        for (auto* ch : o->children_)
+            if (ch->watchers_below_ > 0) stack.push_back(ch);
+    }
 }
 
 Object* Object::child(std::size_t i) const {
@@ -72,7 +93,14 @@ bool Object::is_descendant_of(const Object& other) const {
 void Object::detach_from_parent() {
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
     std::erase(list, this);
+    if (parent_ && watchers_below_ > 0) parent_->count_watchers(-watchers_below_);
     parent_ = nullptr;
+}
+
+void Object::join_parent(Object* parent) {
+    parent_ = parent;
+    (parent ? parent->children_ : engine_->roots_).push_back(this);
+    if (parent && watchers_below_ > 0) parent->count_watchers(watchers_below_);
 }
 
 void Object::set_parent(Object* parent, bool world_position_stays) {
@@ -87,8 +115,7 @@ void Object::set_parent(Object* parent, bool world_position_stays) {
     Vec3 wscale = lossy_scale();
     bool was_active = active_in_hierarchy();
     detach_from_parent();
-    parent_ = parent;
-    (parent ? parent->children_ : engine_->roots_).push_back(this);
+    join_parent(parent);
     if (parent) kept_ = false;
     if (world_position_stays) {
         set_position(wpos);
@@ -97,17 +124,22 @@ void Object::set_parent(Object* parent, bool world_position_stays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         lscale_ = {div(wscale.x, ps.x), div(wscale.y, ps.y), div(wscale.z, ps.z)};
     }
+    if (watchers_below_ > 0) placement_changed(true);
     if (was_active != active_in_hierarchy()) engine_->refresh(*this);
 }
 
 Vec3 Object::position() const { return parent_ ? parent_->transform_point(lpos_) : lpos_; }
 
-void Object::set_position(Vec3 p) { lpos_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+void Object::set_position(Vec3 p) {
+    lpos_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    moved();
+}
 
 Quat Object::rotation() const { return parent_ ? (parent_->rotation() * lrot_).normalized() : lrot_; }
 
 void Object::set_rotation(Quat q) {
     lrot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+    moved();
 }
 
 Vec3 Object::lossy_scale() const { return parent_ ? plat::scale(parent_->lossy_scale(), lscale_) : lscale_; }

@@ -95,13 +95,25 @@ public:
 
     // ---- transform ----
     Vec3 local_position() const { return lpos_; }
-    void set_local_position(Vec3 p) { lpos_ = p; }
+    void set_local_position(Vec3 p) {
+        lpos_ = p;
+        moved();
+    }
     Quat local_rotation() const { return lrot_; }
-    void set_local_rotation(Quat q) { lrot_ = q.normalized(); }
+    void set_local_rotation(Quat q) {
+        lrot_ = q.normalized();
+        moved();
+    }
     Vec3 local_euler() const { return lrot_.to_euler(); }
-    void set_local_euler(Vec3 e) { lrot_ = Quat::euler(e); }
+    void set_local_euler(Vec3 e) {
+        lrot_ = Quat::euler(e);
+        moved();
+    }
     Vec3 local_scale() const { return lscale_; }
-    void set_local_scale(Vec3 s) { lscale_ = s; }
+    void set_local_scale(Vec3 s) {
+        lscale_ = s;
+        moved();
+    }
 
     Vec3 position() const;
     void set_position(Vec3 p);
@@ -131,6 +143,14 @@ private:
         for (auto* ch : children_) ch->collect<T>(out, include_inactive);
     }
     void detach_from_parent();
+    void join_parent(Object* parent);  // the other half of a move in the hierarchy
+    // Tells the placement watchers at or below this object that it moved.
+    void moved() {
+        if (watchers_below_ > 0) placement_changed(false);
+    }
+    void placement_changed(bool hierarchy);
+    // Counts a placement watcher in or out of this object's subtree and its ancestors'.
+    void count_watchers(int delta);
 
     Engine* engine_;
     std::shared_ptr<Life> life_;
@@ -143,6 +163,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int watchers_below_ = 0;  // live placement watchers on this object and its descendants
     Vec3 lpos_{};
     Quat lrot_{};
     Vec3 lscale_{1, 1, 1};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,122 @@ TEST_F(ContactsTest, NoFixedStepsNoContactsAtTimeScaleZero) {
     h.engine().time().set_time_scale(1);
     h.step(0.02);
     EXPECT_EQ(t.on_heroine->take().size(), 2u);
+}
+
+// The physics service keeps each collider's world shape until a write reaches it;
+// every kind of write that moves a standing trigger must be seen.
+TEST(ColliderCache, WritesThatReachAStandingTriggerAreSeenAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Track&, Engine&)> bring_it_to_the_heroine;
+    };
+    const Case cases[] = {
+        {"its parent moves",
+         [](Track& t, Engine&) {
+             t.gate->set_position({0, 0, 0.5f});
+         }},
+        {"it moves under its parent",
+         [](Track& t, Engine&) {
+             t.gate_trigger->set_local_position({0, 0, -9.5f});
+         }},
+        {"its parent grows",
+         [](Track& t, Engine&) {
+             t.gate->set_local_scale({1, 1, 40});
+         }},
+        {"its parent turns",
+         [](Track& t, Engine&) {
+             t.gate_trigger->set_local_position({0, 0, 10});
+             t.gate->set_euler({0, 180, 0});
+         }},
+        {"its centre is set",
+         [](Track& t, Engine&) {
+             t.gate_trigger->get<BoxCollider>()->set_center({0, 0, -10});
+         }},
+        {"its size is set",
+         [](Track& t, Engine&) {
+             t.gate_trigger->get<BoxCollider>()->set_size({4, 2, 21});
+         }},
+        {"it is moved to another parent",
+         [](Track& t, Engine& e) { t.gate_trigger->set_parent(&e.create_object("near"), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Track t;
+        plat::testing::Harness h(testsupport::scene_of([&t](Engine& e) { t.build(e); }));
+        h.boot();
+        h.step(0.02);
+        ASSERT_TRUE(t.on_heroine->take().empty());
+        c.bring_it_to_the_heroine(t, h.engine());
+        h.step(0.02);
+        EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger", "enter:gate-trigger"}));
+        t.gate_trigger->set_position({0, 0, 50});  // and away again
+        h.step(0.02);
+        EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"exit:gate-trigger", "exit:gate-trigger"}));
+    }
+}
+
+TEST(ColliderCache, ABodyAddedOrDestroyedAboveAColliderDecidesWhetherItReports) {
+    ContactLog* lid_log = nullptr;
+    Object* crate = nullptr;
+    plat::testing::Harness h(testsupport::scene_of([&](Engine& e) {
+        e.create_object("zone").add<BoxCollider>(Vec3{2, 2, 2}).set_trigger(true);
+        crate = &e.create_object("crate");
+        Object& lid = e.create_object("lid", crate);
+        lid.add<BoxCollider>(Vec3{1, 1, 1});
+        lid_log = &lid.add<ContactLog>();
+    }));
+    h.boot();
+    h.step(0.02);
+    EXPECT_TRUE(lid_log->take().empty());  // two standing colliders never meet
+    auto& body = crate->add<plat::RigidBody>(true);
+    h.step(0.02);
+    EXPECT_EQ(lid_log->take(), (std::vector<std::string>{"enter:zone"}));
+    h.engine().destroy(body);
+    h.step(0.02);
+    EXPECT_EQ(lid_log->take(), (std::vector<std::string>{"exit:zone"}));
+}
+
+// Triggers laid along the track in the reverse of their creation order, some
+// switched off and one added on the way: the runner meets exactly the enabled
+// ones, in the order of the track; triggers met in one step arrive in creation order.
+TEST(StandingTriggers, TheRunnerMeetsTheEnabledOnesAlongTheTrackAndOneStepsInCreationOrder) {
+    std::vector<Object*> gates;
+    Object* runner = nullptr;
+    ContactLog* log = nullptr;
+    plat::testing::Harness h(testsupport::scene_of([&](Engine& e) {
+        runner = &e.create_object("runner");
+        runner->add<plat::RigidBody>(true);
+        runner->add<BoxCollider>(Vec3{0.8f, 1.8f, 0.8f});
+        log = &runner->add<ContactLog>();
+        for (int i = 0; i < 10; ++i) {
+            Object& g = e.create_object("g" + std::to_string(i));
+            g.set_position({0, 0, 4.0f * static_cast<float>(10 - i)});
+            g.add<BoxCollider>(Vec3{2, 2, 0.5f}).set_trigger(true);
+            gates.push_back(&g);
+        }
+    }));
+    h.boot();
+    for (int i = 1; i < 10; i += 2) gates[i]->get<BoxCollider>()->set_enabled(false);
+    std::vector<std::string> met;
+    for (float z = 2; z < 44; z += 0.25f) {
+        runner->set_position({0, 0, z});
+        if (z == 20.0f) {  // a new trigger ahead of the runner
+            Object& late = h.engine().create_object("late");
+            late.set_position({0, 0, 30});
+            late.add<BoxCollider>(Vec3{2, 2, 0.5f}).set_trigger(true);
+        }
+        h.step(0.02);
+        for (auto& s : log->take())
+            if (s.rfind("enter:", 0) == 0) met.push_back(s.substr(6));
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"g8", "g6", "g4", "late", "g2", "g0"}));
+    for (Object* g : gates) g->set_position({0, 0, 60});
+    runner->set_position({0, 0, 60});
+    h.step(0.02);
+    std::vector<std::string> enters;
+    for (auto& s : log->take())
+        if (s.rfind("enter:", 0) == 0) enters.push_back(s);
+    EXPECT_EQ(enters, (std::vector<std::string>{"enter:g0", "enter:g2", "enter:g4", "enter:g6", "enter:g8"}));
 }
 
 // Which overlapping pairs report at all.
