@@ -77,7 +77,7 @@ void PrefStore::load() {
                 ", " + entries(values_.size()) + " carried over" + (values_.empty() ? ", starting from defaults" : ""));
     // What was carried over is the saved game from now on: written at once, so a
     // kill before the next change cannot send the next launch back to the broken file.
-    persist();
+    write_through();
 }
 
 // The original stays where it is until the carried-over store replaces it (a
@@ -106,8 +106,24 @@ void PrefStore::sweep_temporaries() const {
     }
 }
 
-void PrefStore::persist() {
+void PrefStore::defer_writes(bool on) {
+    deferred_ = on;
+    if (!on) flush();
+}
+
+void PrefStore::flush() {
+    if (unsaved_) write_through();
+}
+
+void PrefStore::changed() {
     if (file_.empty()) return;
+    unsaved_ = true;
+    if (!deferred_) write_through();
+}
+
+void PrefStore::write_through() {
+    if (file_.empty()) return;
+    unsaved_ = false;
     const std::string data = encode_prefs(values_);
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
@@ -157,25 +173,25 @@ std::string PrefStore::get_string(std::string_view key, std::string_view fallbac
 
 void PrefStore::set_int(std::string_view key, int value) {
     values_[std::string(key)] = value;
-    persist();
+    changed();
 }
 void PrefStore::set_float(std::string_view key, float value) {
     values_[std::string(key)] = value;
-    persist();
+    changed();
 }
 void PrefStore::set_string(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
-    persist();
+    changed();
 }
 void PrefStore::remove(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    persist();
+    changed();
 }
 void PrefStore::clear() {
     values_.clear();
-    persist();
+    changed();
 }
 
 }  // namespace plat

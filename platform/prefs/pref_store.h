@@ -1,8 +1,12 @@
 #pragma once
-// The key-value preference store: ints, floats and strings. Every write is
-// durable by itself (no explicit save): the whole store is written to a temporary
-// file of its own in the same folder, flushed, renamed over the old one and the
-// folder flushed, so a kill at any moment loses no completed write.
+// The key-value preference store: ints, floats and strings. Writes are durable
+// without an explicit save: the whole store is written to a temporary file of its
+// own in the same folder, flushed, renamed over the old one and the folder
+// flushed. A store of its own does that at every write, so a kill at any moment
+// loses no completed write. The engine's store defers its writes: it writes
+// through once at the end of every frame that changed something, and on pause and
+// quit, so a kill loses nothing older than the frame it happened in, and a frame
+// that saves a dozen values pays for one write.
 //
 // The file is the player's saved game, so reading it never throws anything away:
 // a file that does not read cleanly (a bad entry, cut short, garbage, too large,
@@ -35,6 +39,12 @@ public:
     void remove(std::string_view key);
     void clear();
 
+    // Deferred writes wait for flush(); off (the default), every write goes through at once.
+    void defer_writes(bool on);
+    // Writes through when something changed since the last write.
+    void flush();
+    bool has_unsaved_changes() const { return unsaved_; }
+
     // Removes temporary files that killed writers left beside the file. Only for
     // the owner of the data folder's lock: another writer's may be in flight.
     void sweep_temporaries() const;
@@ -45,9 +55,12 @@ public:
 private:
     void load();
     std::filesystem::path keep_aside() const;
-    void persist();  // the durable write described above
+    void changed();        // a value changed: write through now, or at the next flush
+    void write_through();  // the durable write described above
     std::filesystem::path file_;
     PrefValues values_;
+    bool deferred_ = false;
+    bool unsaved_ = false;
 };
 
 }  // namespace plat

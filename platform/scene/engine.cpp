@@ -81,6 +81,8 @@ PrefStore& Engine::prefs() {
                                                                       : config_.data_dir / "prefs.json");
         // Holding the folder's lock, leftovers of killed writers are nobody's.
         if (data_lock_ && data_lock_->held()) prefs_->sweep_temporaries();
+        // Inside a frame, writes wait for its end (see PrefWritesOfOneFrame).
+        prefs_->defer_writes(frame_depth_ > 0);
     }
     return *prefs_;
 }
@@ -104,9 +106,31 @@ void Engine::add_phase_hook(Phase phase, std::function<void()> fn, int order) {
 // ---------------------------------------------------------------- scenes
 void Engine::register_scene(int build_index, SceneBuilder builder) { scenes_[build_index] = std::move(builder); }
 
+// Preference writes made while the engine runs a frame (or boots, or quits)
+// wait for its end and go through as one; writes from outside go through at once.
+class Engine::PrefWritesOfOneFrame {
+public:
+    explicit PrefWritesOfOneFrame(Engine& e) : e_(e) {
+        if (e_.frame_depth_++ == 0 && e_.prefs_) e_.prefs_->defer_writes(true);
+    }
+    ~PrefWritesOfOneFrame() {
+        if (--e_.frame_depth_ == 0 && e_.prefs_) e_.prefs_->defer_writes(false);
+    }
+    PrefWritesOfOneFrame(const PrefWritesOfOneFrame&) = delete;
+    PrefWritesOfOneFrame& operator=(const PrefWritesOfOneFrame&) = delete;
+
+private:
+    Engine& e_;
+};
+
 void Engine::boot(int build_index) {
+    PrefWritesOfOneFrame writes(*this);  // frame 0
     reset_process_statics();
     build_scene(build_index);
+}
+
+void Engine::flush_prefs() {
+    if (prefs_) prefs_->flush();
 }
 
 void Engine::load_scene(int build_index) {
@@ -501,13 +525,17 @@ void Engine::first_frame_pass() {
 
 void Engine::frame(double real_dt) {
     if (quit_) return;
+    PrefWritesOfOneFrame writes(*this);
     // 0. pause / resume
     auto pauses = std::move(pending_pauses_);
     pending_pauses_.clear();
-    for (bool paused : pauses)
+    for (bool paused : pauses) {
         for_each_live_in(app_pause_list_, [&](Component& c) {
             if (c.hook_enabled_) guarded("on_app_pause", [&] { c.on_app_pause(paused); });
         });
+        // A paused app may be killed without another frame.
+        if (paused) flush_prefs();
+    }
     // 1. clocks
     clock_.begin_frame(real_dt);
     // 2. services
@@ -587,6 +615,7 @@ void Engine::free_destroyed() {
 
 void Engine::quit() {
     if (quit_) return;
+    PrefWritesOfOneFrame writes(*this);
     for_each_live_component([&](Component& c) {
         if (!c.hook_enabled_) return;
         c.hook_enabled_ = false;

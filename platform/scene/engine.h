@@ -200,6 +200,8 @@ private:
     void run_routines();
     void end_of_frame();
     void build_scene(int index);
+    class PrefWritesOfOneFrame;
+    void flush_prefs();  // the preference store's deferred writes, now
     void free_destroyed();
     template <class Fn>
     void for_each_live_component(Fn fn);
@@ -247,6 +249,7 @@ private:
     std::uint64_t call_pass_ = 0;
 
     std::vector<bool> pending_pauses_;
+    int frame_depth_ = 0;  // inside frame(), boot() or quit()
     bool quit_ = false;
 };
 
