@@ -119,9 +119,7 @@ public:
     void on_frame() override {
         const auto dt = static_cast<float>(engine().time().delta());
         phase_ += dt;
-        plat::Vec3 e = object().local_euler();
-        e.y += 1.5f * dt * plat::kRad2Deg;
-        object().set_local_euler(e);
+        object().rotate(plat::Vec3::up(), 1.5f * dt * plat::kRad2Deg);
         plat::Vec3 p = object().local_position();
         p.y = 0.5f + 0.1f * std::sin(3.0f * phase_);
         object().set_local_position(p);

@@ -109,6 +109,12 @@ public:
         lrot_ = Quat::euler(e);
         moved();
     }
+    // Turns the object about one of its own axes (local space) by `degrees`, with
+    // no round trip through Euler angles: a spinner's per-frame turn.
+    void rotate(Vec3 axis, float degrees) {
+        lrot_ = (lrot_ * Quat::axis_angle(axis, degrees)).normalized();
+        moved();
+    }
     Vec3 local_scale() const { return lscale_; }
     void set_local_scale(Vec3 s) {
         lscale_ = s;

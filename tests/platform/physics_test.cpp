@@ -174,6 +174,11 @@ TEST(ColliderCache, WritesThatReachAStandingTriggerAreSeenAtTheNextStep) {
              t.gate_trigger->set_local_position({0, 0, 10});
              t.gate->set_euler({0, 180, 0});
          }},
+        {"its parent spins",
+         [](Track& t, Engine&) {
+             t.gate_trigger->set_local_position({0, 0, 10});
+             t.gate->rotate(Vec3::up(), 180);
+         }},
         {"its centre is set",
          [](Track& t, Engine&) {
              t.gate_trigger->get<BoxCollider>()->set_center({0, 0, -10});

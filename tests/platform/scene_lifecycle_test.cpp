@@ -288,4 +288,20 @@ TEST(Transform, EulerRoundTripAndHierarchy) {
     EXPECT_TRUE(plat::near(e3, {30, 45, 60}, 1e-3f));
 }
 
+TEST(Transform, RotateTurnsAboutTheObjectsOwnAxisAndAddsUp) {
+    plat::testing::Harness h;
+    Object& o = h.engine().create_object("spinner");
+    o.set_local_euler({20, 0, 0});  // tilted forward
+    const plat::Quat tilt = o.local_rotation();
+    o.rotate(plat::Vec3::up(), 90);
+    EXPECT_TRUE(plat::near(o.up(), tilt * plat::Vec3::up()));  // about its own up, which stays
+    EXPECT_TRUE(plat::near(o.forward(), tilt * plat::Vec3::right()));
+    // A thousand small turns come to one whole turn, with no drift in length.
+    Object& s = h.engine().create_object("steps");
+    for (int i = 0; i < 1000; ++i) s.rotate(plat::Vec3::up(), 0.36f);
+    EXPECT_LT(plat::angle_between(s.local_rotation(), plat::Quat::identity()), 0.05f);
+    const plat::Quat q = s.local_rotation();
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-6f);
+}
+
 }  // namespace
