@@ -336,21 +336,9 @@ void Engine::run_enable_state(Component& c) {
     }
 }
 
-// Runs `fn` on the components alive when the pass begins, in pass order, skipping
-// those a hook destroys on the way. The list's storage is kept for the next pass
-// (a pass started from inside a hook simply makes its own).
-template <class Fn>
-void Engine::for_each_live_component(Fn fn) {
-    std::vector<Component*> list = std::move(spare_pass_list_);
-    list.clear();
-    for (auto* c : components_)
-        if (c->alive()) list.push_back(c);
-    for (auto* c : list)
-        if (c->alive()) fn(*c);
-    spare_pass_list_ = std::move(list);
-}
-
-// The same over one pass's list.
+// Runs `fn` on the components of `pass_list` alive when the pass begins, in pass
+// order, skipping those a hook destroys on the way. The list's storage is kept for
+// the next pass (a pass started from inside a hook simply makes its own).
 template <class Fn>
 void Engine::for_each_live_in(const std::vector<Component*>& pass_list, Fn fn) {
     std::vector<Component*> list = std::move(spare_pass_list_);
@@ -360,6 +348,11 @@ void Engine::for_each_live_in(const std::vector<Component*>& pass_list, Fn fn) {
     for (auto* c : list)
         if (c->alive()) fn(*c);
     spare_pass_list_ = std::move(list);
+}
+
+template <class Fn>
+void Engine::for_each_live_component(Fn fn) {
+    for_each_live_in(components_, fn);
 }
 
 void Engine::started_pass(const char* where, const std::vector<Component*>& pass_list, void (Component::*hook)()) {
