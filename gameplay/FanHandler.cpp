@@ -6,10 +6,10 @@
 #include "gameplay/CameraHandler.h"
 #include "gameplay/EndingCommon.h"
 #include "gameplay/StatsHandler.h"
+#include "gameplay/Trailing.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
-
 
 void FanHandler::AddFollower() {
     float h = StatsHandler::Instance()->healthDefaultValue;
@@ -55,8 +55,14 @@ void FanHandler::StopAllFollower() {
 }
 
 void FanFollower::SetupFan(plat::Ref<plat::Object> slot, ClampPosition clampPosition) {
-    Endings::At(skins, skinIndex.get())->set_active(true);
-    skinIndex = skinIndex.get() + 1 < static_cast<int>(skins.size()) ? skinIndex.get() + 1 : 0;
+    // The look counter is shared by both careers' fans and runs on across levels,
+    // so it may stand beyond this fan's own looks: it wraps to them first.
+    if (!skins.empty()) {
+        const int count = static_cast<int>(skins.size());
+        const int look = skinIndex.get() % count;
+        skins[static_cast<std::size_t>(look)]->set_active(true);
+        skinIndex = look + 1 < count ? look + 1 : 0;
+    }
     animator->set_bool(AnimationHandler::Play, true);
     target = std::move(slot);
     minX = clampPosition.clampLeft;
@@ -77,10 +83,7 @@ void FanFollower::Resume() {
 
 void FanFollower::on_frame() {
     if (stop || !target) return;
-    float dt = static_cast<float>(engine().time().delta());
-    plat::Vec3 p = object().position();
     plat::Vec3 t = target->position();
-    p.x = plat::lerp(p.x, std::clamp(t.x, minX, maxX), plat::clamp01(followXSpeed * dt));
-    p.z = plat::lerp(p.z, t.z, plat::clamp01(followZSpeed * dt));
-    object().set_position(p);
+    t.x = std::clamp(t.x, minX, maxX);
+    Trailing::Step(object(), t, followXSpeed, followZSpeed, static_cast<float>(engine().time().delta()));
 }
