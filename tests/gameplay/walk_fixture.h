@@ -48,6 +48,7 @@ protected:
 
     // She runs across the finish line from a few steps before it.
     void CrossFinish() {
+        if (!Runner().isMoving) Start();
         const float z = FinishLine()->position().z;
         Heroine().set_position({0, Heroine().position().y, z - 1.5f});
         h.drag_to_x(*Heroine().get<plat::DragSteer>(), 0);
