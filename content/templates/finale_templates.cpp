@@ -144,7 +144,8 @@ Object& baby(Engine& e) {
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     node(e, root, "finsihPoint2", {0, 0, 13.0f}).set_euler({0, 180, 0});
     grooms(e, root, "Groom", {1.2f, 0, 13.0f});
-    figure(e, root, "plushToy", Color{0.8f, 0.6f, 0.4f}, {-1.2f, 0, 13.0f}, 0.6f);
+    // The toy sits in the set from the start; a good outcome makes it play.
+    figure(e, root, "plushToy", Color{0.8f, 0.6f, 0.4f}, {-1.2f, 0, 13.0f}, 0.6f, true);
     row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f, palette::cloth, false);
     shape(e, root, "curatins", Shape::Plane, {6.0f, 3.5f, 0.1f}, Color{0.9f, 0.8f, 0.6f}, {0, 1.75f, 15.0f});
     return root;
@@ -154,7 +155,9 @@ Object& toddler(Engine& e) {
     Object& root = finale_root(e, ET::Level05Final, "Toddler Time");
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     grooms(e, root, "husband", {1.2f, 0, 13.0f});
-    row(e, root, "toddlers", 3, {0, 0, 15.0f}, 1.0f, palette::skin);
+    // The other toddlers play in the set from the start; the outcome poses them.
+    for (Object* other : row(e, root, "toddlers", 3, {0, 0, 15.0f}, 1.0f, palette::skin).children())
+        other->set_active(true);
     row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f, palette::cloth, false);
     return root;
 }
