@@ -119,12 +119,14 @@ plat::Routine LevelManagement::GenerateFirstLevel() {
 }
 
 plat::Routine LevelManagement::LoadSecondLevel() {
-    const int generation = generation_;
+    // A reload does not stop the preload (a replay leaves its target as it was);
+    // only a newer preload or the promotion of what it was preloading do.
+    const int preload = ++preload_;
     const int number = NextRecordNumber(Counter(), totalLevelCount);
     const std::string address = LevelRecordAddress(number);
     auto op = engine().service<plat::Assets>().load_async<LevelGenerator::Level>(address);
     co_await op;
-    if (Outdated(generation, {})) co_return;
+    if (preload != preload_) co_return;
     if (!op.succeeded()) {
         engine().log().warning("LevelManagement: could not preload the level record " + address + ": " + op.error());
         co_return;
@@ -177,7 +179,7 @@ plat::Routine LevelManagement::LoadSecondLevel() {
         }
         auto load = ref.load_async(engine());
         co_await load;
-        if (Outdated(generation, {})) co_return;
+        if (preload != preload_) co_return;
         if (!load.succeeded()) {
             engine().log().error("LevelManagement: the template " + ref.address() + " failed to load: " + load.error());
             continue;
@@ -195,6 +197,8 @@ void LevelManagement::OnSceneLoaded(int /*buildIndex*/) {
     }
     const int counter = Counter();
     if (loadedLevel != counter) {
+        // What the preload was fetching is the current level now (or stale): it stops here.
+        ++preload_;
         // Promote only a preload of the record the counter now selects. A failed or
         // unfinished preload leaves nothing (or an older record) to promote: the
         // current record is then loaded by its address instead.

@@ -85,6 +85,9 @@ private:
     int Counter() const;
 
     int generation_ = 0;
+    // Every preload gets a new number too, but a reload does not end it: the
+    // persistent manager's preload finishes unless a newer one or a promotion replaces it.
+    int preload_ = 0;
     int levelNextNumber_ = -1;  // the record number levelNext holds
 };
 
