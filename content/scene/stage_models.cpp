@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/Visual.h"
+#include "content/scene/model_rig.h"
 #include "content/scene/scene_parts.h"
 #include "content/templates/parts.h"
 #include "gameplay/AnimationHandler.h"
@@ -66,6 +67,9 @@ struct ModelSpec {
     bool datingEnding = false;               // boyfriend and groom endings
     bool bandEnding = false;                 // "Ending" by "EndingStatus"
     bool careerEnding = false;               // the Adult ending also by "CareerEnding"
+    bool idleVariants = true;                // two idle clips by "IdleIndex" (mothers)
+    bool handIk = false;                     // hands pinned in an IK pass (SetIk)
+    std::vector<AnimEvent> idleEvents;       // moments of the first idle clip
     std::vector<AnimEvent> endingEvents[3];  // prop moments of the band endings
     std::vector<AnimEvent> careerEvents[2];  // prop moments of the two careers (0 influencer, 1 scientist)
 };
@@ -98,10 +102,12 @@ std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
         param("Ending", ParamKind::Trigger);
     }
     if (m.careerEnding) param("CareerEnding", ParamKind::Float);
+    if (m.idleVariants) param("IdleIndex", ParamKind::Float);
 
     AnimLayer base;
     base.name = "Base";
     base.entry = "Idle";
+    base.ik_pass = m.handIk;
     auto state = [&](std::string n, float length, bool loop, std::vector<AnimEvent> events = {}) {
         base.states.push_back({std::move(n), length, loop, 1.0f, std::move(events)});
     };
@@ -111,7 +117,15 @@ std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
     };
     const std::string run[3] = {"Run Bad", "Run Average", "Run Good"};
 
-    state("Idle", 1.0f, true);
+    // Each idle clip ends by telling PlayerIdleHandler, which flips "IdleIndex".
+    std::vector<AnimEvent> idleEvents = m.idleEvents;
+    if (m.idleVariants) idleEvents.push_back({1.0f, "IdleComplete", {}});
+    state("Idle", 1.0f, true, idleEvents);
+    if (m.idleVariants) {
+        state("Idle Alt", 1.4f, true, {{1.4f, "IdleComplete", {}}});
+        go("Idle", "Idle Alt", {{"IdleIndex", ConditionMode::Greater, 0.5f}});
+        go("Idle Alt", "Idle", {{"IdleIndex", ConditionMode::Less, 0.5f}});
+    }
     for (const auto& r : run) state(r, 0.8f, true);
     state("Spin Good", 1.0f, false);
     state("Spin Bad Standing", 1.0f, false);  // "SpinIndex" 1: bad outfit while walking badly
@@ -167,6 +181,7 @@ std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
     }
     for (int b = 0; b < 3; ++b) {
         go("Idle", run[b], join({{"Play", ConditionMode::If, 0}}, walk_band(b)));
+        if (m.idleVariants) go("Idle Alt", run[b], join({{"Play", ConditionMode::If, 0}}, walk_band(b)));
         for (int other = 0; other < 3; ++other)
             if (other != b) go(run[other], run[b], walk_band(b));
         for (const char* once : {"Spin Good", "Spin Bad Standing", "Spin Bad", "Stumble", "Stumble Fall"})
@@ -202,6 +217,7 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
         ModelSpec m;
         m.name = std::move(name);
         m.mother = false;
+        m.idleVariants = false;
         m.rides = {std::move(ride)};
         m.bandEnding = true;
         return m;
@@ -214,7 +230,9 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     ModelSpec babyMother = mother("Baby Mother");
     babyMother.rides = {"BabyCart"};
     babyMother.bandEnding = true;
+    babyMother.handIk = true;  // she carries the baby in both hands
     ModelSpec babySpec = child("Baby", "BabyCart");
+    babySpec.idleEvents = {{0.0f, "TurnOffShadow", {}}};
     ModelSpec toddlerMother = mother("Toddler Mother");
     toddlerMother.bandEnding = true;
     toddlerMother.toddlerStumble = true;
@@ -282,6 +300,8 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     h.statusDownParticle = drop.add<plat::ParticleSystem>(plat::ParticleSettings{1.0f, false, false});
 
     h.speedSwitchTimer = 0.4f;
+    add_model_rig(e, h);
+    add_rewards(e, h);
     return h;
 }
 

@@ -6,6 +6,7 @@
 #include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
+#include "gameplay/LevelCashMovment.h"
 #include "gameplay/ObstacleHandler.h"
 
 namespace content {
@@ -112,14 +113,19 @@ Object& cash(Engine& e, const ObstacleRow& row) {
     return root;
 }
 
-// A row of three piles swaying between two points. The root has no trigger of
-// its own: each pile is an obstacle of its own, named Cash.
+// A row of three piles swaying between two points, one after another. The root
+// has no trigger of its own: each pile is an obstacle of its own, named Cash.
 Object& moving_cash(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
-    node(e, root, "leftPoint", {-2.4f, 0, 0});
-    node(e, root, "rightPoint", {2.4f, 0, 0});
+    auto& sway = root.add<LevelCashMovment>();
+    sway.leftPoint = node(e, root, "leftPoint", {-2.4f, 0, 0}).ref();
+    sway.rightPoint = node(e, root, "rightPoint", {2.4f, 0, 0}).ref();
+    sway.movementSpeed = 1.6f;
+    sway.rotationSpeed = 0.8f;
+    sway.delayTime = 0.35f;
     for (int i = 0; i < 3; ++i) {
         Object& pile = node(e, root, "Pile " + std::to_string(i + 1), {0, 0, 2.0f * i});
+        sway.cashPiles.push_back(pile.ref());
         pile.set_tag("Obstacle");
         auto& h = pile.add<ObstacleHandler>();
         h.obstacleName = ON::Cash;
