@@ -34,7 +34,7 @@ void add_model_rig(plat::Engine& e, AnimationHandler& h) {
     Object& face = h.babyFace->object();
     face.add<plat::LookAtConstraint>();
     face.add<LookAtAssigner>();
-    baby.child(0)->add<plat::MeshRenderer>();
+    baby.find("Body")->add<plat::MeshRenderer>();
     baby.add<TurnOffShadows>();
 }
 
