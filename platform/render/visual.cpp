@@ -1,6 +1,6 @@
-#include "content/Visual.h"
+#include "platform/render/visual.h"
 
-namespace content {
+namespace plat {
 
 const char* shape_name(Shape s) {
     switch (s) {
@@ -24,4 +24,4 @@ const char* verdict_name(Verdict v) {
     return "?";
 }
 
-}  // namespace content
+}  // namespace plat
