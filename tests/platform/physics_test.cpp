@@ -227,6 +227,23 @@ TEST(ColliderCache, ABodyAddedOrDestroyedAboveAColliderDecidesWhetherItReports) 
     EXPECT_EQ(lid_log->take(), (std::vector<std::string>{"exit:zone"}));
 }
 
+// A frame with no fixed step moves a trigger and destroys it; its memory is gone
+// by the next step, which must neither read it nor report it.
+TEST(ColliderCache, AColliderMovedAndDestroyedBetweenStepsIsForgotten) {
+    Track t;
+    plat::testing::HarnessOptions slow_steps;
+    slow_steps.fixed_dt = 0.1;
+    plat::testing::Harness h(testsupport::scene_of([&t](Engine& e) { t.build(e); }), slow_steps);
+    h.boot();
+    h.step(0.1);
+    t.gate_trigger->set_position({0, 0, 0});  // onto the heroine, then gone in the same frame
+    h.engine().destroy(*t.gate);
+    h.step(0.02);  // no fixed step: the trigger is freed at the end of this frame
+    h.step(0.1);
+    EXPECT_TRUE(t.on_heroine->take().empty());
+    EXPECT_EQ(h.engine().service<Physics>().collider_count(), 2u);  // the heroine's two
+}
+
 // Triggers laid along the track in the reverse of their creation order, some
 // switched off and one added on the way: the runner meets exactly the enabled
 // ones, in the order of the track; triggers met in one step arrive in creation order.
