@@ -141,6 +141,24 @@ TEST_F(LegsTest, WeddingShoesWaitForTheNextDress) {
     EXPECT_EQ(Now().legs, "Bridal Gown Legs on Heels") << "glass heels take the high-heel legs";
 }
 
+// A hidden model's handler leaves its channel and misses the gates meanwhile;
+// shown again it listens once, not twice.
+TEST_F(OutfitTest, AHandlerListensOnlyWhileItsModelIsShown) {
+    Boot(LevelType::Kid);
+    auto& channel = Detection().KidDressChanges;
+    auto& kid = Dresser<KidDressHandler>();
+    const std::size_t listeners = channel.size();
+    Object& model = kid.object();
+    model.set_active(false);
+    EXPECT_EQ(channel.size(), listeners - 1);
+    channel(N::KidGoodDress);
+    EXPECT_EQ(kid.currentObj->name(), "Play Clothes");
+    model.set_active(true);
+    EXPECT_EQ(channel.size(), listeners);
+    channel(N::KidGoodDress);
+    EXPECT_EQ(kid.currentObj->name(), "School Uniform");
+}
+
 // ---- a handler the scene gives no start garment ----
 
 TEST_F(OutfitTest, AHandlerWithoutAStartGarmentPutsOnItsFirstOne) {
