@@ -1,33 +1,93 @@
 #include "interface/CurrencyCollector.h"
 
+#include <string>
+
+#include "framework/AddOns/Debugger.h"
+#include "framework/AddOns/Extensions.h"
 #include "interface/UIManager.h"
-#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_rect.h"
 
+void CurrencyCollector::on_first_frame() {
+    SpawnIfNeeded();
+    GetSpawnedPrefabs();
+}
+
+plat::Vec2 CurrencyCollector::ScatterPoint() const {
+    return {Range{minXMaxY.x, maxXMinY.x}.RandomInRange(), Range{maxXMinY.y, minXMaxY.y}.RandomInRange()};
+}
+
+void CurrencyCollector::SpawnIfNeeded() {
+    plat::Object& pool = poolContainer.checked();
+    const int have = static_cast<int>(pool.child_count());
+    if (have > spawnCount) {
+        const int extra = have - spawnCount;
+        for (int i = 0; i < extra; ++i) engine().destroy(*pool.child(0));
+        AddOns::Debugger::LogStatus("Deleting " + std::to_string(extra) + " extra pre spawned prefabs");
+    }
+    for (int i = have; i < spawnCount; ++i) engine().instantiate(currencyPfb, &pool, false);
+}
+
+void CurrencyCollector::GetSpawnedPrefabs() {
+    plat::Object& pool = poolContainer.checked();
+    if (pool.child_count() == 0) {
+        AddOns::Debugger::LogError("Pool Container doesn't have any prefabs to get!");
+        return;
+    }
+    _currencyUnits.clear();
+    for (std::size_t i = 0; i < pool.child_count(); ++i) {
+        plat::Object& icon = *pool.child(i);
+        CurrencyUnit unit{plat::Ref<plat::UiRect>(icon.get<plat::UiRect>()), ScatterPoint(), static_cast<int>(i)};
+        unit.Activation(false);
+        if (AddOns::Extensions::InAuthoringEnvironment()) icon.set_name("CurrencyUnit-" + std::to_string(i));
+        _currencyUnits.push_back(unit);
+    }
+}
+
+void CurrencyCollector::Collect() {
+    if (_moving) return;
+    _movedCurrencyUnits = 0;
+    _moving = true;
+    for (auto& unit : _currencyUnits) unit.InitiateMovement();
+}
+
+void CurrencyCollector::OneCurrencyUnitMoved(int index) {
+    onOneCurrencyMoved(_movedCurrencyUnits);
+    ++_movedCurrencyUnits;
+    _currencyUnits.at(static_cast<std::size_t>(index)).Activation(false);
+    if (_movedCurrencyUnits == spawnCount) {
+        UIManager::Instance()->CashCollected();
+        _moving = false;
+        onMovementComplete();
+    }
+}
+
 void CurrencyCollector::Collect(int count) {
     spawnCount = count;
-    auto& device = engine().service<plat::Device>();
-    auto& tweens = engine().service<plat::Tweens>();
-    plat::Vec3 start = instance.get()->startingPoint->position();
+    _currencyUnits.clear();
     plat::Object& pool = poolContainer.checked();
+    const plat::Vec3 start = instance.get()->startingPoint->world_position();
+    auto& tweens = engine().service<plat::Tweens>();
     plat::Ref<CurrencyCollector> self(this);
     for (int i = 0; i < count; ++i) {
-        plat::Object& icon = engine().instantiate(currencyPfb, &pool);
+        plat::Object& icon = engine().instantiate(currencyPfb, &pool, false);
         icon.set_local_euler({0, 0, 20});
         icon.set_active(false);
-        plat::Vec3 scatter{device.random_range(minXMaxY.x, maxXMinY.x), device.random_range(maxXMinY.y, minXMaxY.y), 0};
+        const plat::Vec2 scatter = ScatterPoint();
+        _currencyUnits.push_back({plat::Ref<plat::UiRect>(icon.get<plat::UiRect>()), scatter, i});
         icon.set_position(start);
         icon.set_active(true);
+
         plat::Ref<plat::Object> iconRef(&icon);
-        double stay = device.random_range(stayTime.x, stayTime.y);
-        double land = device.random_range(endTime.x, endTime.y);
-        tweens.local_move(icon, scatter, device.random_range(takeOffTime.x, takeOffTime.y))
+        const double stay = stayTime.RandomInRange();
+        const double land = endTime.RandomInRange();
+        tweens.local_move(icon, {scatter.x, scatter.y, icon.local_position().z}, takeOffTime.RandomInRange())
             .on_complete([self, iconRef, stay, land] {
                 if (!self || !iconRef) return;
-                auto& tw = self->engine().service<plat::Tweens>();
-                tw.move(*iconRef, self->endingPoint->position(), land)
+                self->engine()
+                    .service<plat::Tweens>()
+                    .move(*iconRef, self->endingPoint->world_position(), land)
                     .delay(stay)
                     .ease(self->endingEase)
                     .on_complete([self, iconRef] {

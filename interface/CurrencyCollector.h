@@ -1,7 +1,17 @@
 #pragma once
-// The flying-icon effect of cash: a pickup on the track flies icons from the
-// heroine to the level's cash counter, each landing adds to the level's cash.
-// (The win reward's flight comes with the win panel.)
+// The flying-icon effect of cash. A pickup on the track flies one new icon from
+// the start point to the level's counter, and each landing adds the pickup's cash
+// to the level. Taking the win reward flies a volley of pooled icons to the win
+// panel's counter, and the last landing pays the reward.
+//
+// The scene authors two collectors: the heads-up display's for pickups and the
+// win panel's, created last. The collector created last is `instance`: every
+// reward flight reads its points and times from it and reports to it, and every
+// pickup starts from its start point, so that point must suit pickups too.
+#include <vector>
+
+#include "interface/CurrencyUnit.h"
+#include "interface/Range.h"
 #include "platform/anim/animator.h"
 #include "platform/core/math.h"
 #include "platform/core/process.h"
@@ -10,26 +20,45 @@
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/scene_event.h"
+
+namespace plat {
+class UiRect;
+}
 
 class CurrencyCollector : public plat::Component {
 public:
-    // The collector created last; its starting point is where every flight begins.
     static inline plat::ProcessStatic<plat::Ref<CurrencyCollector>> instance{};
 
+    plat::Ref<plat::UiRect> startingPoint;
+    plat::Ref<plat::UiRect> endingPoint;
+    plat::Template currencyPfb;
+    plat::Ref<plat::Object> poolContainer;
     int spawnCount = 20;
     plat::Vec2 minXMaxY{-530, 450};
     plat::Vec2 maxXMinY{530, -280};
-    plat::Vec2 takeOffTime{0.3f, 0.7f};
-    plat::Vec2 stayTime{0.1f, 0.5f};
-    plat::Vec2 endTime{0.5f, 1.0f};
-    plat::Ref<plat::Object> startingPoint;
-    plat::Ref<plat::Object> endingPoint;
-    plat::Template currencyPfb;
-    plat::Ref<plat::Object> poolContainer;
-    plat::Ref<plat::Animator> cash;
+    Range takeOffTime{0.3f, 0.7f};
+    Range stayTime{0.1f, 0.5f};
+    Range endTime{0.5f, 1.0f};
+    plat::SceneEvent<int> onOneCurrencyMoved;
+    plat::SceneEvent<> onMovementComplete;
     plat::Ease endingEase;
+    std::vector<CurrencyUnit> _currencyUnits;
+    int _movedCurrencyUnits = 0;
+    bool _moving = false;
+    plat::Ref<plat::Animator> cash;
 
-    void on_create() override { instance = plat::Ref<CurrencyCollector>(this); }
+    // The win reward's flight of the pooled icons; ignored while one flies.
+    void Collect();
     // A pickup flight of `count` new icons.
     void Collect(int count);
+    void OneCurrencyUnitMoved(int index);
+    // Pool set-up: trims or fills the pool to spawnCount, then lists its icons.
+    void SpawnIfNeeded();
+    void GetSpawnedPrefabs();
+    // A scatter point inside the collector's bounds, each bound included.
+    plat::Vec2 ScatterPoint() const;
+
+    void on_create() override { instance = plat::Ref<CurrencyCollector>(this); }
+    void on_first_frame() override;
 };

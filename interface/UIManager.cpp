@@ -1,44 +1,31 @@
+// The interface manager's start-up, the level start and the cash counters.
 #include "interface/UIManager.h"
 
 #include "framework/Data/DataConstants.h"
-#include "framework/Haptics/HapticsManager.h"
-#include "framework/Sound/SoundManager.h"
+#include "interface/TapFeedback.h"
 #include "levelgen/LevelManagement.h"
-#include "monetisation/AB_TestValues.h"
-#include "monetisation/AdsManager.h"
 #include "monetisation/EventsTracker.h"
+#include "platform/device/device.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "platform/ui/widget_group.h"
 
 using KZ::Hypercasual::Data::DataConstants;
 using KZ::Hypercasual::LevelGenerator::LevelManagement;
-using KZ::Hypercasual::LevelGenerator::LevelType;
-using VeldrinMonetization::AdsManagement::AdsManager;
-using VeldrinMonetization::EventsTracking::AdCallLocation;
 using VeldrinMonetization::EventsTracking::EventsTracker;
 using VeldrinMonetization::EventsTracking::GameEarningSource;
 using VeldrinMonetization::EventsTracking::GameItemPurchaseSources;
-
-namespace {
-void TapFeedback() {
-    SoundManager::PlaySound(SoundType::TapSound);
-    HapticsManager::PlayHaptics(HapticsType::Short, 35);
-}
-// The tracker survives reloads and is always in the game; reports are skipped
-// without it so that banking never stops halfway.
-void ReportProgression(LevelProgStatusType status) {
-    if (auto tracker = EventsTracker::Instance())
-        tracker->TrackLevelProgressionStatus(status, LevelManagement::StageId(), "none", "none", "main");
-}
-}  // namespace
-
-void UIManager::on_enable() { onLevelStart.add(this, &UIManager::StartLevel); }
-void UIManager::on_disable() { onLevelStart.remove(this, &UIManager::StartLevel); }
 
 void UIManager::AwakeBehaviour() {
     hapticsAllowed.bind();
     soundAllowed.bind();
 }
+
+void UIManager::on_enable() { onLevelStart.add(this, &UIManager::StartLevel); }
+void UIManager::on_disable() { onLevelStart.remove(this, &UIManager::StartLevel); }
 
 // Without an interface there is no setting to honour.
 void UIManager::on_destroy() {
@@ -47,15 +34,60 @@ void UIManager::on_destroy() {
 }
 
 void UIManager::describe(plat::Methods& m) {
+    m.method("PlayFadeInOut", &UIManager::PlayFadeInOut);
     m.method("PlayGame", &UIManager::PlayGame);
+    m.method("OpenSettingPanel", &UIManager::OpenSettingPanel);
+    m.method("CloseSettingPanel", &UIManager::CloseSettingPanel);
+    m.method("SoundToggle", &UIManager::SoundToggle);
+    m.method("MusicToggle", &UIManager::MusicToggle);
+    m.method("HapticsToggle", &UIManager::HapticsToggle);
+    m.method("Feedback", &UIManager::Feedback);
+    m.method("RestorePurchases", &UIManager::RestorePurchases);
+    m.method("OpenMainMenu", &UIManager::OpenMainMenu);
+    m.method("CloseMainPanel", &UIManager::CloseMainPanel);
+    m.method("CloseWinPanel", &UIManager::CloseWinPanel);
+    m.method("CloseFailPanel", &UIManager::CloseFailPanel);
+    m.method("NoAdCash", &UIManager::NoAdCash);
+    m.method("AdCash", &UIManager::AdCash);
+    m.method("ResumeLevel", &UIManager::ResumeLevel);
+    m.method("ReplayLevel", &UIManager::ReplayLevel);
+    m.method("StopInternetPanelCheck", &UIManager::StopInternetPanelCheck);
     m.method("PlayInterstitialOnEnd", &UIManager::PlayInterstitialOnEnd);
     m.method("PlayInterstitialOnFail", &UIManager::PlayInterstitialOnFail);
+    m.routine("CheckInternet", &UIManager::CheckInternet);
+}
+
+void UIManager::on_first_frame() {
+    noAdCashCollectBtnPressed = false;
+    adCashCollectBtnPressed = false;
+    UpdateCashOnUI(std::to_string(DataConstants::UserCash()));
+    versionText->set_text("VER: " + engine().service<plat::Device>().app_version());
+    // Each setting is flipped here and flipped back by its toggle's replayed press,
+    // which also sets the toggle's face, the gate or the music to match it. This
+    // relies on exactly one toggle per setting.
+    DataConstants::SoundToggle(!DataConstants::SoundToggle());
+    DataConstants::MusicToggle(!DataConstants::MusicToggle());
+    DataConstants::HapticsToggle(!DataConstants::HapticsToggle());
+    tutorialArrow->object().set_active(DataConstants::TutorialMove() == 0);
+    for (auto& toggle : toggleButtons) toggle->click();
+    start_routine("CheckInternet");
+}
+
+void UIManager::PlayFadeInOut() {
+    const double fade = fadeTimer * 0.25;
+    plat::Ref<plat::WidgetGroup> hud(gameplayPanel->get<plat::WidgetGroup>());
+    plat::tween_alpha(plat::Ref<plat::WidgetGroup>(mainMeun->get<plat::WidgetGroup>()).checked(), 0.0f, fade)
+        .on_complete([hud, fade] {
+            if (hud) plat::tween_alpha(*hud, 1.0f, fade);
+        });
+    // At once, not after the fade: the level start hides the main menu in this call.
+    PlayGame();
 }
 
 void UIManager::PlayGame() {
     SoundManager::EnableMusic(DataConstants::MusicToggle());
-    TapFeedback();
-    ReportProgression(LevelProgStatusType::Start);
+    ui_detail::TapFeedback();
+    ui_detail::ReportProgression(LevelProgStatusType::Start);
     onLevelStart();
 }
 
@@ -69,11 +101,17 @@ void UIManager::UpdateCashOnUI(const std::string& cash) {
     for (auto* text : {&mainCash, &levelCash, &winCash, &loseCash}) (*text)->set_text(cash);
 }
 
+void UIManager::UpdateCashOnCards(int cashValue) {
+    DataConstants::UserCash(DataConstants::UserCash() + cashValue);
+    UpdateCashOnUI(std::to_string(DataConstants::UserCash()));
+}
+
 void UIManager::AddCashForLevel() {
     UserInLevelCash += cashWithInLevel;
     UpdateCashOnUI(std::to_string(DataConstants::UserCash() + UserInLevelCash));
 }
 
+// UserInLevelCash keeps its value: the reload that follows every banking resets it.
 void UIManager::AddCashWithInLevel() {
     DataConstants::UserCash(DataConstants::UserCash() + UserInLevelCash);
     if (auto tracker = EventsTracker::Instance())
@@ -82,36 +120,9 @@ void UIManager::AddCashWithInLevel() {
     UpdateCashOnUI(std::to_string(DataConstants::UserCash()));
 }
 
+// The win is reported and the counter advanced here, before the ending and its panel.
 void UIManager::UpdateLevelNo() {
     AddCashWithInLevel();
-    ReportProgression(LevelProgStatusType::Win);
+    ui_detail::ReportProgression(LevelProgStatusType::Win);
     DataConstants::LevelCalculation(DataConstants::LevelCalculation() + 1);
 }
-
-void UIManager::OpenWinPanel(float health) {
-    SoundManager::EnableMusic(false);
-    SoundManager::PlaySound(SoundType::Pass);
-    HapticsManager::PlayHaptics(HapticsType::Short, 35);
-    call_later("PlayInterstitialOnEnd", 1.0);  // + the win panel's opening delay, which comes with the panels
-    bool dating = LevelManagement::Instance()->levelCurrent->levelType == LevelType::Dating;
-    const std::string& badge = health >= 66 ? good : (health >= 33 || !dating ? avg : bad);
-    status->sprite = badge;
-}
-
-void UIManager::OpenFailPanel() {
-    if (AB_TestValues::InterstitialCallLocation() == InterstitialCallLocations::WinPanelContinue &&
-        DataConstants::LevelCalculation() >= AB_TestValues::InterstitialStartingLevel())
-        call_later("PlayInterstitialOnFail", 1.0);
-    SoundManager::EnableMusic(false);
-    SoundManager::PlaySound(SoundType::Fail);
-    HapticsManager::PlayHaptics(HapticsType::Short, 35);
-    ReportProgression(LevelProgStatusType::Failed);
-}
-
-void UIManager::PlayInterstitialOnEnd() {
-    if (AB_TestValues::InterstitialCallLocation() == InterstitialCallLocations::WinPanelContinue &&
-        DataConstants::LevelCalculation() >= AB_TestValues::InterstitialStartingLevel())
-        AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::LevelEnd);
-}
-
-void UIManager::PlayInterstitialOnFail() { AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::LevelEnd); }

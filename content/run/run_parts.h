@@ -1,8 +1,7 @@
 #pragma once
-// The run's parts of the game scene: the heroine rig (with the stage models and
-// the cameras of the scene parts beside these), the health, badge and fan
-// systems, and the interface the run reads (until the full interface is
-// authored). Tuning values live here too.
+// The run's parts of the game scene: the interface (content/ui), the heroine rig
+// (with the stage models and the cameras of the scene parts beside these), and
+// the health, badge and fan systems. Tuning values live here too.
 namespace plat {
 class Engine;
 class Object;
@@ -28,6 +27,5 @@ void add_wardrobe(plat::Engine& e, AnimationHandler& models);
 void add_makeover(plat::Engine& e, plat::Object& heroine, AnimationHandler& models);
 void add_angel_reward(plat::Engine& e, plat::Object& heroine, AnimationHandler& models);
 void add_run_systems(plat::Engine& e, plat::Object& heroine);
-void add_run_interface(plat::Engine& e);
 
 }  // namespace content::run

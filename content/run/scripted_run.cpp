@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "content/run/heroine_look.h"
+#include "content/ui/button_driver.h"
+#include "content/ui/button_names.h"
 #include "framework/Data/DataConstants.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/Level01Ending.h"
@@ -15,6 +17,7 @@
 #include "gameplay/ObstacleDetection.h"
 #include "gameplay/ObstacleHandler.h"
 #include "gameplay/StatsHandler.h"
+#include "interface/PanelManager.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/input/drag_steer.h"
@@ -139,7 +142,11 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     std::size_t next = 0;
     float lane = 0;
 
-    ui.PlayGame();
+    content::ui::ButtonDriver buttons(engine);
+    if (!buttons.press(content::ui::buttons::Play)) {
+        out << "Dating run: the play button could not be pressed\n";
+        return report;
+    }
     const int counterAtStart = DataConstants::LevelCalculation();
     report.counterBefore = counterAtStart;
     health = stats.healthDefaultValue;
@@ -219,8 +226,8 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             out << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
                 << "), stepping onto the spot\n";
         }
-        if (ui.is_call_pending("PlayInterstitialOnEnd") || ui.is_call_pending("PlayInterstitialOnFail")) {
-            report.panel = ui.is_call_pending("PlayInterstitialOnEnd") ? "win" : "fail";
+        if (ui.WinPanel->isActive || ui.FailPanel->isActive) {
+            report.panel = ui.WinPanel->isActive ? "win" : "fail";
             plat::Vec3 p = heroine.position();
             out << "panel: " << report.panel << " (rating " << ui.status->sprite << "), the heroine at her spot ("
                 << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";

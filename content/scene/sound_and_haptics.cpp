@@ -17,14 +17,15 @@ struct EffectClip {
     float volume;
 };
 
-// Short effects; Stumble has no sound of its own.
-constexpr std::array<EffectClip, 10> kEffects{{
+// Short effects, one row for every kind the game plays.
+constexpr std::array<EffectClip, 11> kEffects{{
     {SoundType::BadDress, "sfx/bad_dress.wav", 0.6, 0.8f},
     {SoundType::BadPick, "sfx/bad_pick.wav", 0.35, 0.8f},
     {SoundType::GoodDress, "sfx/good_dress.wav", 0.6, 0.8f},
     {SoundType::GoodPick, "sfx/good_pick.wav", 0.35, 0.8f},
     {SoundType::GoodSpin, "sfx/good_spin.wav", 0.9, 0.7f},
     {SoundType::BadSpin, "sfx/bad_spin.wav", 0.9, 0.7f},
+    {SoundType::Stumble, "sfx/stumble.wav", 0.5, 0.8f},
     {SoundType::Pass, "sfx/level_pass.wav", 2.0, 1.0f},
     {SoundType::TapSound, "sfx/tap.wav", 0.12, 0.6f},
     {SoundType::Fail, "sfx/level_fail.wav", 2.0, 1.0f},

@@ -9,6 +9,7 @@
 #include "monetisation/MrecLoadingScreen.h"
 #include "monetisation/SplashScreenManager.h"
 #include "platform/testing/harness.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using KZ::Hypercasual::Data::Gates;
 
 TEST(Gates, TheInterfaceSwitchesAndTheLoadingFlagsAreTheGatesThemselves) {
-    plat::testing::Harness h(testsupport::scene_of([](plat::Engine& e) { e.create_object("UI").add<UIManager>(); }));
+    plat::testing::Harness h(testsupport::scene_of([](plat::Engine& e) { testsupport::add_bare_interface(e); }));
     h.boot();
     auto& ui = *UIManager::Instance();
     EXPECT_FALSE(ui.soundAllowed);
@@ -40,9 +41,9 @@ TEST(Gates, TheInterfaceSwitchesAndTheLoadingFlagsAreTheGatesThemselves) {
 TEST(Gates, OnlyTheRegisteredInterfaceKeepsTheSwitchesAndEachNewSceneStartsThemOff) {
     int built = 0;
     plat::testing::Harness h(testsupport::scene_of([&](plat::Engine& e) {
-        auto& first = e.create_object("UI").add<UIManager>();
-        first.soundAllowed = true;                                      // as the scene was saved
-        if (built++ == 0) e.create_object("UI copy").add<UIManager>();  // removes itself
+        auto& first = testsupport::add_bare_interface(e);
+        first.soundAllowed = true;                                        // as the scene was saved
+        if (built++ == 0) testsupport::add_bare_interface(e, "UI copy");  // removes itself
     }));
     h.boot();
     EXPECT_TRUE(Gates::soundAllowed.get()) << "a duplicate leaves the gate as the registered interface set it";

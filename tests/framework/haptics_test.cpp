@@ -9,6 +9,7 @@
 #include "platform/device/android_bridge.h"
 #include "platform/device/device.h"
 #include "platform/testing/harness.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
             [o](plat::Engine& e) {
                 e.service<plat::AndroidBridge>().set_api_level(o.api_level);
                 e.register_scene(0, [o](plat::Engine& e) {
-                    e.create_object("UI").add<UIManager>().hapticsAllowed = true;
+                    testsupport::add_bare_interface(e).hapticsAllowed = true;
                     if (o.with_haptics) e.create_object("Haptics").add<HapticsManager>();
                 });
             },

@@ -7,6 +7,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "interface/UIManager.h"
 #include "platform/testing/harness.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(AbstractSingleton, InstanceIsNoneBeforeAnyAndAfterARelaunch) {
 void game_scene(plat::Engine& e) {
     auto& managers = e.create_object("Managers");
     e.create_object("GameManager", &managers).add<GameManager>();
-    e.create_object("UI").add<UIManager>();
+    testsupport::add_bare_interface(e);
     e.create_object("Haptics").add<HapticsManager>();
     auto& sound = e.create_object("Sound");
     auto& sm = sound.add<SoundManager>();

@@ -7,6 +7,7 @@
 #include "monetisation/SplashScreenManager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/testing/harness.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct SceneOptions {
 };
 
 void sound_scene(plat::Engine& e, SceneOptions o) {
-    if (o.with_ui) e.create_object("UI").add<UIManager>().soundAllowed = true;
+    if (o.with_ui) testsupport::add_bare_interface(e).soundAllowed = true;
     auto& root = e.create_object("Sound");
     auto& sm = root.add<SoundManager>();
     auto source = [&](const char* clip, double seconds) {

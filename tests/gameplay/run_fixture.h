@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/install.h"
+#include "content/ui/button_driver.h"
+#include "content/ui/button_names.h"
 #include "framework/Data/DataConstants.h"
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/AnimationHandler.h"
@@ -17,6 +19,7 @@
 #include "gameplay/ObstacleDetection.h"
 #include "gameplay/ObstacleHandler.h"
 #include "gameplay/StatsHandler.h"
+#include "interface/PanelManager.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AB_TestValues.h"
@@ -79,15 +82,12 @@ protected:
             << "the level was not built";
         h.steps(2);
         Ads();
-        // Both panels schedule their interstitial by name: that is how a test sees which one opened.
-        AB_TestValues::InterstitialCallLocation(InterstitialCallLocations::WinPanelContinue);
-        AB_TestValues::InterstitialStartingLevel(1);
     }
 
     enum class Panel { None, Win, Fail };
     Panel Opened() {
-        if (Ui().is_call_pending("PlayInterstitialOnEnd")) return Panel::Win;
-        if (Ui().is_call_pending("PlayInterstitialOnFail")) return Panel::Fail;
+        if (Ui().WinPanel->isActive) return Panel::Win;
+        if (Ui().FailPanel->isActive) return Panel::Fail;
         return Panel::None;
     }
     // Starts the run just before the finish line and plays the ending walk until a panel opens.
@@ -100,8 +100,8 @@ protected:
         Heroine().set_position({0, Heroine().position().y, p.z - 1.5f});
         return h.run_until([&] { return Opened() != Panel::None; }, maxFrames);
     }
-    // The play button's work: the run starts.
-    void Start() { UIManager::Instance()->PlayGame(); }
+    // The player presses play: the run starts.
+    void Start() { ASSERT_TRUE(content::ui::ButtonDriver(h.engine()).press(content::ui::buttons::Play)); }
 
     MovementController& Runner() { return MovementController::Instance().checked(); }
     StatsHandler& Stats() { return StatsHandler::Instance().checked(); }

@@ -1,0 +1,68 @@
+// The three upgrade cards along the bottom of the main menu, with their price
+// and value lists (ten levels each). The scene's starting values are health 50,
+// 5 cash a pickup and a run speed of 5; the cards' first levels lie just above.
+#include <string>
+#include <vector>
+
+#include "content/ui/ui_parts.h"
+#include "content/ui/widgets.h"
+#include "gameplay/MovementController.h"
+#include "gameplay/StatsHandler.h"
+#include "interface/UpgradeCards.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+
+namespace content::ui {
+
+namespace {
+
+struct CardSpec {
+    const char* name;
+    float x;
+    std::vector<int> prices;
+    std::vector<float> values;
+};
+
+const CardSpec kCards[] = {
+    {"Health", -330, {100, 150, 200, 300, 400, 500, 650, 800, 1000, 1250}, {52, 54, 56, 58, 60, 62, 64, 66, 68, 70}},
+    {"Cash", 0, {120, 180, 250, 350, 450, 600, 750, 950, 1200, 1500}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    {"Speed",
+     330,
+     {150, 220, 300, 400, 520, 650, 800, 1000, 1250, 1550},
+     {5.2f, 5.4f, 5.6f, 5.8f, 6, 6.2f, 6.4f, 6.6f, 6.8f, 7}},
+};
+
+Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, const CardSpec& spec) {
+    const std::string name = std::string(spec.name) + "Card";
+    plat::Object& face = image(e, parent, name, {spec.x, -700}, {300, 380}, name).object();
+    text(e, face, "Title", {0, 140}, spec.name);
+    Cards c;
+    c.levelNo = plat::Ref<plat::Text>(&text(e, face, "levelNo", {0, 60}));
+    plat::Button& byCash = button(e, face, name + "CashButton", {0, -120}, {260, 100}, cards, "UseCardOnCash", no);
+    c.cashValue = plat::Ref<plat::Text>(&caption(e, byCash, ""));
+    plat::Button& byAd = button(e, face, name + "AdButton", {0, -120}, {260, 100}, cards, "UseCardOnAd", no);
+    caption(e, byAd, "FREE");
+    c.cashButton = byCash.object().ref();
+    c.adButton = byAd.object().ref();
+    c.cashToSpendOnEachLevel = spec.prices;
+    c.valueToAdd = spec.values;
+    return c;
+}
+
+}  // namespace
+
+UpgradeCards& add_upgrade_cards(plat::Engine& e, plat::Object& menu) {
+    plat::Object& row = rect(e, menu, "UpgradeCards", {}, {1080, 400}).object();
+    auto& cards = row.add<UpgradeCards>();
+    cards.health = card(e, row, cards, 0, kCards[0]);
+    cards.cash = card(e, row, cards, 1, kCards[1]);
+    cards.speed = card(e, row, cards, 2, kCards[2]);
+    // The run's own values, set whenever the cards are refreshed.
+    cards.onHealthValue.add([](float health) { StatsHandler::Instance()->UpdateHealthValue(health, false); });
+    cards.onSpeedValue.add([](float speed) { MovementController::Instance()->moveSpeed = speed; });
+    return cards;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,149 @@
+#include "interface/UpgradeCards.h"
+
+#include "framework/Data/DataConstants.h"
+#include "framework/Haptics/HapticsManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "interface/UIManager.h"
+#include "levelgen/LevelManagement.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/EventsTracker.h"
+#include "platform/ui/text.h"
+
+using KZ::Hypercasual::Data::DataConstants;
+using KZ::Hypercasual::LevelGenerator::LevelManagement;
+using VeldrinMonetization::AdsManagement::AdsManager;
+using VeldrinMonetization::EventsTracking::AdCallLocation;
+using VeldrinMonetization::EventsTracking::EventsTracker;
+using VeldrinMonetization::EventsTracking::GameEarningSource;
+using VeldrinMonetization::EventsTracking::GameItemPurchaseSources;
+using VeldrinMonetization::EventsTracking::PurchasableGameItemType;
+
+namespace {
+constexpr CardType kTypes[] = {CardType::Health, CardType::Cash, CardType::Speed};
+
+void StoreLevel(CardType type, int level) {
+    switch (type) {
+        case CardType::Health: DataConstants::HealthLevel(level); break;
+        case CardType::Cash: DataConstants::CashLevel(level); break;
+        case CardType::Speed: DataConstants::SpeedLevel(level); break;
+    }
+}
+}  // namespace
+
+void UpgradeCards::describe(plat::Methods& m) {
+    m.method("InitializeAllCards", &UpgradeCards::InitializeAllCards);
+    m.method("UseCardOnCash", &UpgradeCards::UseCardOnCash);
+    m.method("UseCardOnAd", &UpgradeCards::UseCardOnAd);
+}
+
+Cards* UpgradeCards::CardOf(int cardNo) {
+    switch (cardNo) {
+        case 0: return &health;
+        case 1: return &cash;
+        case 2: return &speed;
+        default: return nullptr;
+    }
+}
+
+int UpgradeCards::LevelOf(CardType type) {
+    switch (type) {
+        case CardType::Health: return DataConstants::HealthLevel();
+        case CardType::Cash: return DataConstants::CashLevel();
+        case CardType::Speed: return DataConstants::SpeedLevel();
+    }
+    return 0;
+}
+
+const char* UpgradeCards::NameOf(CardType type) {
+    switch (type) {
+        case CardType::Health: return "Health";
+        case CardType::Cash: return "Cash";
+        case CardType::Speed: return "Speed";
+    }
+    return "";
+}
+
+void UpgradeCards::InitializeAllCards() {
+    SetCard(CardType::Cash);
+    SetCard(CardType::Health);
+    SetCard(CardType::Speed);
+    isBtnPressed = false;
+}
+
+void UpgradeCards::ApplyValue(CardType type, float value) {
+    switch (type) {
+        case CardType::Health: onHealthValue(value); break;
+        case CardType::Cash: UIManager::Instance()->cashWithInLevel = static_cast<int>(value); break;
+        case CardType::Speed: onSpeedValue(value); break;
+    }
+}
+
+void UpgradeCards::SetCard(CardType type) {
+    Cards& card = *CardOf(static_cast<int>(type));
+    const int level = LevelOf(type);
+    if (level > 0) {
+        // A list shorter than the levels is a scene fault: at() reports it.
+        ApplyValue(type, card.valueToAdd.at(static_cast<std::size_t>(level - 1)));
+        if (level >= kMaxLevel) {
+            card.levelNo->set_text(kMaxLevelLabel);
+            card.cashButton->set_active(false);
+            card.adButton->set_active(false);
+            return;
+        }
+    }
+    card.levelNo->set_text(std::to_string(level + 1));
+    const int price = card.cashToSpendOnEachLevel.at(static_cast<std::size_t>(level));
+    const bool affordable = DataConstants::UserCash() >= price;
+    if (affordable) card.cashValue->set_text(std::to_string(price));
+    card.adButton->set_active(!affordable);
+    card.cashButton->set_active(affordable);
+}
+
+void UpgradeCards::RecordPurchase(int cardNo, int cost, bool withCash) {
+    const CardType type = static_cast<CardType>(cardNo);
+    const int level = LevelOf(type);
+    const auto source = withCash ? GameItemPurchaseSources::Cash : GameItemPurchaseSources::RewardedAd;
+    if (auto tracker = EventsTracker::Instance()) {
+        const int stage = LevelManagement::StageId();
+        tracker->TrackTransaction(stage, cost, source, DataConstants::UserCash(), true,
+                                  PurchasableGameItemType::UpgradeCard, GameEarningSource::None);
+        tracker->TrackGameItemPurchased(stage, PurchasableGameItemType::UpgradeCard, NameOf(type), level + 1, cost,
+                                        source);
+    }
+    StoreLevel(type, level + 1);
+}
+
+// No test of the balance or of the highest level: the cash button is shown only
+// for an affordable card below level 10.
+void UpgradeCards::UseCardOnCash(int cardNo) {
+    if (isBtnPressed) return;
+    HapticsManager::PlayHaptics(HapticsType::Short, 35);
+    SoundManager::PlaySound(SoundType::TapSound);
+    isBtnPressed = true;
+    if (Cards* card = CardOf(cardNo)) {
+        const int price = card->cashToSpendOnEachLevel.at(static_cast<std::size_t>(LevelOf(CardType(cardNo))));
+        UIManager::Instance()->UpdateCashOnCards(-price);
+        RecordPurchase(cardNo, price, true);
+    }
+    InitializeAllCards();
+}
+
+void UpgradeCards::UseCardOnAd(int cardNo) {
+    if (isBtnPressed) return;
+    HapticsManager::PlayHaptics(HapticsType::Short, 35);
+    SoundManager::PlaySound(SoundType::TapSound);
+    isBtnPressed = true;
+    plat::Ref<UpgradeCards> self(this);
+    AdsManager::Instance()->PlayRewardedAd(AdCallLocation::UpgradeCard, [self, cardNo](bool earned) {
+        if (!self) return;
+        if (!earned) {
+            self->isBtnPressed = false;
+            return;
+        }
+        if (Cards* card = self->CardOf(cardNo)) {
+            const int price = card->cashToSpendOnEachLevel.at(static_cast<std::size_t>(LevelOf(CardType(cardNo))));
+            self->RecordPurchase(cardNo, price, false);
+        }
+        self->InitializeAllCards();
+    });
+}
