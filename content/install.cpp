@@ -2,7 +2,6 @@
 
 #include "content/scene/scene_parts.h"
 #include "content/templates/templates.h"
-#include "interface/FeedbackSetting.h"
 #include "levelgen/LevelAssetReader.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/engine.h"
@@ -13,7 +12,6 @@ namespace content {
 void install(plat::Engine& engine) {
     plat::sdk::install_services(engine);
     KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(engine.service<plat::Assets>());
-    RegisterInterfaceAssetDecoders(engine.service<plat::Assets>());
     register_templates(engine);
     engine.register_scene(0, &scene::build_scene_zero);
 }

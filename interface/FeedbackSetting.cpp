@@ -1,9 +1,16 @@
 #include "interface/FeedbackSetting.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
+#include "platform/assets/asset_fields.h"
 #include "platform/assets/assets.h"
+#include "platform/scene/engine.h"
+
+namespace {
+// One flat object of two short texts.
+constexpr plat::JsonLimits kLimits{1};
+constexpr std::size_t kMaxBytes = 16 * 1024;
+}  // namespace
 
 std::string FeedbackSetting::Link() const {
     const auto at = linkFormat.find("{0}");
@@ -11,20 +18,29 @@ std::string FeedbackSetting::Link() const {
     return linkFormat.substr(0, at) + supportEmail + linkFormat.substr(at + 3);
 }
 
-std::shared_ptr<const FeedbackSetting> DecodeFeedbackSetting(const std::string& text, const std::string& address) {
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw plat::AssetError(address + ": not a JSON object");
-    auto field = [&](const char* name) {
-        auto it = doc.find(name);
-        if (it == doc.end() || !it->is_string()) throw plat::AssetError(address + ": \"" + name + "\" is not a text");
-        return it->get<std::string>();
-    };
+std::shared_ptr<const FeedbackSetting> ReadFeedbackSetting(const std::string& text, const std::string& file) {
+    plat::AssetFields fields(file);
+    const auto doc = fields.parse(text, kLimits);
+    fields.expect_object(doc, "", {"supportEmail", "linkFormat"});
     auto setting = std::make_shared<FeedbackSetting>();
-    setting->supportEmail = field("supportEmail");
-    setting->linkFormat = field("linkFormat");
+    for (auto [name, into] :
+         {std::pair{"supportEmail", &setting->supportEmail}, {"linkFormat", &setting->linkFormat}}) {
+        auto it = doc.find(name);
+        if (it == doc.end()) fields.fail(name, "missing");
+        *into = fields.text(*it, name);
+    }
     return setting;
 }
 
-void RegisterInterfaceAssetDecoders(plat::Assets& assets) {
-    assets.register_decoder<FeedbackSetting>(&DecodeFeedbackSetting);
+void RegisterFeedbackSettingDecoder(plat::Assets& assets) {
+    assets.register_decoder<FeedbackSetting>(ReadFeedbackSetting, kMaxBytes);
+}
+
+std::shared_ptr<const FeedbackSetting> LoadFeedbackSetting(plat::Engine& engine, const std::string& address) {
+    auto& assets = engine.service<plat::Assets>();
+    if (!assets.has_decoder<FeedbackSetting>()) RegisterFeedbackSettingDecoder(assets);
+    std::string error;
+    auto setting = assets.load_now<FeedbackSetting>(address, &error);
+    if (!setting) engine.log().error("FeedbackSetting: " + error + "; the feedback button opens nothing");
+    return setting;
 }

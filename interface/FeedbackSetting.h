@@ -6,7 +6,8 @@
 
 namespace plat {
 class Assets;
-}
+class Engine;
+}  // namespace plat
 
 struct FeedbackSetting {
     static constexpr const char* kAddress = "Assets/_Data/Interface/FeedbackSetting.asset";
@@ -18,7 +19,10 @@ struct FeedbackSetting {
     std::string Link() const;
 };
 
-// Reads the asset's JSON ({"supportEmail": ..., "linkFormat": ...}); throws with
-// the field named when it is not an object of two strings.
-std::shared_ptr<const FeedbackSetting> DecodeFeedbackSetting(const std::string& text, const std::string& address);
-void RegisterInterfaceAssetDecoders(plat::Assets& assets);
+// Reads the asset's JSON object of exactly the two texts {"supportEmail", "linkFormat"};
+// anything else throws an AssetError naming the file and the field.
+std::shared_ptr<const FeedbackSetting> ReadFeedbackSetting(const std::string& text, const std::string& file);
+void RegisterFeedbackSettingDecoder(plat::Assets& assets);
+// The game's setting; none, with an error line, when it cannot be read.
+std::shared_ptr<const FeedbackSetting> LoadFeedbackSetting(plat::Engine& engine,
+                                                           const std::string& address = FeedbackSetting::kAddress);

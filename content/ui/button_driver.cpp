@@ -4,6 +4,8 @@
 #include "interface/PanelManager.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
+#include "monetisation/MrecLoadingScreen.h"
+#include "monetisation/SplashScreenManager.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget_group.h"
@@ -47,12 +49,18 @@ Screen ButtonDriver::screen() const {
     if (open(ui->WinPanel)) return Screen::WinPanel;
     if (open(ui->FailPanel)) return Screen::FailPanel;
     if (open(ui->settings)) return Screen::Settings;
-    if (ui->mainMeun && ui->mainMeun->active_in_hierarchy()) {
-        auto levels = KZ::Hypercasual::LevelGenerator::LevelManagement::Instance();
-        bool built = levels && levels->levelCurrent && levels->sceneLoaded;
-        return built ? Screen::MainMenu : Screen::Loading;
-    }
+    if (ui->mainMeun && ui->mainMeun->active_in_hierarchy())
+        return level_built(engine_) ? Screen::MainMenu : Screen::Loading;
     return Screen::Run;
+}
+
+bool ButtonDriver::level_built(plat::Engine& engine) {
+    if (SplashScreenManager::isLoading || MrecLoadingScreen::isLoading) return false;
+    auto levels = KZ::Hypercasual::LevelGenerator::LevelManagement::Instance();
+    // The level manager keeps its flag from the first scene on: each scene's build
+    // is done kLevelBuildSeconds of game time after that scene was loaded.
+    return levels && levels->levelCurrent && levels->sceneLoaded &&
+           engine.time().time_since_scene_load() >= kLevelBuildSeconds;
 }
 
 plat::Button* ButtonDriver::find(std::string_view name) const {

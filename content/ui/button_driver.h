@@ -40,7 +40,13 @@ public:
         bool reviveByAd = true;   // skip a failed level by ad instead of replaying it
     };
 
+    // Game seconds a scene's level takes to build after the scene is loaded.
+    static constexpr double kLevelBuildSeconds = 2.0;
+
     explicit ButtonDriver(plat::Engine& engine) : engine_(engine) {}
+
+    // The current scene's level is built and no loading screen covers it.
+    static bool level_built(plat::Engine& engine);
 
     Screen screen() const;
     // The named button in the scene now, shown or not; null when there is none.

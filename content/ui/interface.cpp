@@ -1,4 +1,5 @@
 #include "content/ui/ui_parts.h"
+#include "interface/FeedbackSetting.h"
 #include "interface/UIManager.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
@@ -19,7 +20,7 @@ UIManager& add_interface(plat::Engine& e) {
     ui.bad = "RatingBad";
     ui.toggleOnSprite = "ToggleOn";
     ui.toggleOffSprite = "ToggleOff";
-    ui.feedbackLink = feedback_link(e);
+    if (auto feedback = LoadFeedbackSetting(e)) ui.feedbackLink = feedback->Link();
 
     add_main_menu(e, root, ui);
     add_hud(e, root, ui);

@@ -3,15 +3,12 @@
 // main menu and its upgrade cards, the heads-up display, the win, fail, settings
 // and no-internet panels, the development overlays, and the win reward's
 // collector. The parts are built in this order, which is also drawing order.
-#include <string>
-
 namespace plat {
 class Engine;
 class Object;
 }  // namespace plat
 class UIManager;
 class UpgradeCards;
-struct FeedbackSetting;
 
 namespace content::ui {
 
@@ -30,8 +27,5 @@ void add_no_internet_panel(plat::Engine& e, plat::Object& root, UIManager& ui);
 void add_overlays(plat::Engine& e, plat::Object& root);
 // Created last of all collectors, so that it is the one every flight starts from.
 void add_reward_collector(plat::Engine& e, plat::Object& root, UIManager& ui);
-
-// The feedback link from the game's settings; empty (with an error line) when they cannot be read.
-std::string feedback_link(plat::Engine& e);
 
 }  // namespace content::ui

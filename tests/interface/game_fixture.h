@@ -52,12 +52,7 @@ protected:
     }
     // After a reload: until the new scene's level is built.
     void WaitForLevel() {
-        ASSERT_TRUE(h.run_until(
-            [] {
-                auto lm = LG::LevelManagement::Instance();
-                return lm && lm->levelCurrent && lm->sceneLoaded;
-            },
-            900))
+        ASSERT_TRUE(h.run_until([this] { return content::ui::ButtonDriver::level_built(h.engine()); }, 900))
             << "the level was not built";
         h.steps(2);
     }

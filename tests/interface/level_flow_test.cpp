@@ -3,9 +3,14 @@
 // by ad and replay, and the reload into the next level.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "content/run/scripted_run.h"
 #include "interface/CurrencyCollector.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIScalerHandler.h"
+#include "platform/audio/audio_service.h"
+#include "platform/device/android_bridge.h"
 #include "platform/ui/widget_group.h"
 #include "tests/interface/game_fixture.h"
 
@@ -217,3 +222,22 @@ TEST_F(Game, TheLevelEndInterstitialIsAskedForOneSecondAfterThePanelOpens) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace {
+
+// A scripted play of the Dating level on a fresh install: sound and haptics are on,
+// so the effects reach the audio service and the pulses the vibrator, and a whole
+// level (the trash bin's stumble included) writes no error line.
+TEST(PlayFeedback, EffectsAndPulsesReachTheDeviceAndAPlayWritesNoErrorLine) {
+    plat::testing::Harness h(content::install);
+    std::ostringstream out;
+    auto report = content::scripted_dating_run(h.engine(), out);
+    ASSERT_EQ(report.panel, "win") << out.str();
+    auto& audio = h.engine().service<plat::AudioService>();
+    for (const char* clip : {"sfx/tap.wav", "sfx/good_pick.wav", "sfx/stumble.wav", "sfx/level_pass.wav"})
+        EXPECT_GT(audio.plays(clip), 0) << clip;
+    EXPECT_FALSE(h.engine().service<plat::AndroidBridge>().calls_named("vibrate").empty());
+    for (const auto& line : h.log().texts(plat::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+}  // namespace
