@@ -159,18 +159,16 @@ void Physics::refresh() {
         c->cache_.queued = false;
         if (c->alive() && c->cache_.registered) reread(*c);
     }
+    if (standing_changes_ > 0) sort_standing(standing_changes_ * 8 > standing_.size());
     // The axis on which the colliders spread the most (a track runs along one axis).
     const int axis = sweep_axis();
     if (axis != axis_) {
         axis_ = axis;
-        for (auto& s : standing_)
-            if (s.collider) {
-                s.lo = lo_of(s.collider->cache_.box);
-                s.hi = hi_of(s.collider->cache_.box);
-            }
+        for (auto& s : standing_) {
+            s.lo = lo_of(s.collider->cache_.box);
+            s.hi = hi_of(s.collider->cache_.box);
+        }
         sort_standing(true);
-    } else if (standing_changes_ > 0) {
-        sort_standing(standing_changes_ * 8 > standing_.size());
     }
 }
 
@@ -212,10 +210,7 @@ int Physics::sweep_axis() const {
         hi = any ? Vec3{std::max(hi.x, m.x), std::max(hi.y, m.y), std::max(hi.z, m.z)} : m;
         any = true;
     };
-    if (standing_changes_ > 0) {
-        for (auto& s : standing_)
-            if (s.collider) take(s.collider->cache_.box.min);
-    } else if (!standing_.empty()) {
+    if (!standing_.empty()) {  // sorted just now: their range is known
         take(standing_min_lo_);
         take(standing_min_hi_);
     }

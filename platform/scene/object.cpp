@@ -42,16 +42,12 @@ void Object::count_watchers(int delta) {
 }
 
 void Object::placement_changed(bool hierarchy) {
-    // Only the branches that hold watchers are walked.
-    std::vector<Object*> stack{this};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_)
-            if (c->watches_placement_ && c->alive()) c->on_placement_changed(hierarchy);
-        for (auto* ch : o->children_)
-            if (ch->watchers_below_ > 0) stack.push_back(ch);
-    }
+    // Only the branches that hold watchers are walked. A watcher only takes note
+    // (it changes no hierarchy), so the children can be walked as they stand.
+    for (auto& c : components_)
+        if (c->watches_placement_ && c->alive()) c->on_placement_changed(hierarchy);
+    for (auto* ch : children_)
+        if (ch->watchers_below_ > 0) ch->placement_changed(hierarchy);
 }
 
 Object* Object::child(std::size_t i) const {
