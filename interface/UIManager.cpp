@@ -93,7 +93,10 @@ void UIManager::PlayGame() {
 
 void UIManager::StartLevel() {
     mainMeun->set_active(false);
-    levelName->set_text(LevelManagement::Instance()->levelCurrent->LevelName);
+    // A press before the level record has arrived finds no name to show.
+    const auto& level = LevelManagement::Instance()->levelCurrent;
+    if (!level) throw plat::MissingReference("the current level record");
+    levelName->set_text(level->LevelName);
     gameplayPanel->set_active(true);
 }
 

@@ -241,3 +241,20 @@ TEST(PlayFeedback, EffectsAndPulsesReachTheDeviceAndAPlayWritesNoErrorLine) {
 }
 
 }  // namespace
+
+namespace uitest {
+namespace {
+
+// Mended: a press before the level record has arrived is an error line, not a
+// read through an empty record.
+TEST_F(Game, PlayBeforeTheLevelRecordHasArrivedIsAnErrorLine) {
+    Boot();
+    auto record = LG::LevelManagement::Instance()->levelCurrent;
+    LG::LevelManagement::Instance()->levelCurrent.reset();
+    ASSERT_TRUE(Press(buttons::Play));
+    EXPECT_TRUE(h.log().contains("the current level record"));
+    LG::LevelManagement::Instance()->levelCurrent = record;
+}
+
+}  // namespace
+}  // namespace uitest

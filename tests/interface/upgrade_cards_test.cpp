@@ -4,6 +4,9 @@
 // and 150 (Speed).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "interface/CurrencyCollector.h"
 #include "interface/UpgradeCards.h"
 #include "tests/interface/game_fixture.h"
@@ -143,6 +146,65 @@ TEST_F(UpgradeCardsTest, ARewardedAdBuysTheLevelWithoutCashAndADeclinedOneChange
     EXPECT_EQ(LastEventParameter("itemPurchased", "itemSystem"), "rewardedAd");
     EXPECT_EQ(LastEventParameter("itemPurchased", "itemCost"), 0) << "an ad-paid item costs no cash";
     EXPECT_FALSE(Upgrades().isBtnPressed);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The authored lists, level by level: the price of the next level on the cash
+// button and the value of the level reached, for every card.
+TEST_F(UpgradeCardsTest, EachLevelShowsItsPriceAndAppliesItsValue) {
+    BootWith(100000);
+    struct Card {
+        const char* name;
+        ::Cards UpgradeCards::*card;
+        const char* key;
+        std::function<float()> applied;
+    };
+    const Card cards[] = {
+        {"Health", &UpgradeCards::health, "User_Health_Level", [this] { return Stats().healthDefaultValue; }},
+        {"Cash", &UpgradeCards::cash, "User_Cash_Level", [this] { return float(Ui().cashWithInLevel); }},
+        {"Speed", &UpgradeCards::speed, "User_Speed_Level", [this] { return MoveSpeed(); }},
+    };
+    for (const Card& c : cards) {
+        ::Cards& card = Upgrades().*c.card;
+        ASSERT_GE(card.cashToSpendOnEachLevel.size(), 10u) << c.name;
+        ASSERT_GE(card.valueToAdd.size(), 10u) << c.name;
+        for (int level = 1; level <= 10; ++level) {
+            SCOPED_TRACE(testing::Message() << c.name << " level " << level);
+            h.engine().prefs().set_int(c.key, level);
+            Upgrades().InitializeAllCards();
+            const float value = card.valueToAdd[level - 1];
+            // The cash of a pickup is a whole number.
+            EXPECT_FLOAT_EQ(c.applied(), c.card == &UpgradeCards::cash ? std::trunc(value) : value);
+            if (level < 10) {
+                EXPECT_EQ(card.cashValue->text(), std::to_string(card.cashToSpendOnEachLevel[level]));
+                EXPECT_EQ(Offer(c.name), "cash");
+            } else {
+                EXPECT_EQ(Offer(c.name), "");
+            }
+        }
+    }
+}
+
+TEST_F(UpgradeCardsTest, EveryCardSellsItsNextLevelForCashOrForAnAd) {
+    for (const char* card : {"Health", "Cash", "Speed"}) {
+        SCOPED_TRACE(card);
+        BootWith(1000);
+        auto& net = AttachAdNetwork();
+        const std::string name = card;
+        ASSERT_TRUE(Press((name + "CardCashButton").c_str()));
+        h.engine().prefs().set_int("USER_CASH", 0);
+        Upgrades().InitializeAllCards();
+        ASSERT_TRUE(Press((name + "CardAdButton").c_str()));
+        EXPECT_EQ(net.rewardedShows, 1);
+        testsupport::ScriptedAdNetwork::Earned();
+        EXPECT_EQ(h.engine().prefs().get_int("User_" + name + "_Level", 0), 2);
+        EXPECT_EQ(Cash(), 0);
+    }
 }
 
 }  // namespace
