@@ -258,3 +258,33 @@ TEST_F(Game, PlayBeforeTheLevelRecordHasArrivedIsAnErrorLine) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A reward with a fraction shows it on the ad button and saves the whole part.
+TEST_F(Game, AFractionOfTheRewardIsShownButNotSaved) {
+    for (bool byAd : {true, false}) {
+        SCOPED_TRACE(byAd);
+        Boot(1);
+        AttachAdNetwork();
+        Ui().perLevelCash = 37.5f;
+        ASSERT_TRUE(PlayToPanel(80));
+        const int before = Cash();
+        ASSERT_TRUE(PressWhenShown(byAd ? buttons::AdCash : buttons::NoAdCash));
+        if (byAd) {
+            auto& needle = Ui().uiScalerHandler.checked();
+            h.engine().time().set_time_scale(0);
+            needle._currentRotation = 16;  // x2.5
+            h.steps(1);
+            EXPECT_EQ(needle.btnCashValue->text(), "93.75");
+            testsupport::ScriptedAdNetwork::Earned();
+        }
+        ASSERT_TRUE(RunUntilReload());
+        EXPECT_EQ(Cash(), before + (byAd ? 93 : 37));
+        if (byAd) testsupport::ScriptedAdNetwork::Closed();
+    }
+}
+
+}  // namespace
+}  // namespace uitest
