@@ -137,6 +137,7 @@ void PrefStore::write_through() {
         if (failure.empty() && ::rename(tmp.c_str(), file_.c_str()) != 0) failure = std::strerror(errno);
         if (!failure.empty()) std::filesystem::remove(tmp, ec);
     }
+    save_failed_ = !failure.empty();
     if (!failure.empty()) {
         log().error("Preferences could not be saved to " + file_.string() + ": " + failure);
         return;

@@ -50,6 +50,9 @@ public:
     void sweep_temporaries() const;
 
     const std::filesystem::path& file() const { return file_; }
+    // The last write could not be saved: some value held here is not on disk
+    // (every write saves the whole store, so the next one that works mends it).
+    bool save_failed() const { return save_failed_; }
     std::size_t size() const { return values_.size(); }
 
 private:
@@ -61,6 +64,7 @@ private:
     PrefValues values_;
     bool deferred_ = false;
     bool unsaved_ = false;
+    bool save_failed_ = false;
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 
 #include "monetisation_fixture.h"
 #include "platform/scene/engine.h"
+#include "tests/support/temp_folder.h"
 
 using namespace monetest;
 using namespace VeldrinMonetization::EventsTracking;
@@ -16,9 +17,8 @@ using nlohmann::json;
 namespace {
 
 TEST(HeadlessSession, LeavesAReadableEventLogInOrder) {
-    // Kept after the run so a person can read it: <temp>/milestones-monetisation-session/sdk_events.jsonl
-    const auto dir = std::filesystem::temp_directory_path() / "milestones-monetisation-session";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder data("milestones-monetisation-session");
+    const auto& dir = data.path();
     plat::testing::HarnessOptions options;
     options.data_dir = dir;
     AdsSetting shipped;
