@@ -7,6 +7,9 @@ class Engine;
 
 namespace content {
 
+// The level records the game ships, one per stage of life from Dating to Adult.
+inline constexpr int kLevelRecordCount = 8;
+
 void install(plat::Engine& engine);
 
 }  // namespace content

@@ -99,10 +99,12 @@ struct AdsSetting {
 std::shared_ptr<const AdsSetting> ReadAdsSetting(const std::string& text, const std::string& file);
 void RegisterAdsSettingDecoder(plat::Assets& assets);
 
+// Where the settings asset lives under the asset root.
+inline constexpr const char* kAdsSettingAddress = "Assets/_Data/Ads/AdsSetting.asset";
+
 // A copy of the settings asset at `address` (under the engine's asset root),
 // for the ad manager to change at run time. A missing or broken asset writes an
 // error line naming it and gives none.
-std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine,
-                                           const std::string& address = "Assets/_Data/Ads/AdsSetting.asset");
+std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine, const std::string& address = kAdsSettingAddress);
 
 }  // namespace VeldrinMonetization::AdsManagement

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "content/run/heroine_look.h"
+#include "content/sign.h"
 #include "content/ui/button_driver.h"
 #include "content/ui/button_names.h"
 #include "framework/Data/DataConstants.h"
@@ -20,6 +21,8 @@
 #include "interface/PanelManager.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
+#include "monetisation/AdsManager.h"
+#include "platform/core/enum_names.h"
 #include "platform/input/drag_steer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -30,6 +33,7 @@ namespace {
 
 namespace LG = KZ::Hypercasual::LevelGenerator;
 using KZ::Hypercasual::Data::DataConstants;
+using VeldrinMonetization::AdsManagement::AdsManager;
 
 std::string Fixed(float v, int decimals = 1) {
     char b[32];
@@ -57,6 +61,12 @@ std::vector<Row> GateRows(const LG::Level& level) {
         rows.push_back({z, a->position.x, b->position.x});
     }
     return rows;
+}
+
+// What a gate says on the track ("Date Dress"), as a player reads it.
+std::string Caption(const ObstacleHandler& o) {
+    if (const Visual* sign = sign_of(o.object(), true); sign && !sign->label.empty()) return sign->label;
+    return plat::name_of(o.obstacleName);
 }
 
 // Sits on the heroine's root after the contact dispatcher and hands every contact,
@@ -99,46 +109,66 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     plat::Object& heroine = runner.object();
     auto* steer = heroine.get<plat::DragSteer>();
     const LG::Level& level = *lm()->levelCurrent;
-    out << "Dating run: \"" << level.LevelName << "\", start health " << Fixed(stats.healthDefaultValue) << "\n";
+    const std::vector<Row> rows = GateRows(level);
+    report.rowCount = static_cast<int>(rows.size());
+    if (script.choices.size() > rows.size()) return report;  // the caller says so, in its own words
+    out << "Dating run: \"" << level.LevelName << "\", " << rows.size() << " rows of gates, start health "
+        << Fixed(stats.healthDefaultValue) << "\n";
+    // Every line starts with where the heroine is, so the story reads in track order.
+    auto at = [&]() -> std::ostream& { return out << "  z " << Fixed(heroine.position().z) << ": "; };
 
     // What the heroine takes, as the contact dispatcher sees it: the witness sits on
     // her root after the dispatcher, so each contact reaches it already handled.
     float health = stats.healthDefaultValue;
     std::string look = run::look_of(heroine).text();
-    out << "  look: " << look << "\n";
+    at() << "look: " << look << "\n";
     report.looks.push_back(look);
-    // Prints the look when it differs from the one printed last.
+    // Tells the look when it differs from the one told last.
     auto lookChanged = [&] {
         std::string now = run::look_of(heroine).text();
         if (now == look) return false;
         look = now;
-        out << "  look: " << look << "\n";
+        at() << "look: " << look << "\n";
         report.looks.push_back(look);
         return true;
     };
+    plat::Ref<ObstacleHandler> adGate;  // an ad gate whose rewarded ad is still open
+    float healthBeforeAd = 0;
     auto& witness = heroine.add<ContactWitness>();
     witness.onContact = [&](plat::Object& other) {
         plat::Object* parent = other.parent();
         if (!parent || !parent->compare_tag("Obstacle")) return;
         ObstacleHandler* o = parent->get<ObstacleHandler>();
         if (!o) return;
-        float z = parent->position().z;
         if (o->obstacleName == LG::ObstacleName::Cash) {
             ++report.cashPickups;
-            out << "  z " << Fixed(z) << ": cash picked up (" << report.cashPickups << " so far)\n";
+            at() << "cash picked up (" << report.cashPickups << " so far)\n";
             return;
         }
-        DatingRunReport::Gate g{std::string(plat::name_of(o->obstacleName)), z, health, stats.healthDefaultValue, {}};
-        out << "  z " << Fixed(g.z) << ": " << g.name;
-        if (o->isAdBased) out << " (asks for a rewarded ad)";
-        out << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
+        DatingRunReport::Gate g{plat::name_of(o->obstacleName), Caption(*o), parent->position().z, health,
+                                stats.healthDefaultValue, {}};
+        if (o->isAdBased) {
+            auto ads = AdsManager::Instance();
+            if (ads && ads->RewardCompleted) {
+                at() << g.caption << " asks for a rewarded ad; the ad is showing\n";
+                adGate = plat::Ref<ObstacleHandler>(o);
+                healthBeforeAd = g.healthBefore;
+            } else {
+                at() << g.caption << " asks for a rewarded ad: "
+                     << (g.healthAfter != g.healthBefore
+                             ? "reward granted, health " + Fixed(g.healthBefore) + " -> " + Fixed(g.healthAfter)
+                             : std::string("no ad to watch, so no reward"))
+                     << "\n";
+            }
+        } else {
+            at() << g.caption << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
+        }
         lookChanged();
         g.look = look;
         report.gates.push_back(g);
         health = stats.healthDefaultValue;
     };
 
-    const std::vector<Row> rows = GateRows(level);
     std::size_t next = 0;
     float lane = 0;
 
@@ -161,17 +191,27 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             char c = next < script.choices.size() ? script.choices[next] : 'G';
             lane = c == 'B' ? rows[next].badX : rows[next].goodX;
             report.path.push_back(lane);
-            out << "  row " << next + 1 << " at z " << Fixed(rows[next].z) << ": steering to x " << Fixed(lane, 2)
-                << " (" << (c == 'B' ? "bad" : "good") << " gate)\n";
+            at() << "steering to x " << Fixed(lane, 2) << " for the " << (c == 'B' ? "bad" : "good") << " gate of row "
+                 << next + 1 << " (at z " << Fixed(rows[next].z) << ")\n";
             ++next;
         }
         if (steer && !detection.finishHandled()) steer->drag_to_x(lane);
 
         step();
 
+        if (adGate.ever_set() && !(AdsManager::Instance() && AdsManager::Instance()->RewardCompleted)) {
+            const bool granted = stats.healthDefaultValue != healthBeforeAd;
+            at() << "the ad closed: "
+                 << (granted
+                         ? "reward granted, health " + Fixed(healthBeforeAd) + " -> " + Fixed(stats.healthDefaultValue)
+                         : std::string("closed before the reward, so no reward"))
+                 << "\n";
+            adGate = {};
+            health = stats.healthDefaultValue;
+        }
         // A change that no contact of this frame accounts for (a reward that arrived later).
         if (stats.healthDefaultValue != health) {
-            out << "  health " << Fixed(health) << " -> " << Fixed(stats.healthDefaultValue) << "\n";
+            at() << "health " << Fixed(health) << " -> " << Fixed(stats.healthDefaultValue) << "\n";
             health = stats.healthDefaultValue;
         }
         lookChanged();  // a change no contact of this frame accounts for (a reward that arrived later)
@@ -181,20 +221,19 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
                 report.zoomed = true;
                 report.zoomStepCount = ending->floorNo;
                 report.zoomBeforeArrival = !report.reachedSpot;
-                out << "ending: the camera zooms in on the building (" << ending->floorNo
-                    << (ending->floorNo == 1 ? " step" : " steps") << " counted)\n";
+                at() << "ending: the camera zooms in on the building (" << ending->floorNo
+                     << (ending->floorNo == 1 ? " step" : " steps") << " counted)\n";
             }
             int up = 0;
             for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
             if (up != floorsUp) {
                 floorsUp = up;
-                out << "  z " << Fixed(heroine.position().z) << ": the building rises to " << up
-                    << (up == 1 ? " floor\n" : " floors\n");
+                at() << "the building rises to " << up << (up == 1 ? " floor\n" : " floors\n");
             }
         }
         if (ui.UserInLevelCash != levelCash) {
             levelCash = ui.UserInLevelCash;
-            out << "  level cash now " << levelCash << "\n";
+            at() << "the level's cash counter shows " << levelCash << "\n";
         }
 
         if (!finished && detection.finishHandled()) {
@@ -202,14 +241,15 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             report.healthAtFinish = stats.healthDefaultValue;
             report.counterAfter = DataConstants::LevelCalculation();
             report.levelCashBanked = report.counterAfter != counterAtStart ? ui.UserInLevelCash : 0;
-            out << "finish line at z " << Fixed(heroine.position().z) << ": health " << Fixed(report.healthAtFinish)
-                << "; ";
-            if (report.counterAfter != counterAtStart)
+            at() << "finish line with health " << Fixed(report.healthAtFinish) << "; ";
+            if (report.counterAfter == counterAtStart)
+                out << "nothing banked\n";
+            else if (engine.prefs().save_failed())
+                out << "banked " << report.levelCashBanked << " cash, but the game could not save it\n";
+            else
                 out << "banked " << report.levelCashBanked << " cash (saved cash now " << DataConstants::UserCash()
                     << "), level counter " << counterAtStart << " -> " << report.counterAfter << "\n";
-            else
-                out << "nothing banked\n";
-            out << "ending: walking to the set's first point\n";
+            at() << "ending: walking to the set's first point\n";
         }
         if (finished && !walkedIn && runner.endPoint02) {
             walkedIn = true;
@@ -217,20 +257,25 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             for (std::size_t i = 0; ending && i < ending->level01PlayerPosition.size(); ++i)
                 if (ending->level01PlayerPosition[i] == runner.endPoint02) report.finalSpot = static_cast<int>(i);
             static const char* kBoyfriends[] = {"the hobo", "the builder", "the rich boy"};
-            out << "ending: turning to the spot of floor " << report.finalSpot << " ("
-                << (report.finalSpot >= 0 && report.finalSpot < 3 ? kBoyfriends[report.finalSpot] : "?") << ")\n";
+            at() << "ending: turning to the spot of floor " << report.finalSpot << " ("
+                 << (report.finalSpot >= 0 && report.finalSpot < 3 ? kBoyfriends[report.finalSpot] : "?") << ")\n";
         }
         if (walkedIn && !report.reachedSpot && !runner.isMoving) {
             report.reachedSpot = true;
             plat::Vec3 p = heroine.position();
-            out << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
-                << "), stepping onto the spot\n";
+            at() << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
+                 << "), stepping onto the spot\n";
         }
         if (ui.WinPanel->isActive || ui.FailPanel->isActive) {
             report.panel = ui.WinPanel->isActive ? "win" : "fail";
+            const std::string& badge = ui.status ? ui.status->sprite : std::string();
+            const char* rating = badge == ui.good  ? "good"
+                                 : badge == ui.avg ? "average"
+                                 : badge == ui.bad ? "bad"
+                                                   : "no";
             plat::Vec3 p = heroine.position();
-            out << "panel: " << report.panel << " (rating " << ui.status->sprite << "), the heroine at her spot ("
-                << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";
+            at() << "the " << report.panel << " panel opens with a " << rating << " rating, the heroine at her spot ("
+                 << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";
             break;
         }
     }

@@ -16,15 +16,17 @@ namespace content {
 
 struct DatingRunScript {
     // One letter per row of paired gates, in track order: 'G' takes the good gate,
-    // 'B' the bad one. Rows beyond the string take the good gate.
-    std::string choices = "GGBGGBGG";
+    // 'B' the bad one. Rows beyond the string take the good gate; a string longer
+    // than the level's rows is refused before the run starts.
+    std::string choices = "GGBGGBG";
     double fps = 60;
     double maxSeconds = 120;  // of game time, a guard against a run that never ends
 };
 
 struct DatingRunReport {
     struct Gate {
-        std::string name;
+        std::string name;     // as the game names it ("GoodDatingDress")
+        std::string caption;  // what it says on the track and in the story ("Date Dress")
         float z = 0;
         float healthBefore = 0, healthAfter = 0;
         std::string look;  // the heroine's look right after the gate
@@ -44,6 +46,7 @@ struct DatingRunReport {
     bool zoomBeforeArrival = false;
     bool reachedSpot = false;
     std::string panel;  // "win", "fail" or "" when none opened
+    int rowCount = -1;  // rows of paired gates in the level; -1 when it did not load
 };
 
 // Plays the Dating level on `engine`, which has the game installed

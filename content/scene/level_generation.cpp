@@ -1,3 +1,4 @@
+#include "content/install.h"
 #include "content/scene/scene_parts.h"
 #include "framework/GameManager.h"
 #include "levelgen/LevelManagement.h"
@@ -6,10 +7,6 @@
 #include "platform/scene/engine.h"
 
 namespace content::scene {
-
-namespace {
-constexpr int kLevelRecordCount = 8;  // one per life stage, Dating to Adult
-}
 
 void add_game_root(plat::Engine& e) { e.create_object("GameManager").add<GameManager>(); }
 

@@ -36,7 +36,7 @@ TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
     plat::testing::Harness h(content::install);
     std::ostringstream out;
     content::DatingRunScript script;
-    script.choices = "GGGGGGGG";
+    script.choices = "GGGGGGG";
     auto report = content::scripted_dating_run(h.engine(), out, script);
     std::printf("%s", out.str().c_str());
 
@@ -58,7 +58,7 @@ TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
 
 // The look is told after every gate that changes it, and only then.
 TEST(ScriptedDatingRun, TheLookIsToldAfterEachGateThatChangesIt) {
-    const auto [text, report] = Play("GGGGGGGG");
+    const auto [text, report] = Play("GGGGGGG");
     ASSERT_FALSE(report.looks.empty());
     EXPECT_NE(report.looks.front().find("dress Summer Dress"), std::string::npos) << text;
     std::string before = report.looks.front();
@@ -66,11 +66,14 @@ TEST(ScriptedDatingRun, TheLookIsToldAfterEachGateThatChangesIt) {
     for (const auto& g : report.gates) {
         if (g.look != before) {
             ++told;
-            EXPECT_NE(text.find(g.name + ", health " + content_fixed(g.healthBefore) + " -> " +
-                                content_fixed(g.healthAfter) + "\n  look: " + g.look + "\n"),
-                      std::string::npos)
-                << g.name << "\n"
-                << text;
+            // The gate's line, then at once the look it left.
+            const std::string gateLine =
+                g.caption + ", health " + content_fixed(g.healthBefore) + " -> " + content_fixed(g.healthAfter) + "\n";
+            const auto at = text.find(gateLine);
+            ASSERT_NE(at, std::string::npos) << g.name << "\n" << text;
+            const auto next = at + gateLine.size();
+            const std::string lookLine = text.substr(next, text.find('\n', next) - next);
+            EXPECT_EQ(lookLine.substr(lookLine.find(": ") + 2), "look: " + g.look) << g.name << "\n" << text;
         }
         before = g.look;
     }
@@ -93,7 +96,7 @@ TEST(ScriptedDatingRun, TheZoomComesOnTheWayToEveryFloor) {
     struct Case {
         const char* choices;
         int floor;
-    } cases[] = {{"BBBBBBBB", 0}, {"GGBBGGBB", 1}, {"GGGGGGGG", 2}};
+    } cases[] = {{"BBBBBBB", 0}, {"GGBBGGB", 1}, {"GGGGGGG", 2}};
     for (const Case& c : cases) {
         const auto [text, report] = Play(c.choices);
         EXPECT_EQ(report.finalSpot, c.floor) << text;
@@ -110,7 +113,7 @@ TEST(ScriptedDatingRun, BadGatesEndAtTheGroundFloorAndStillWin) {
     plat::testing::Harness h(content::install);
     std::ostringstream out;
     content::DatingRunScript script;
-    script.choices = "BBBBBBBB";
+    script.choices = "BBBBBBB";
     auto report = content::scripted_dating_run(h.engine(), out, script);
     EXPECT_LT(report.healthAtFinish, 33) << out.str();
     EXPECT_EQ(report.finalSpot, 0) << out.str();
@@ -135,6 +138,40 @@ TEST(ScriptedDatingRun, NarrationAccountsForEveryHealthChange) {
     EXPECT_TRUE(trashBin) << out.str();
     EXPECT_EQ(report.gates.back().healthAfter, report.healthAtFinish) << out.str();
     EXPECT_EQ(out.str().find("  health "), std::string::npos) << out.str();
+}
+
+// The story is told in the order it happens, in the words on the track, and an
+// ad gate says what came of its ad; more letters than rows are refused unplayed.
+TEST(ScriptedDatingRun, NarrationReadsInTrackOrderInAPlayersWords) {
+    plat::testing::Harness h(content::install);
+    std::ostringstream out;
+    auto report = content::scripted_dating_run(h.engine(), out);
+    ASSERT_EQ(report.panel, "win") << out.str();
+    std::istringstream lines(out.str());
+    float last = -1;
+    int adGates = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  z ", 0) != 0) continue;
+        const float z = std::stof(line.substr(4));
+        EXPECT_GE(z, last) << line;
+        last = z;
+        for (const char* internal : {"Rating", "GoodDating", "BadDating", "TrashBin", "PrincessCrown"})
+            EXPECT_EQ(line.find(internal), std::string::npos) << line;
+        if (line.find("asks for a rewarded ad") != std::string::npos) {
+            ++adGates;
+            EXPECT_NE(line.find("no ad to watch, so no reward"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(adGates, 2) << out.str();
+    EXPECT_NE(out.str().find("the win panel opens with a good rating"), std::string::npos) << out.str();
+
+    plat::testing::Harness again(content::install);
+    content::DatingRunScript tooMany;
+    tooMany.choices = std::string(report.rowCount + 1, 'G');
+    std::ostringstream none;
+    auto refused = content::scripted_dating_run(again.engine(), none, tooMany);
+    EXPECT_EQ(refused.rowCount, report.rowCount);
+    EXPECT_TRUE(refused.gates.empty());
 }
 
 }  // namespace
