@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_player.h"
 #include "app/options.h"
+#include "app/run.h"
 #include "platform/io/data_folder_lock.h"
 
 int main(int argc, char** argv) {
@@ -13,15 +13,19 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parse_options(args, error);
     if (!options) {
-        std::fprintf(stderr, "milestones: %s\n\n%s", error.c_str(), app::usage().c_str());
+        std::fprintf(stderr, "milestones: %s\nRun 'milestones --help' for the options.\n", error.c_str());
         return 2;
     }
     if (options->help) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
+    if (options->version) {
+        std::printf("milestones %s\n", MILESTONES_VERSION);
+        return 0;
+    }
     try {
-        return app::run_headless(*options);
+        return app::run(*options);
     } catch (const plat::DataFolderInUse& e) {
         // Another instance plays on this data folder: stop before touching it.
         std::fprintf(stderr, "milestones: %s\n", e.what());

@@ -1,5 +1,7 @@
 #pragma once
-// Command-line options of the game executable.
+// Command-line options of the game executable: the mode, the install it plays
+// on, and the numbers it plays with. Every value is checked against the range the
+// game plays faithfully, and options that mean nothing together are refused.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,21 +10,40 @@
 
 namespace app {
 
-struct Options {
-    std::filesystem::path data_dir;    // preferences and service logs
-    std::filesystem::path asset_root;  // folder that holds Assets/
-    double seconds = 20;               // headless: game seconds to run
-    double fps = 60;
-    std::uint64_t seed = 1;
-    bool quiet = false;     // headless: print only warnings and errors
-    bool headless = false;  // force headless even with a display
-    bool help = false;
-    bool level_tour = false;           // build every level in turn and print what each placed
-    bool session = false;              // boot the install's game and let it run (no scripted play)
-    std::string choices = "GGBGGBGG";  // scripted Dating play: G/B per row of gates
+enum class Mode {
+    Play,     // the built-in player plays --levels levels on the install
+    Tour,     // builds every level record in turn and prints what each placed
+    Choices,  // the scripted Dating run through the gates chosen by letter
+    Session,  // boots the install and lets it run --seconds, printing its log
 };
 
-// Parses argv; on a bad argument returns nothing and fills `error`.
+// The ranges the game plays faithfully. Below 20 frames a second the heroine
+// moves far enough in one frame to step over a gate; above 500 a level costs
+// more frames than anyone waits for. One level run counts at most 100000 levels
+// and one session a day of game time.
+inline constexpr double kMinFps = 20, kMaxFps = 500;
+inline constexpr int kMaxLevels = 100000;
+inline constexpr double kMinSessionSeconds = 0.1, kMaxSessionSeconds = 86400;
+
+struct Options {
+    Mode mode = Mode::Play;
+    std::filesystem::path data_dir;    // the install: preferences and service logs
+    std::filesystem::path asset_root;  // folder that holds Assets/
+    int levels = 8;                    // one cycle of the level records
+    bool fresh = false;                // clear the install's game files first
+    std::string choices;               // Choices: G or B per row of gates
+    double seconds = 20;               // Session: game seconds to run
+    double fps = 60;
+    std::uint64_t seed = 1;
+    double skill = 0.75;  // how often the player takes the gate it means to
+    bool quiet = false;   // warnings and errors only
+    bool json = false;    // one JSON object a line instead of text
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a bad argument or combination returns nothing and fills `error`.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 std::string usage();
 std::filesystem::path default_data_dir();

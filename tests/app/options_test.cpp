@@ -1,45 +1,89 @@
-// The executable's command line: every mode and value it takes, and clear
-// errors for what it does not.
+// The executable's command line: every mode and value it takes, and a clear
+// refusal of numbers it cannot play faithfully and of options that mean nothing
+// together.
 #include "app/options.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct BadCase {
-    std::vector<std::string> args;
-    std::string error;
-};
+using app::Mode;
 
 TEST(Options, ModesAndValues) {
     std::string error;
-    auto o =
-        app::parse_options({"--session", "--seconds", "2.5", "--fps", "30", "--data-dir", "/tmp/d", "--quiet"}, error);
+    auto play = app::parse_options({}, error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(play->mode, Mode::Play);
+    EXPECT_EQ(play->levels, 8);
+    EXPECT_EQ(play->data_dir, app::default_data_dir());
+
+    auto o = app::parse_options({"--levels", "9", "--fresh", "--skill", "0.3", "--json", "--seed",
+                                 "18446744073709551615", "--fps", "500", "--data-dir", "/tmp/d", "--quiet"},
+                                error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->session);
-    EXPECT_DOUBLE_EQ(o->seconds, 2.5);
-    EXPECT_DOUBLE_EQ(o->fps, 30);
+    EXPECT_EQ(o->levels, 9);
+    EXPECT_TRUE(o->fresh && o->json && o->quiet);
+    EXPECT_FLOAT_EQ(o->skill, 0.3f);
+    EXPECT_EQ(o->seed, 18446744073709551615ull);
+    EXPECT_DOUBLE_EQ(o->fps, 500);
     EXPECT_EQ(o->data_dir, "/tmp/d");
-    EXPECT_TRUE(o->quiet);
-    auto d = app::parse_options({"--choices", "GBBG"}, error);
-    ASSERT_TRUE(d);
-    EXPECT_FALSE(d->session);
-    EXPECT_EQ(d->choices, "GBBG");
-    EXPECT_EQ(d->data_dir, app::default_data_dir());
+
+    auto s = app::parse_options({"--session", "--seconds", "2.5", "--fps", "20"}, error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->mode, Mode::Session);
+    EXPECT_DOUBLE_EQ(s->seconds, 2.5);
+    auto c = app::parse_options({"--choices", "GBBG"}, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->mode, Mode::Choices);
+    EXPECT_EQ(c->choices, "GBBG");
+    EXPECT_EQ(app::parse_options({"--tour"}, error)->mode, Mode::Tour);
+    // Help and version answer whatever else is given.
+    EXPECT_TRUE(app::parse_options({"--session", "--levels", "2", "--help"}, error)->help);
 }
 
-TEST(Options, BadArgumentsSayWhatIsWrong) {
-    const std::vector<BadCase> cases{
+TEST(Options, RefusesWhatCannotBePlayedOrMeansNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // the start of the message
+    };
+    const std::vector<Case> cases{
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "-1"}, "--seconds needs a positive number, not '-1'"},
-        {{"--fps", "fast"}, "--fps needs a positive number, not 'fast'"},
+        // Numbers out of range, not finite, or not whole where a count is meant.
+        {{"--session", "--seconds", "inf"}, "--seconds takes a number from 0.1 to 86400, not 'inf'"},
+        {{"--session", "--seconds", "1e300"}, "--seconds takes a number"},
+        {{"--session", "--seconds", "nan"}, "--seconds takes a number"},
+        {{"--session", "--seconds", "0"}, "--seconds takes a number"},
+        {{"--seed", "1e30"}, "--seed takes a whole number from 0 to 18446744073709551615, not '1e30'"},
+        {{"--seed", "2.5"}, "--seed takes a whole number"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+        {{"--fps", "1e7"}, "--fps takes a number from 20 to 500, not '1e7'"},
+        {{"--fps", "1"}, "--fps takes a number from 20 to 500"},
+        {{"--fps", "2"}, "--fps takes a number from 20 to 500"},
+        {{"--fps", "fast"}, "--fps takes a number"},
+        {{"--levels", "0"}, "--levels takes a whole number from 1 to 100000, not '0'"},
+        {{"--levels", "2.5"}, "--levels takes a whole number"},
+        {{"--skill", "1.1"}, "--skill takes a number from 0 to 1, not '1.1'"},
         {{"--choices", "GXB"}, "--choices takes the letters G and B only, not 'GXB'"},
+        {{"--choices", ""}, "--choices takes the letters G and B only"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--fps", "30", "--fps", "60"}, "--fps is given twice"},
+        // Combinations that mean nothing.
+        {{"--levels", "3", "--session"}, "--levels goes with playing levels, not with --session"},
+        {{"--choices", "GB", "--session"}, "--choices and --session are different modes: give one"},
+        {{"--tour", "--session"}, "--tour and --session are different modes"},
+        {{"--seconds", "5"}, "--seconds goes with --session only"},
+        {{"--tour", "--seconds", "5"}, "--seconds goes with --session only"},
+        {{"--json", "--tour"}, "--json goes with playing levels, not with --tour"},
+        {{"--skill", "0.5", "--choices", "GB"}, "--skill goes with playing levels, not with --choices"},
+        {{"--fresh", "--choices", "GB"}, "--fresh does not go with --choices"},
+        {{"--fps", "30", "--tour"}, "--fps does not go with --tour"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::parse_options(c.args, error)) << c.args[0];
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
     }
 }
 

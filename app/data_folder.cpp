@@ -1,0 +1,57 @@
+#include "app/data_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/sdk/journal.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The saved game, with its temporary write and the copies kept aside when it could not be read.
+bool is_saved_game(const std::string& name) {
+    return name == "prefs.json" || name == "prefs.json.tmp" || name.rfind("prefs.json.corrupt", 0) == 0;
+}
+
+}  // namespace
+
+std::string data_folder_problem(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return "the data folder " + dir.string() + " cannot be made: " + ec.message();
+    if (!fs::is_directory(dir, ec)) return "the data folder " + dir.string() + " is not a folder";
+    // A real write, since permission bits do not tell (a read-only mount, a full disk).
+    const fs::path probe = dir / (".milestones-write-check-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::write(fd, "1", 1) == 1;
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(probe.c_str());
+    if (!ok) return "the data folder " + dir.string() + " cannot be written: " + std::strerror(err);
+    return {};
+}
+
+std::vector<std::string> clear_game_files(const fs::path& dir) {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return problems;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool game = is_saved_game(name) || name == plat::sdk::Journal::kFileName || name == kScriptedPlayFolder ||
+                          name == kLevelTourFolder;
+        if (!game) continue;
+        std::error_code rm;
+        fs::remove_all(entry.path(), rm);
+        if (rm) problems.push_back("cannot remove " + entry.path().string() + ": " + rm.message());
+    }
+    if (ec) problems.push_back("cannot read the data folder " + dir.string() + ": " + ec.message());
+    return problems;
+}
+
+}  // namespace app

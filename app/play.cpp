@@ -1,0 +1,56 @@
+#include "app/play.h"
+
+#include <chrono>
+
+#include "framework/Data/DataConstants.h"
+#include "platform/scene/engine.h"
+
+namespace app {
+
+PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& report,
+                        const std::function<void()>& after_frame) {
+    using KZ::Hypercasual::Data::DataConstants;
+    PlayOutcome outcome;
+    PlaySummary& s = outcome.summary;
+    s.asked = config.levels;
+    const int sink = engine.log().add_sink([&](const plat::LogLine& l) {
+        if (l.level == plat::LogLevel::Error) ++outcome.errors;
+        report.log(l);
+    });
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine.boot(0);
+    s.firstCounter = DataConstants::LevelCalculation();
+    const double gameStart = engine.time().game_time();
+    const double dt = 1.0 / config.fps;
+    {
+        Player player(engine, config.player);
+        int shown = 0;
+        while (s.played < config.levels) {
+            player.act();
+            engine.frame(dt);
+            player.watch();
+            if (auto r = player.take_finished()) {
+                report.level(*r);
+                ++s.played;
+            }
+            if (player.levels_started() != shown && s.played < config.levels) {
+                shown = player.levels_started();
+                report.progress(shown, config.levels);
+            }
+            if (after_frame) after_frame();
+            if (!player.stuck().empty()) {
+                if (s.played < config.levels) s.stopped = player.stuck();
+                break;
+            }
+        }
+    }
+    s.savedCash = DataConstants::UserCash();
+    s.gameSeconds = engine.time().game_time() - gameStart;
+    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    engine.quit();
+    engine.log().remove_sink(sink);
+    report.summary(s);
+    return outcome;
+}
+
+}  // namespace app

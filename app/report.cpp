@@ -1,0 +1,116 @@
+#include "app/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace app {
+
+namespace {
+
+std::string one_decimal(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+void json_line(std::FILE* out, const nlohmann::ordered_json& j) {
+    std::fprintf(out, "%s\n", j.dump().c_str());
+    std::fflush(out);
+}
+
+}  // namespace
+
+std::string speed_text(double gameSeconds, double wallSeconds) {
+    if (wallSeconds <= 0) return "-";
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0fx", gameSeconds / wallSeconds);
+    return b;
+}
+
+Report::Report(ReportStyle style, std::FILE* out, std::FILE* err) : style_(style), out_(out), err_(err) {}
+
+void Report::clear_progress() {
+    if (!progressShown_) return;
+    std::fprintf(err_, "\r\033[K");
+    std::fflush(err_);
+    progressShown_ = false;
+}
+
+void Report::progress(int n, int of) {
+    if (!style_.progress || style_.quiet) return;
+    std::fprintf(err_, "\rlevel %d of %d\033[K", n, of);
+    std::fflush(err_);
+    progressShown_ = true;
+}
+
+void Report::log(const plat::LogLine& line) {
+    if (line.level == plat::LogLevel::Info) return;
+    clear_progress();
+    if (style_.json) {
+        json_line(out_, {{"type", "log"}, {"level", plat::log_level_name(line.level)}, {"text", line.text}});
+        return;
+    }
+    std::fprintf(out_, "[%s] %s\n", plat::log_level_name(line.level), line.text.c_str());
+    std::fflush(out_);
+}
+
+void Report::level(const LevelRecord& r) {
+    if (style_.quiet) return;
+    clear_progress();
+    const std::string saved = r.saveFailed ? "unsaved" : std::to_string(r.savedCash);
+    if (style_.json) {
+        nlohmann::ordered_json j{{"type", "level"},
+                                 {"level", r.counter},
+                                 {"stage", r.stage},
+                                 {"stageType", r.stageType},
+                                 {"result", r.result},
+                                 {"health", r.health},
+                                 {"band", band_name(r.health)},
+                                 {"cash", r.cash},
+                                 {"reward", r.reward}};
+        if (r.saveFailed)
+            j["savedCash"] = nullptr;
+        else
+            j["savedCash"] = r.savedCash;
+        j["ads"] = r.ads;
+        j["gameSeconds"] = r.gameSeconds;
+        json_line(out_, j);
+        return;
+    }
+    if (!header_) {
+        std::fprintf(out_, "%6s  %-17s %-7s %-13s %5s %7s %7s %4s\n", "level", "stage", "result", "health", "cash",
+                     "reward", "saved", "ads");
+        header_ = true;
+    }
+    const std::string stage = std::to_string(r.stage) + " " + r.stageType;
+    const std::string health = one_decimal(r.health) + " " + band_name(r.health);
+    std::fprintf(out_, "%6d  %-17s %-7s %-13s %5d %7d %7s %4d\n", r.counter, stage.c_str(), r.result.c_str(),
+                 health.c_str(), r.cash, r.reward, saved.c_str(), r.ads);
+    std::fflush(out_);
+}
+
+void Report::summary(const PlaySummary& s) {
+    clear_progress();
+    if (style_.quiet) return;
+    if (style_.json) {
+        nlohmann::ordered_json j{{"type", "summary"},
+                                 {"played", s.played},
+                                 {"asked", s.asked},
+                                 {"firstLevel", s.firstCounter},
+                                 {"savedCash", s.savedCash},
+                                 {"wallSeconds", s.wallSeconds},
+                                 {"gameSeconds", s.gameSeconds},
+                                 {"speed", s.wallSeconds > 0 ? s.gameSeconds / s.wallSeconds : 0.0}};
+        if (!s.stopped.empty()) j["stopped"] = s.stopped;
+        json_line(out_, j);
+        return;
+    }
+    std::fprintf(out_, "Played %d of %d levels in %.3f s of wall time: %s of game time, %s real time; saved cash %d.\n",
+                 s.played, s.asked, s.wallSeconds, (one_decimal(s.gameSeconds) + " s").c_str(),
+                 speed_text(s.gameSeconds, s.wallSeconds).c_str(), s.savedCash);
+    if (!s.stopped.empty()) std::fprintf(out_, "Stopped: %s.\n", s.stopped.c_str());
+    std::fflush(out_);
+}
+
+}  // namespace app

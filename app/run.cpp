@@ -1,0 +1,113 @@
+#include "app/run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/data_folder.h"
+#include "app/play.h"
+#include "app/session.h"
+#include "content/install.h"
+#include "content/install_check.h"
+#include "content/level_tour.h"
+#include "content/run/scripted_run.h"
+#include "platform/scene/engine.h"
+
+namespace app {
+
+namespace {
+
+int cannot_run(const std::string& why) {
+    std::fprintf(stderr, "milestones: %s\n", why.c_str());
+    return 1;
+}
+
+int run_tour(const Options& options) {
+    const auto dir = options.data_dir / kLevelTourFolder;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    auto stops = content::run_level_tour(options.asset_root, dir);
+    std::filesystem::remove_all(dir, ec);
+    if (!options.quiet) content::print_level_tour(stdout, stops);
+    int broken = 0;
+    for (auto& s : stops)
+        for (auto& e : s.errors) {
+            ++broken;
+            if (options.quiet) std::printf("[error] level %d: %s\n", s.counter, e.c_str());
+        }
+    return broken ? 1 : 0;
+}
+
+// The scripted Dating run plays on a scratch install of its own, so the player's
+// saved game is untouched.
+int run_choices(const Options& options) {
+    plat::EngineConfig cfg;
+    cfg.data_dir = options.data_dir / kScriptedPlayFolder;
+    std::error_code ec;
+    std::filesystem::remove_all(cfg.data_dir, ec);
+    if (auto problem = data_folder_problem(cfg.data_dir); !problem.empty()) return cannot_run(problem);
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    plat::Engine engine(cfg);
+    int errors = 0;
+    engine.log().add_sink([&errors](const plat::LogLine& l) {
+        if (l.level == plat::LogLevel::Info) return;
+        if (l.level == plat::LogLevel::Error) ++errors;
+        std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
+    });
+    content::install(engine);
+    content::DatingRunScript script;
+    script.choices = options.choices;
+    script.fps = options.fps;
+    std::ostringstream quiet;
+    auto report =
+        content::scripted_dating_run(engine, options.quiet ? static_cast<std::ostream&>(quiet) : std::cout, script);
+    std::cout.flush();
+    engine.quit();
+    if (report.rowCount >= 0 && options.choices.size() > static_cast<std::size_t>(report.rowCount)) {
+        std::fprintf(stderr, "milestones: --choices gives %zu letters, but the Dating level has %d rows of gates\n",
+                     options.choices.size(), report.rowCount);
+        return 2;
+    }
+    return report.panel.empty() || errors ? 1 : 0;
+}
+
+int run_play(const Options& options) {
+    if (options.fresh)
+        for (const auto& p : clear_game_files(options.data_dir)) return cannot_run(p);
+    plat::EngineConfig cfg;
+    cfg.data_dir = options.data_dir;
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    plat::Engine engine(cfg);
+    content::install(engine);
+    Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
+    PlayConfig config{
+        .levels = options.levels, .fps = options.fps, .player = {.skill = options.skill, .seed = options.seed}};
+    auto outcome = play_levels(engine, config, report);
+    if (!outcome.summary.stopped.empty()) return 1;
+    if (outcome.errors) {
+        std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", outcome.errors,
+                     outcome.errors == 1 ? "" : "s");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run(const Options& options) {
+    for (const auto& problem : content::install_problems(options.asset_root)) return cannot_run(problem);
+    if (options.mode != Mode::Choices)
+        if (auto problem = data_folder_problem(options.data_dir); !problem.empty()) return cannot_run(problem);
+    switch (options.mode) {
+        case Mode::Tour: return run_tour(options);
+        case Mode::Choices: return run_choices(options);
+        case Mode::Session: return run_session(options);
+        case Mode::Play: return run_play(options);
+    }
+    return 1;
+}
+
+}  // namespace app

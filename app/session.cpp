@@ -1,0 +1,60 @@
+#include "app/session.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "content/install.h"
+#include "levelgen/LevelManagement.h"
+#include "platform/core/enum_names.h"
+#include "platform/scene/engine.h"
+
+namespace app {
+
+namespace {
+
+// One line per level the game builds, so an idle run shows where it is.
+void announce_levels(plat::Engine& engine) {
+    namespace LG = KZ::Hypercasual::LevelGenerator;
+    auto manager = LG::LevelManagement::Instance();
+    if (!manager) return;
+    manager->OnLevelUpdated.add([&engine](const LG::Level& level) {
+        engine.log().info("Level " + std::to_string(LG::LevelManagement::StageId()) + ": \"" + level.LevelName +
+                          "\" (" + plat::name_of(level.levelType) + ")");
+    });
+}
+
+}  // namespace
+
+int run_session(const Options& options) {
+    plat::EngineConfig cfg;
+    cfg.data_dir = options.data_dir;
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    plat::Engine engine(cfg);
+    int errors = 0;
+    const bool quiet = options.quiet;
+    engine.log().add_sink([&engine, &errors, quiet](const plat::LogLine& l) {
+        if (l.level == plat::LogLevel::Error) ++errors;
+        if (quiet && l.level == plat::LogLevel::Info) return;
+        std::printf("[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level), l.text.c_str());
+    });
+    engine.log().info("Milestones " MILESTONES_VERSION " headless; data in " + options.data_dir.string());
+    content::install(engine);
+    engine.boot(0);
+    announce_levels(engine);
+    const double dt = 1.0 / options.fps;
+    // Both are checked to a range, so the count is a plain number of frames.
+    const long frames = std::lround(options.seconds * options.fps);
+    for (long i = 0; i < frames; ++i) engine.frame(dt);
+    engine.log().info("Played " + std::to_string(frames) + " frames; " + std::to_string(engine.object_count()) +
+                      " objects in the scene");
+    engine.quit();
+    std::fflush(stdout);
+    if (errors > 0) {
+        std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", errors, errors == 1 ? "" : "s");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

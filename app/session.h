@@ -1,0 +1,11 @@
+#pragma once
+// The idle boot: the game starts on the install and runs on its own for a while,
+// every log line printed as it happens. Nobody presses anything.
+#include "app/options.h"
+
+namespace app {
+
+// Returns the exit status: 1 when the game wrote an error line, else 0.
+int run_session(const Options& options);
+
+}  // namespace app

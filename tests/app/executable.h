@@ -1,0 +1,62 @@
+#pragma once
+// Runs the built `milestones` executable as a person would from a shell, with its
+// output caught in files, so tests see exit statuses and messages as they are.
+// Its default data folder is pointed into the test's own folder.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
+
+namespace apptest {
+
+struct Ran {
+    int status = -1;  // the exit status, or -1 when it did not exit normally
+    std::string out, err;
+};
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline Ran run_milestones(const std::vector<std::string>& args, const testsupport::TempFolder& scratch) {
+    const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argv_s{MILESTONES_EXECUTABLE};
+    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argv_s) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_s{"XDG_DATA_HOME=" + (scratch / "xdg").string()};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0) env_s.push_back(*e);
+    std::vector<char*> env;
+    for (auto& e : env_s) env.push_back(e.data());
+    env.push_back(nullptr);
+    Ran ran;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data()) == 0) {
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        if (WIFEXITED(wstatus)) ran.status = WEXITSTATUS(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    ran.out = slurp(out);
+    ran.err = slurp(err);
+    return ran;
+}
+
+}  // namespace apptest

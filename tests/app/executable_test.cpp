@@ -1,0 +1,121 @@
+// The executable as a person meets it from a shell: exit statuses, what goes to
+// stdout and stderr, a broken install named in every mode, and a fresh start
+// that clears only the game's own files.
+#include "tests/app/executable.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using apptest::run_milestones;
+namespace fs = std::filesystem;
+
+TEST(Executable, AMistakenCommandLineExitsTwoAndSaysWhy) {
+    testsupport::TempFolder scratch("milestones-cli");
+    const std::string data = (scratch / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"--session", "--seconds", "inf"}, "--seconds takes a number from 0.1 to 86400"},
+        {{"--seed", "1e30"}, "--seed takes a whole number"},
+        {{"--fps", "2"}, "--fps takes a number from 20 to 500"},
+        {{"--levels", "2", "--session"}, "--levels goes with playing levels"},
+        // Known only once the level is read: more letters than the Dating level has rows.
+        {{"--choices", "GGGGGGGGGGGGGGGGGGGG", "--data-dir", data},
+         "letters, but the Dating level has 7 rows of gates"},
+    };
+    for (const auto& c : cases) {
+        auto ran = run_milestones(c.args, scratch);
+        EXPECT_EQ(ran.status, 2) << c.args[0] << "\n" << ran.err;
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+    }
+    auto help = run_milestones({"--help"}, scratch);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--levels N"), std::string::npos);
+    auto version = run_milestones({"--version"}, scratch);
+    EXPECT_EQ(version.out, "milestones " MILESTONES_VERSION "\n");
+}
+
+TEST(Executable, ABrokenInstallIsNamedInEveryMode) {
+    testsupport::TempFolder scratch("milestones-broken");
+    // A copy of the assets with one level record that does not read.
+    const fs::path assets = scratch / "assets";
+    fs::create_directories(assets);
+    fs::copy(fs::path(MILESTONES_SOURCE_DIR) / "Assets", assets / "Assets", fs::copy_options::recursive);
+    std::ofstream(assets / "Assets/_Data/Levels/Level 03.asset") << "{\"levelType\": \"Wedd";
+    const fs::path file = scratch / "a-file";
+    std::ofstream(file) << "not a folder";
+    const std::string data = (scratch / "data").string();
+
+    struct Breakage {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Breakage> breakages{
+        {{"--assets", (scratch / "nowhere").string(), "--data-dir", data}, "there are no game assets in"},
+        {{"--assets", assets.string(), "--data-dir", data}, "Assets/_Data/Levels/Level 03.asset does not read"},
+        {{"--data-dir", (file / "data").string()}, "the data folder " + (file / "data").string()},
+    };
+    const std::vector<std::vector<std::string>> modes{
+        {}, {"--tour"}, {"--choices", "GB"}, {"--session", "--seconds", "1"}};
+    for (const auto& b : breakages)
+        for (const auto& mode : modes) {
+            auto args = b.args;
+            args.insert(args.end(), mode.begin(), mode.end());
+            auto ran = run_milestones(args, scratch);
+            const std::string which = mode.empty() ? "play" : mode[0];
+            EXPECT_EQ(ran.status, 1) << which << ": " << ran.err;
+            EXPECT_NE(ran.err.find("milestones: " + b.says), std::string::npos) << which << ": " << ran.err;
+            EXPECT_EQ(ran.out, "") << which;
+        }
+    // A folder the game may not write to (permission bits do not hold for root).
+    if (::geteuid() != 0) {
+        fs::create_directories(scratch / "locked");
+        fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        auto ran = run_milestones({"--data-dir", (scratch / "locked").string()}, scratch);
+        fs::permissions(scratch / "locked", fs::perms::owner_all);
+        EXPECT_EQ(ran.status, 1);
+        EXPECT_NE(ran.err.find("cannot be written"), std::string::npos) << ran.err;
+    }
+}
+
+TEST(Executable, PlaysOnTheInstallAndAFreshStartClearsOnlyTheGamesFiles) {
+    testsupport::TempFolder scratch("milestones-play");
+    const fs::path data = scratch / "data";
+    fs::create_directories(data / "photos");
+    std::ofstream(data / "notes.txt") << "mine";
+    std::ofstream(data / "prefs.json") << R"({"GAME_LEVEL_CAL": {"int": 5}, "USER_CASH": {"int": 900}})";
+    std::ofstream(data / "prefs.json.corrupt") << "{";
+
+    auto first = run_milestones({"--data-dir", data.string(), "--levels", "1", "--fresh", "--skill", "1"}, scratch);
+    EXPECT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("     1  1 Dating          won"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Played 1 of 1 levels in "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("x real time"), std::string::npos) << first.out;
+    EXPECT_EQ(first.err, "") << "no progress line when stderr is not a terminal";
+    EXPECT_TRUE(fs::exists(data / "notes.txt") && fs::exists(data / "photos"));
+    EXPECT_FALSE(fs::exists(data / "prefs.json.corrupt"));
+
+    // The next run goes on from there, here as JSON lines; quiet, a clean run prints nothing.
+    auto second = run_milestones({"--data-dir", data.string(), "--levels", "1", "--json"}, scratch);
+    EXPECT_EQ(second.status, 0) << second.err;
+    std::istringstream lines(second.out);
+    std::vector<nlohmann::json> objects;
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 2u) << second.out;
+    EXPECT_EQ(objects[0]["type"], "level");
+    EXPECT_EQ(objects[0]["level"], 2);
+    EXPECT_EQ(objects[1]["type"], "summary");
+    EXPECT_EQ(objects[1]["played"], 1);
+    auto quiet = run_milestones({"--data-dir", data.string(), "--levels", "1", "--quiet"}, scratch);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out + quiet.err, "");
+}
+
+}  // namespace
