@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The saved game, with its temporary write and the copies kept aside when it could not be read.
+// The saved game, with the temporary files of its writes and the copies kept aside when it could not be read.
 bool is_saved_game(const std::string& name) {
-    return name == "prefs.json" || name == "prefs.json.tmp" || name.rfind("prefs.json.corrupt", 0) == 0;
+    return name == "prefs.json" || name.rfind("prefs.json.tmp", 0) == 0 || name.rfind("prefs.json.corrupt", 0) == 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/install_check.h"
 #include "content/level_tour.h"
 #include "content/run/scripted_run.h"
+#include "platform/io/data_folder_lock.h"
 #include "platform/scene/engine.h"
 
 namespace app {
@@ -74,8 +75,11 @@ int run_choices(const Options& options) {
 }
 
 int run_play(const Options& options) {
-    if (options.fresh)
+    if (options.fresh) {
+        // Under the folder's lock, so a game playing on it is not cleared away beneath itself.
+        plat::DataFolderLock lock(options.data_dir, plat::log());
         for (const auto& p : clear_game_files(options.data_dir)) return cannot_run(p);
+    }
     plat::EngineConfig cfg;
     cfg.data_dir = options.data_dir;
     cfg.asset_root = options.asset_root;
