@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_folder.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -29,7 +29,7 @@ inline std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
-inline Ran run_milestones(const std::vector<std::string>& args, const testsupport::TempFolder& scratch) {
+inline Ran run_milestones(const std::vector<std::string>& args, const testsupport::TempDir& scratch) {
     const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

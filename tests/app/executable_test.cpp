@@ -15,7 +15,7 @@ using apptest::run_milestones;
 namespace fs = std::filesystem;
 
 TEST(Executable, AMistakenCommandLineExitsTwoAndSaysWhy) {
-    testsupport::TempFolder scratch("milestones-cli");
+    testsupport::TempDir scratch("milestones-cli");
     const std::string data = (scratch / "data").string();
     struct Case {
         std::vector<std::string> args;
@@ -43,7 +43,7 @@ TEST(Executable, AMistakenCommandLineExitsTwoAndSaysWhy) {
 }
 
 TEST(Executable, ABrokenInstallIsNamedInEveryMode) {
-    testsupport::TempFolder scratch("milestones-broken");
+    testsupport::TempDir scratch("milestones-broken");
     // A copy of the assets with one level record that does not read.
     const fs::path assets = scratch / "assets";
     fs::create_directories(assets);
@@ -86,7 +86,7 @@ TEST(Executable, ABrokenInstallIsNamedInEveryMode) {
 }
 
 TEST(Executable, PlaysOnTheInstallAndAFreshStartClearsOnlyTheGamesFiles) {
-    testsupport::TempFolder scratch("milestones-play");
+    testsupport::TempDir scratch("milestones-play");
     const fs::path data = scratch / "data";
     fs::create_directories(data / "photos");
     std::ofstream(data / "notes.txt") << "mine";

@@ -13,13 +13,13 @@
 #include "app/play.h"
 #include "content/install.h"
 #include "platform/scene/engine.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 // Plays on a fresh install of its own and keeps what the report printed.
 struct Play {
-    testsupport::TempFolder data{"milestones-player"};
+    testsupport::TempDir data{"milestones-player"};
     std::string printed;
     app::PlayOutcome outcome;
     std::vector<app::LevelRecord> levels;

@@ -8,7 +8,7 @@
 
 #include "monetisation_fixture.h"
 #include "platform/scene/engine.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/temp_dir.h"
 
 using namespace monetest;
 using namespace VeldrinMonetization::EventsTracking;
@@ -17,7 +17,7 @@ using nlohmann::json;
 namespace {
 
 TEST(HeadlessSession, LeavesAReadableEventLogInOrder) {
-    const testsupport::TempFolder data("milestones-monetisation-session");
+    const testsupport::TempDir data("milestones-monetisation-session");
     const auto& dir = data.path();
     plat::testing::HarnessOptions options;
     options.data_dir = dir;
