@@ -16,6 +16,7 @@ struct PlayConfig {
     int levels = 8;
     double fps = 60;
     PlayerSettings player;
+    std::function<void(const LevelRecord&)> onLevel;  // after each level's line
 };
 
 struct PlayOutcome {

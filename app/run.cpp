@@ -87,8 +87,10 @@ int run_play(const Options& options) {
     plat::Engine engine(cfg);
     content::install(engine);
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
-    PlayConfig config{
-        .levels = options.levels, .fps = options.fps, .player = {.skill = options.skill, .seed = options.seed}};
+    PlayConfig config{.levels = options.levels,
+                      .fps = options.fps,
+                      .player = {.skill = options.skill, .seed = options.seed},
+                      .onLevel = {}};
     auto outcome = play_levels(engine, config, report);
     if (!outcome.summary.stopped.empty()) return 1;
     if (outcome.errors) {

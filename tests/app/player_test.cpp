@@ -37,7 +37,8 @@ struct Play {
         std::FILE* out = open_memstream(&buffer, &size);
         {
             app::Report report({.json = json}, out, out);
-            app::PlayConfig config{.levels = levels_asked, .fps = 60, .player = {.skill = skill, .seed = 3}};
+            app::PlayConfig config{
+                .levels = levels_asked, .fps = 60, .player = {.skill = skill, .seed = 3}, .onLevel = {}};
             outcome = app::play_levels(engine, config, report, [&] {
                 if (after_frame) after_frame(engine);
             });
