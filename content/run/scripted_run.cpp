@@ -146,7 +146,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             return;
         }
         DatingRunReport::Gate g{plat::name_of(o->obstacleName), Caption(*o), parent->position().z, health,
-                                stats.healthDefaultValue, {}};
+                                stats.healthDefaultValue,       {}};
         if (o->isAdBased) {
             auto ads = AdsManager::Instance();
             if (ads && ads->RewardCompleted) {
