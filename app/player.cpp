@@ -195,7 +195,7 @@ void Player::look_for_a_way_on() {
 void Player::finish_level() {
     current_.savedCash = DataConstants::UserCash();
     // What the game shows as saved is not on disk when its last write failed.
-    current_.saveFailed = engine_.prefs().unsaved();
+    current_.saveFailed = engine_.prefs().save_failed();
     const int banked = current_.result == "won" ? current_.cash : 0;
     current_.reward = std::max(0, current_.savedCash - savedBefore_ - banked);
     current_.choices += steering_.choices();

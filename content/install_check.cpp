@@ -39,21 +39,17 @@ std::vector<std::string> install_problems(const fs::path& asset_root) {
     std::error_code ec;
     if (!fs::is_directory(asset_root / "Assets", ec))
         return {"there are no game assets in " + asset_root.string() + " (no Assets folder)"};
+    namespace Ads = VeldrinMonetization::AdsManagement;
     std::vector<std::string> problems;
     for (int n = 1; n <= kLevelRecordCount; ++n) {
         const std::string address = LG::LevelRecordAddress(n);
-        check(
-            asset_root, address, [&](const std::string& t) { LG::ReadLevel(t, address); }, problems);
+        auto level = [&](const std::string& t) { LG::ReadLevel(t, address); };
+        check(asset_root, address, level, problems);
     }
-    check(
-        asset_root, LG::kPrefabsInfoAddress,
-        [](const std::string& t) { LG::ReadPrefabsInfo(t, LG::kPrefabsInfoAddress); }, problems);
-    check(
-        asset_root, VeldrinMonetization::AdsManagement::kAdsSettingAddress,
-        [](const std::string& t) {
-            VeldrinMonetization::AdsManagement::AdsSetting::FromJson(nlohmann::json::parse(t));
-        },
-        problems);
+    auto catalogue = [](const std::string& t) { LG::ReadPrefabsInfo(t, LG::kPrefabsInfoAddress); };
+    check(asset_root, LG::kPrefabsInfoAddress, catalogue, problems);
+    auto ads = [](const std::string& t) { Ads::ReadAdsSetting(t, Ads::kAdsSettingAddress); };
+    check(asset_root, Ads::kAdsSettingAddress, ads, problems);
     return problems;
 }
 

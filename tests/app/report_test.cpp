@@ -1,0 +1,84 @@
+// What a play prints, by style: the progress line only where asked and never
+// when quiet, the game's warnings and errors always, its information lines never.
+#include "app/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace {
+
+struct Printed {
+    std::string out, err;
+};
+
+Printed print(app::ReportStyle style) {
+    char *o = nullptr, *e = nullptr;
+    std::size_t on = 0, en = 0;
+    std::FILE* out = open_memstream(&o, &on);
+    std::FILE* err = open_memstream(&e, &en);
+    {
+        app::Report r(style, out, err);
+        r.progress(1, 2);
+        r.log({plat::LogLevel::Info, "EventsTracker: EventLogged(level):Start", 10});
+        r.log({plat::LogLevel::Warning, "SDK journal: cannot write", 11});
+        app::LevelRecord level{.counter = 9,
+                               .stage = 1,
+                               .stageType = "Dating",
+                               .result = "won",
+                               .health = 65.9f,
+                               .cash = 40,
+                               .reward = 0,
+                               .savedCash = 940,
+                               .saveFailed = false,
+                               .ads = 1};
+        r.level(level);
+        r.progress(2, 2);
+        r.summary({.played = 2,
+                   .asked = 2,
+                   .firstCounter = 9,
+                   .savedCash = 990,
+                   .wallSeconds = 0.5,
+                   .gameSeconds = 100,
+                   .stopped = {}});
+    }
+    std::fclose(out);
+    std::fclose(err);
+    Printed p{std::string(o, on), std::string(e, en)};
+    std::free(o);
+    std::free(e);
+    return p;
+}
+
+TEST(Report, TextJsonQuietAndTheProgressLine) {
+    auto text = print({.json = false, .quiet = false, .progress = true});
+    EXPECT_EQ(text.out,
+              "[warning] SDK journal: cannot write\n"
+              " level  stage             result  health         cash  reward   saved  ads\n"
+              "     9  1 Dating          won     65.9 average     40       0     940    1\n"
+              "Played 2 of 2 levels in 0.500 s of wall time: 100.0 s of game time, 200x real time; saved cash 990.\n");
+    // The progress line is rewritten in place and wiped before anything else is printed.
+    EXPECT_EQ(text.err, "\rlevel 1 of 2\033[K\r\033[K\rlevel 2 of 2\033[K\r\033[K");
+
+    auto json = print({.json = true, .quiet = false, .progress = false});
+    EXPECT_EQ(json.err, "");
+    std::istringstream lines(json.out);
+    std::vector<nlohmann::json> objects;
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["type"], "log");
+    EXPECT_EQ(objects[0]["level"], "warning");
+    EXPECT_EQ(objects[1]["savedCash"], 940);
+    EXPECT_EQ(objects[1]["band"], "average");
+    EXPECT_EQ(objects[2]["speed"], 200);
+
+    auto quiet = print({.json = false, .quiet = true, .progress = true});
+    EXPECT_EQ(quiet.out, "[warning] SDK journal: cannot write\n");
+    EXPECT_EQ(quiet.err, "");
+}
+
+}  // namespace
