@@ -32,6 +32,7 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
             if (auto r = player.take_finished()) {
                 report.level(*r);
                 ++s.played;
+                s.cardsBought += r->cardsBought;
                 if (config.onLevel) config.onLevel(*r);
             }
             if (player.levels_started() != shown && s.played < config.levels) {

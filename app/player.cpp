@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen.h"
+#include "content/ui/button_names.h"
 #include "framework/Data/DataConstants.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleDetection.h"
@@ -11,35 +11,28 @@
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AdsManager.h"
-#include "monetisation/MrecLoadingScreen.h"
-#include "monetisation/SplashScreenManager.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/drag_steer.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/button.h"
 
 namespace app {
 
 namespace {
 
 namespace LG = KZ::Hypercasual::LevelGenerator;
+namespace buttons = content::ui::buttons;
+using content::ui::Screen;
 using KZ::Hypercasual::Data::DataConstants;
 using VeldrinMonetization::AdsManagement::AdsManager;
 
-constexpr double kSettle = 0.5;         // a person takes this long to look before pressing
-constexpr double kQuiet = 3.0;          // an ending that stays still this long is over
-constexpr double kWayOn = 5.0;          // how long the player looks for a button to go on
-constexpr double kMenuPatience = 10.0;  // ... for the play button once the level is on show
-constexpr double kRunPatience = 600.0;  // a run that has not reached the finish line by then never will
-constexpr double kLookEvery = 0.1;      // seconds between looks down the track
-
-// The level is on show: its track is built up to the finish line and no loading screen covers it.
-bool level_on_show(plat::Engine& engine) {
-    if (SplashScreenManager::isLoading.get() || MrecLoadingScreen::isLoading.get()) return false;
-    auto lm = LG::LevelManagement::Instance();
-    return lm && lm->levelCurrent && engine.find_with_tag("Finish");
-}
+constexpr double kSettle = 0.5;            // a person takes this long to look before pressing
+constexpr double kMenuPatience = 10.0;     // real seconds to wait for the play button on a built level
+constexpr double kRunPatience = 600.0;     // a run that has not reached the finish line by then never will
+constexpr double kEndingPatience = 120.0;  // ... nor an ending that has opened no panel
+constexpr double kPanelPatience = 60.0;    // ... nor a panel that offers nothing to press
+constexpr double kLookEvery = 0.1;         // game seconds between looks down the track
+constexpr const char* kCardsForCash[] = {buttons::HealthCardCash, buttons::CashCardCash, buttons::SpeedCardCash};
 
 // How far her colliders reach to either side of her.
 float reach_of(plat::Object& her) {
@@ -53,18 +46,14 @@ float reach_of(plat::Object& her) {
     return reach;
 }
 
-const char* panel_shown(plat::Engine& engine) {
-    if (on_screen(engine.find_by_name("WinPanel"))) return "win";
-    if (on_screen(engine.find_by_name("FailPanel"))) return "fail";
-    return nullptr;
-}
-
 }  // namespace
 
 Player::Player(plat::Engine& engine, PlayerSettings settings)
     : engine_(engine),
       settings_(settings),
-      steering_(SteeringSettings{.skill = settings.skill, .seed = settings.seed}) {}
+      steering_(SteeringSettings{.skill = settings.skill, .adTaste = settings.adTaste, .seed = settings.seed}),
+      buttons_(engine),
+      rng_(settings.seed ^ 0x9e3779b97f4a7c15ull) {}
 
 Player::~Player() {
     if (auto ads = AdsManager::Instance()) {
@@ -73,12 +62,19 @@ Player::~Player() {
     }
 }
 
-double Player::since(double t) const { return engine_.time().game_time() - t; }
+double Player::waited() const { return engine_.time().real_time() - phaseSince_; }
+
+bool Player::draw(double chance) { return std::uniform_real_distribution<double>(0, 1)(rng_) < chance; }
+
+void Player::enter(Phase p) {
+    phase_ = p;
+    phaseSince_ = engine_.time().real_time();
+}
 
 void Player::act() {
     if (!stuck_.empty()) return;
     if (auto ads = AdsManager::Instance(); ads && !adsSubscribed_) {
-        adsSubscribed_ = 1;
+        adsSubscribed_ = true;  // the ad manager outlives the scenes: once is enough
         ads->onRewardedDismiss.add([this] { ++current_.ads; }, this);
         ads->onInterstitialDismiss.add([this] { ++current_.ads; }, this);
     }
@@ -87,60 +83,86 @@ void Player::act() {
         // A new scene: the level before it is over, and the next starts from its main menu.
         if (phase_ != Phase::Menu) finish_level();
         scene_ = ui;
-        phase_ = Phase::Menu;
-        phaseSince_ = engine_.time().game_time();
+        shopped_ = false;
+        enter(Phase::Menu);
     }
     switch (phase_) {
-        case Phase::Menu: press_play(); break;
+        case Phase::Menu: on_menu(); break;
         case Phase::Running: steer(); break;
         case Phase::Ending: break;
-        case Phase::Panel: look_for_a_way_on(); break;
+        case Phase::Panel: on_panel(); break;
     }
 }
 
 void Player::watch() {
     if (!stuck_.empty() || phase_ == Phase::Menu) return;
     if (auto ui = UIManager::Instance()) current_.cash = std::max(current_.cash, ui->UserInLevelCash);
+    const Screen screen = buttons_.screen();
     if (phase_ == Phase::Running) {
         auto detection = ObstacleDetection::Instance();
-        if (detection && detection->finishHandled()) {
-            phase_ = Phase::Ending;
-            phaseSince_ = engine_.time().game_time();
-            quietSince_ = -1;
-        } else if (since(phaseSince_) > kRunPatience) {
+        if (detection && detection->finishHandled())
+            enter(Phase::Ending);
+        else if (waited() > kRunPatience)
             get_stuck("the run did not reach the finish line");
-        }
     } else if (phase_ == Phase::Ending) {
-        notice_level_end();
+        if (screen == Screen::WinPanel || screen == Screen::FailPanel) {
+            auto stats = StatsHandler::Instance();
+            current_.health = stats ? stats->healthDefaultValue : 0;
+            current_.result = screen == Screen::WinPanel ? "won" : "failed";
+            // Where the needle is stopped, and which way out: drawn once per panel.
+            pressAfter_ = kSettle + std::uniform_real_distribution<double>(0, 2.5)(rng_);
+            choices_ = {.rewardByAd = draw(settings_.adTaste), .reviveByAd = draw(settings_.adTaste)};
+            enter(Phase::Panel);
+        } else if (waited() > kEndingPatience) {
+            get_stuck("the level ended without a win or fail panel to go on from");
+        }
     }
 }
 
-void Player::press_play() {
-    if (!scene_ || !level_on_show(engine_)) {
-        phaseSince_ = engine_.time().game_time();
+void Player::on_menu() {
+    if (buttons_.screen() != Screen::MainMenu) {
+        enter(Phase::Menu);  // patience counts from when the level is on show
         return;
     }
-    if (since(phaseSince_) < kSettle) return;
-    plat::Button* play = button_for(engine_, {"PlayFadeInOut", "PlayGame"});
-    if (!play) {
-        if (since(phaseSince_) > kMenuPatience) get_stuck("the main menu shows no play button");
+    if (waited() < kSettle) return;
+    if (!shopped_ && settings_.buysCards) {
+        // One upgrade card a visit when the saved cash pays for one; the next press waits a frame.
+        shopped_ = true;
+        std::vector<const char*> affordable;
+        for (const char* card : kCardsForCash)
+            if (buttons_.pressable(card)) affordable.push_back(card);
+        if (!affordable.empty()) {
+            std::uniform_int_distribution<std::size_t> pick(0, affordable.size() - 1);
+            if (buttons_.press(affordable[pick(rng_)])) {
+                ++cardsBought_;
+                return;
+            }
+        }
+    }
+    if (!buttons_.pressable(buttons::Play)) {
+        if (waited() > kMenuPatience) get_stuck("the main menu shows no play button");
         return;
     }
+    start_level();
+}
+
+void Player::start_level() {
     current_ = LevelRecord{};
     current_.counter = DataConstants::LevelCalculation();
     current_.stage = LG::LevelManagement::StageId();
     current_.stageType = plat::name_of(LG::LevelManagement::Instance()->levelCurrent->levelType);
     current_.choices = -steering_.choices();
     current_.slips = -steering_.slips();
+    current_.cardsBought = cardsBought_;
+    cardsBought_ = 0;
     savedBefore_ = DataConstants::UserCash();
     levelStart_ = engine_.time().game_time();
     steering_.new_level();
     track_.clear();
     lookedAt_ = -1;
     ++started_;
-    play->click();
-    phase_ = Phase::Running;
-    phaseSince_ = engine_.time().game_time();
+    buttons_.press(buttons::Play);
+    enter(Phase::Running);
 }
 
 void Player::steer() {
@@ -149,9 +171,10 @@ void Player::steer() {
     plat::Object& her = runner->object();
     auto* drag = her.get<plat::DragSteer>();
     if (!drag) return;
-    if (lookedAt_ < 0 || since(lookedAt_) >= kLookEvery) {
+    const double now = engine_.time().game_time();
+    if (lookedAt_ < 0 || now - lookedAt_ >= kLookEvery) {
         track_ = look_at_track(engine_);
-        lookedAt_ = engine_.time().game_time();
+        lookedAt_ = now;
     }
     const plat::Vec3 at = her.position();
     const float aim = steering_.aim(at.x, at.z, reach_of(her), track_);
@@ -159,48 +182,30 @@ void Player::steer() {
     if (next != at.x) drag->drag_to_x(next);
 }
 
-void Player::notice_level_end() {
-    if (const char* panel = panel_shown(engine_)) {
-        panel_ = panel;
-    } else {
-        // No panel (yet): the level is over once the heroine has come to rest in her ending.
-        auto runner = MovementController::Instance();
-        const bool still = runner && !runner->isMoving && !runner->hasMaternity && !runner->hasHoneymoon;
-        if (!still) {
-            quietSince_ = -1;
-            return;
-        }
-        if (quietSince_ < 0) quietSince_ = engine_.time().game_time();
-        if (since(quietSince_) < kQuiet) return;
-        panel_.clear();
+void Player::on_panel() {
+    if (waited() < pressAfter_) return;
+    const std::string pressed = buttons_.advance(choices_);
+    if (!pressed.empty()) {
+        phaseSince_ = engine_.time().real_time() - pressAfter_;  // patience starts again after a press
+        return;
     }
-    auto stats = StatsHandler::Instance();
-    current_.health = stats ? stats->healthDefaultValue : 0;
-    // The finish line banks a level that counts as won and moves the counter on.
-    current_.result = DataConstants::LevelCalculation() != current_.counter ? "won" : "failed";
-    phase_ = Phase::Panel;
-    phaseSince_ = engine_.time().game_time();
-}
-
-void Player::look_for_a_way_on() {
-    if (since(phaseSince_) < kWayOn) return;
-    if (panel_ == "win")
-        get_stuck("the win panel offers no button to collect the reward and go on");
-    else if (panel_ == "fail")
-        get_stuck("the fail panel offers no button to replay or skip the level");
-    else
-        get_stuck("the level ended without a win or fail panel to go on from");
+    if (waited() > pressAfter_ + kPanelPatience)
+        get_stuck(current_.result == "won" ? "the win panel offers no button to collect the reward and go on"
+                                           : "the fail panel offers no button to replay or skip the level");
 }
 
 void Player::finish_level() {
     current_.savedCash = DataConstants::UserCash();
+    // A failed level skipped by an ad banks its cash and moves the counter on.
+    if (current_.result == "failed" && DataConstants::LevelCalculation() != current_.counter)
+        current_.result = "skipped";
+    const int banked = current_.result == "failed" ? 0 : current_.cash;
+    current_.reward = std::max(0, current_.savedCash - savedBefore_ - banked);
     // What the game shows as saved is not on disk when its last write failed.
     current_.saveFailed = engine_.prefs().save_failed();
-    const int banked = current_.result == "won" ? current_.cash : 0;
-    current_.reward = std::max(0, current_.savedCash - savedBefore_ - banked);
     current_.choices += steering_.choices();
     current_.slips += steering_.slips();
-    current_.gameSeconds = since(levelStart_);
+    current_.gameSeconds = engine_.time().game_time() - levelStart_;
     finished_ = current_;
 }
 

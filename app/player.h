@@ -1,29 +1,34 @@
 #pragma once
 // The built-in player: it plays the game through what a person uses and nothing
-// else. It presses the buttons on the screen (found by what they do), steers the
-// heroine with the touch-drag component toward what it wants on the track ahead,
-// and watches each level to the end to say what it came to.
+// else. It presses the interface's buttons (through its button driver, which
+// presses only what is on screen), steers the heroine with the touch-drag
+// component toward what it wants on the track ahead, and watches each level to
+// its end to say what it came to.
 //
-// Where the game offers no way on (a panel without the button it needs), the
+// Where the game offers no way on (a screen without the button it needs), the
 // player does nothing and says so: it never calls into the game to move it along.
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "app/level_record.h"
 #include "app/steering.h"
+#include "content/ui/button_driver.h"
 #include "platform/core/ref.h"
 
 namespace plat {
 class Engine;
-class Object;
 }  // namespace plat
 class UIManager;
 
 namespace app {
 
 struct PlayerSettings {
-    double skill = 0.85;
+    double skill = 0.75;    // see SteeringSettings
+    double adTaste = 0.5;   // the chance of going for an ad gate, an ad reward or a revive by ad
+    bool buysCards = true;  // buys an upgrade card on the main menu when the saved cash pays for one
     std::uint64_t seed = 1;
 };
 
@@ -41,34 +46,40 @@ public:
     std::optional<LevelRecord> take_finished();
     // Why the player can go no further; empty while it can.
     const std::string& stuck() const { return stuck_; }
-    // The level being played, 1 for the first of this run; 0 before the first play.
+    // Levels started in this run (the one being played among them).
     int levels_started() const { return started_; }
 
 private:
     enum class Phase { Menu, Running, Ending, Panel };
 
-    void press_play();
+    void on_menu();
+    void start_level();
     void steer();
-    void notice_level_end();
-    void look_for_a_way_on();
+    void on_panel();
     void finish_level();
     void get_stuck(std::string why);
-    double since(double t) const;
+    void enter(Phase p);
+    double waited() const;  // real seconds in the current phase
+    bool draw(double chance);
 
     plat::Engine& engine_;
     PlayerSettings settings_;
     Steering steering_;
+    content::ui::ButtonDriver buttons_;
+    std::mt19937_64 rng_;
     Phase phase_ = Phase::Menu;
     plat::Ref<UIManager> scene_;  // the interface of the scene being played; a reload replaces it
-    double phaseSince_ = 0;       // game time the phase began
-    double quietSince_ = -1;      // game time the ending went still
-    std::string panel_;           // the panel the level ended on ("win", "fail" or "")
+    double phaseSince_ = 0;       // real time the phase began
+    bool shopped_ = false;        // the upgrade cards were looked at on this main menu
+    int cardsBought_ = 0;
+    double pressAfter_ = 0;  // real seconds to wait on a panel: where the needle is stopped
+    content::ui::ButtonDriver::Choices choices_;
     std::vector<Sight> track_;
     double lookedAt_ = -1;
     double levelStart_ = 0;
     int savedBefore_ = 0;
     int started_ = 0;
-    int adsSubscribed_ = 0;
+    bool adsSubscribed_ = false;
     LevelRecord current_;
     std::optional<LevelRecord> finished_;
     std::string stuck_;

@@ -74,6 +74,7 @@ void Report::level(const LevelRecord& r) {
         else
             j["savedCash"] = r.savedCash;
         j["ads"] = r.ads;
+        j["cardsBought"] = r.cardsBought;
         j["gameSeconds"] = r.gameSeconds;
         json_line(out_, j);
         return;
@@ -106,9 +107,12 @@ void Report::summary(const PlaySummary& s) {
         json_line(out_, j);
         return;
     }
-    std::fprintf(out_, "Played %d of %d levels in %.3f s of wall time: %s of game time, %s real time; saved cash %d.\n",
+    std::fprintf(out_,
+                 "Played %d of %d levels in %.3f s of wall time: %s of game time, %s real time; saved cash %d, "
+                 "%d upgrade card%s bought.\n",
                  s.played, s.asked, s.wallSeconds, (one_decimal(s.gameSeconds) + " s").c_str(),
-                 speed_text(s.gameSeconds, s.wallSeconds).c_str(), s.savedCash);
+                 speed_text(s.gameSeconds, s.wallSeconds).c_str(), s.savedCash, s.cardsBought,
+                 s.cardsBought == 1 ? "" : "s");
     if (!s.stopped.empty()) std::fprintf(out_, "Stopped: %s.\n", s.stopped.c_str());
     std::fflush(out_);
 }

@@ -18,6 +18,7 @@ struct PlaySummary {
     int asked = 0;           // levels asked for
     int firstCounter = 0;    // the level counter the first level started at
     int savedCash = 0;       // saved cash at the end
+    int cardsBought = 0;     // upgrade cards the player bought
     double wallSeconds = 0;  // real time the play took
     double gameSeconds = 0;  // game time it covered
     std::string stopped;     // why the player stopped short; empty when it played everything

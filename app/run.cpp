@@ -89,7 +89,7 @@ int run_play(const Options& options) {
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
     PlayConfig config{.levels = options.levels,
                       .fps = options.fps,
-                      .player = {.skill = options.skill, .seed = options.seed},
+                      .player = {.skill = options.skill, .adTaste = 0.5, .buysCards = true, .seed = options.seed},
                       .onLevel = {}};
     auto outcome = play_levels(engine, config, report);
     if (!outcome.summary.stopped.empty()) return 1;

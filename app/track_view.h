@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Visual.h"
+#include "content/sign.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"
 

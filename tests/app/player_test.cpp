@@ -13,6 +13,7 @@
 #include "app/play.h"
 #include "content/install.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/button.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -37,8 +38,10 @@ struct Play {
         std::FILE* out = open_memstream(&buffer, &size);
         {
             app::Report report({.json = json}, out, out);
-            app::PlayConfig config{
-                .levels = levels_asked, .fps = 60, .player = {.skill = skill, .seed = 3}, .onLevel = {}};
+            app::PlayConfig config{.levels = levels_asked,
+                                   .fps = 60,
+                                   .player = {.skill = skill, .adTaste = 0.5, .buysCards = true, .seed = 3},
+                                   .onLevel = {}};
             outcome = app::play_levels(engine, config, report, [&] {
                 if (after_frame) after_frame(engine);
             });
@@ -47,41 +50,64 @@ struct Play {
         printed.assign(buffer, size);
         std::free(buffer);
     }
-    // With the JSON report: the first level line (an empty object when there is none).
-    nlohmann::json level() const {
+    // With the JSON report: the level lines, in order.
+    std::vector<nlohmann::json> level_lines() const {
+        std::vector<nlohmann::json> out;
         std::istringstream in(printed);
         for (std::string line; std::getline(in, line);) {
             auto j = nlohmann::json::parse(line);
-            if (j["type"] == "level") return j;
+            if (j["type"] == "level") out.push_back(j);
         }
-        return nlohmann::json::object();
+        return out;
+    }
+    nlohmann::json level() const {
+        auto lines = level_lines();
+        return lines.empty() ? nlohmann::json::object() : lines.front();
     }
 };
 
-TEST(Player, PlaysEveryStageToItsEndAndBanksWhatItPickedUp) {
-    const char* stages[] = {"Dating", "Wedding", "Maternity", "Baby", "Toddler", "Kid", "EarlyTeen", "Adult"};
-    for (int record = 1; record <= 8; ++record) {
-        SCOPED_TRACE(stages[record - 1]);
-        Play p;
-        p.run(record, 1.0, 1, true);
-        ASSERT_EQ(p.outcome.summary.played, 1) << p.printed;
-        EXPECT_EQ(p.outcome.errors, 0) << p.printed;
-        auto line = p.level();
-        EXPECT_EQ(line["level"], record);
-        EXPECT_EQ(line["stage"], record);
-        EXPECT_EQ(line["stageType"], stages[record - 1]);
-        // A player that never slips takes every good gate and every pile of cash it can reach.
+// From a fresh install through all eight stages and into the next cycle: every
+// level starts from the play button and ends on its panel's reward, and a second
+// launch goes on where the first stopped.
+TEST(Player, PlaysThroughEveryStageAndOnIntoTheNextCycle) {
+    Play p;
+    p.run(0, 1.0, 9, true);
+    EXPECT_EQ(p.outcome.errors, 0) << p.printed;
+    auto lines = p.level_lines();
+    ASSERT_EQ(lines.size(), 9u) << p.printed;
+    const char* stages[] = {"Dating", "Wedding", "Maternity", "Baby", "Toddler", "Kid", "EarlyTeen", "Adult", "Dating"};
+    int saved = 0;
+    for (int i = 0; i < 9; ++i) {
+        const auto& line = lines[i];
+        SCOPED_TRACE(line.dump());
+        EXPECT_EQ(line["level"], i + 1);
+        EXPECT_EQ(line["stage"], i % 8 + 1);
+        EXPECT_EQ(line["stageType"], stages[i]);
+        // A player that never slips takes every good gate and most of the cash.
         EXPECT_EQ(line["result"], "won");
-        EXPECT_GE(line["health"].get<double>(), 66);
         EXPECT_EQ(line["band"], "good");
         EXPECT_GE(line["cash"].get<int>(), 50);
-        EXPECT_EQ(line["savedCash"], line["cash"]);
+        EXPECT_GT(line["reward"].get<int>(), 0);
+        // What was saved grew by the level's cash and reward, less the cards bought before it.
+        EXPECT_LE(line["savedCash"].get<int>(), saved + line["cash"].get<int>() + line["reward"].get<int>());
+        if (line["cardsBought"] == 0) {
+            EXPECT_EQ(line["savedCash"].get<int>(), saved + line["cash"].get<int>() + line["reward"].get<int>());
+        }
+        saved = line["savedCash"].get<int>();
     }
+    EXPECT_GT(p.outcome.summary.cardsBought, 0);
+    EXPECT_TRUE(p.outcome.summary.stopped.empty());
+
+    p.run(0, 1.0, 2, true);
+    lines = p.level_lines();
+    ASSERT_EQ(lines.size(), 2u) << p.printed;
+    EXPECT_EQ(lines[0]["level"], 10);
+    EXPECT_EQ(lines[0]["stageType"], "Wedding");
 }
 
 TEST(Player, SkillDecidesTheGatesItTakes) {
     // Every choice goes to the bad gate: a Dating level is still won, at the bottom band;
-    // a Wedding level fails, banks nothing and leaves the counter where it was.
+    // a Wedding level fails, banks nothing and is played again.
     Play dating;
     dating.run(1, 0.0, 1, true);
     auto d = dating.level();
@@ -89,41 +115,35 @@ TEST(Player, SkillDecidesTheGatesItTakes) {
     EXPECT_EQ(d["band"], "bad") << dating.printed;
 
     Play wedding;
-    wedding.run(2, 0.0, 1, true);
-    auto w = wedding.level();
-    EXPECT_EQ(w["result"], "failed") << wedding.printed;
-    EXPECT_LT(w["health"].get<double>(), 33);
-    EXPECT_EQ(w["savedCash"], 0);
-    wedding.run(0, 1.0, 1, true);  // the next launch starts the same level again
-    EXPECT_EQ(wedding.level()["level"], 2);
-}
-
-TEST(Player, ASecondRunContinuesWhereTheFirstStopped) {
-    Play p;
-    p.run(0, 1.0);
-    EXPECT_NE(p.printed.find("     1  1 Dating          won"), std::string::npos) << p.printed;
-    EXPECT_NE(p.printed.find("Played 1 of 1 levels"), std::string::npos) << p.printed;
-    const int saved = p.outcome.summary.savedCash;
-    p.run(0, 1.0);
-    EXPECT_NE(p.printed.find("     2  2 Wedding         won"), std::string::npos) << p.printed;
-    EXPECT_GT(p.outcome.summary.savedCash, saved);
+    wedding.run(2, 0.0, 2, true);
+    auto lines = wedding.level_lines();
+    ASSERT_EQ(lines.size(), 2u) << wedding.printed;
+    EXPECT_EQ(lines[0]["result"], "failed");
+    EXPECT_LT(lines[0]["health"].get<double>(), 33);
+    EXPECT_EQ(lines[0]["savedCash"], 0);
+    EXPECT_EQ(lines[0]["reward"], 0);
+    EXPECT_EQ(lines[1]["level"], 2) << "a failed level is played again";
 }
 
 TEST(Player, StopsAndSaysWhyWhereTheGameOffersNoWayOn) {
-    // Asked for more levels than the game lets it reach, it plays what it can and names what is missing.
-    Play p;
-    p.run(1, 1.0, 3);
-    EXPECT_EQ(p.outcome.summary.played, 1);
-    EXPECT_FALSE(p.outcome.summary.stopped.empty());
-    EXPECT_NE(p.printed.find("Stopped: " + p.outcome.summary.stopped), std::string::npos) << p.printed;
-
-    // Without a play button on the main menu it presses nothing and plays nothing.
-    Play none;
-    none.run(1, 1.0, 1, false, [](plat::Engine& e) {
-        if (auto* play = e.find_by_name("PlayButton")) e.destroy(*play);
-    });
-    EXPECT_EQ(none.outcome.summary.played, 0);
-    EXPECT_EQ(none.outcome.summary.stopped, "the main menu shows no play button");
+    struct Case {
+        const char* removed;  // the button that never takes a press
+        std::string says;
+        int played;
+    };
+    const Case cases[] = {{"PlayButton", "the main menu shows no play button", 0},
+                          {"NoAdCashButton", "the win panel offers no button to collect the reward and go on", 1}};
+    for (const auto& c : cases) {
+        Play p;
+        p.run(1, 1.0, 2, false, [&](plat::Engine& e) {
+            // The ad button too, so that no way out is left on the win panel.
+            for (const char* name : {c.removed, "AdCashButton"})
+                if (auto* b = e.find_by_name(name)) b->get<plat::Button>()->interactable = false;
+        });
+        EXPECT_EQ(p.outcome.summary.played, c.played) << c.removed;
+        EXPECT_EQ(p.outcome.summary.stopped, c.says);
+        EXPECT_NE(p.printed.find("Stopped: " + c.says + "."), std::string::npos) << p.printed;
+    }
 }
 
 TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {

@@ -42,6 +42,7 @@ Printed print(app::ReportStyle style) {
                    .asked = 2,
                    .firstCounter = 9,
                    .savedCash = 990,
+                   .cardsBought = 1,
                    .wallSeconds = 0.5,
                    .gameSeconds = 100,
                    .stopped = {}});
@@ -60,7 +61,8 @@ TEST(Report, TextJsonQuietAndTheProgressLine) {
               "[warning] SDK journal: cannot write\n"
               " level  stage             result  health         cash  reward   saved  ads\n"
               "     9  1 Dating          won     65.9 average     40       0     940    1\n"
-              "Played 2 of 2 levels in 0.500 s of wall time: 100.0 s of game time, 200x real time; saved cash 990.\n");
+              "Played 2 of 2 levels in 0.500 s of wall time: 100.0 s of game time, 200x real time; saved cash 990, "
+              "1 upgrade card bought.\n");
     // The progress line is rewritten in place and wiped before anything else is printed.
     EXPECT_EQ(text.err, "\rlevel 1 of 2\033[K\r\033[K\rlevel 2 of 2\033[K\r\033[K");
 

@@ -41,6 +41,7 @@ bool read_saved_game(const fs::path& data, Saved& s) {
 [[noreturn]] void play_until_killed(const fs::path& data, int writeFd, long killAt, plat::Phase phase, int seed) {
     soaktest::Stretch stretch;
     stretch.levels = 1000;
+    stretch.buysCards = false;  // so that the saved cash has no way down
     stretch.seed = static_cast<std::uint64_t>(seed);
     Saved told{-1, -1};
     stretch.afterFrame = [&](plat::Engine& e) {
@@ -61,8 +62,10 @@ TEST(KillTest, WhatWasSavedSurvivesAKillAtAnyMoment) {
     constexpr int kKills = 30;
     testsupport::TempDir data("milestones-kill");
     std::mt19937 random(20261227);
-    // A level takes about 3000 frames at 60 a second, its finish line about 2700 in.
-    std::uniform_int_distribution<long> frame(30, 3200);
+    // A level takes about 3300 frames at 60 a second from the play button to the
+    // reload after its panel, its finish line about 2700 in: kills land in the run,
+    // the ending, the panels, the reward's flight and the reloads of three levels.
+    std::uniform_int_distribution<long> frame(30, 10000);
     const plat::Phase phases[] = {plat::Phase::Services,  plat::Phase::Physics, plat::Phase::Tweens,
                                   plat::Phase::Animation, plat::Phase::Cameras, plat::Phase::EndOfFrame};
     std::uniform_int_distribution<std::size_t> phase(0, std::size(phases) - 1);

@@ -39,6 +39,7 @@ TEST(Soak, AHundredLevelsWithoutAnErrorLineAndWithSteadyMemory) {
     std::vector<long> held;
     int errors = 0, stretches = 0, fails = 0;
     soaktest::Stretch stretch;
+    stretch.skill = 0.6;  // clumsy enough to fail now and then
     stretch.onLevel = [&](const app::LevelRecord& r) {
         played.push_back(r);
         held.push_back(memory_held());
