@@ -5,6 +5,7 @@
 #include "interface/TapFeedback.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/EventsTracker.h"
+#include "platform/core/saturating.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -105,18 +106,18 @@ void UIManager::UpdateCashOnUI(const std::string& cash) {
 }
 
 void UIManager::UpdateCashOnCards(int cashValue) {
-    DataConstants::UserCash(DataConstants::UserCash() + cashValue);
+    DataConstants::UserCash(plat::saturating_add(DataConstants::UserCash(), cashValue));
     UpdateCashOnUI(std::to_string(DataConstants::UserCash()));
 }
 
 void UIManager::AddCashForLevel() {
-    UserInLevelCash += cashWithInLevel;
-    UpdateCashOnUI(std::to_string(DataConstants::UserCash() + UserInLevelCash));
+    UserInLevelCash = plat::saturating_add(UserInLevelCash, cashWithInLevel);
+    UpdateCashOnUI(std::to_string(plat::saturating_add(DataConstants::UserCash(), UserInLevelCash)));
 }
 
 // UserInLevelCash keeps its value: the reload that follows every banking resets it.
 void UIManager::AddCashWithInLevel() {
-    DataConstants::UserCash(DataConstants::UserCash() + UserInLevelCash);
+    DataConstants::UserCash(plat::saturating_add(DataConstants::UserCash(), UserInLevelCash));
     if (auto tracker = EventsTracker::Instance())
         tracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, UserInLevelCash, DataConstants::UserCash(),
                                          GameEarningSource::LevelCash, LevelManagement::StageId());
@@ -127,5 +128,5 @@ void UIManager::AddCashWithInLevel() {
 void UIManager::UpdateLevelNo() {
     AddCashWithInLevel();
     ui_detail::ReportProgression(LevelProgStatusType::Win);
-    DataConstants::LevelCalculation(DataConstants::LevelCalculation() + 1);
+    DataConstants::LevelCalculation(plat::saturating_add(DataConstants::LevelCalculation(), 1));
 }

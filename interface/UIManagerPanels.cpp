@@ -11,6 +11,7 @@
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/EventsTracker.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 
@@ -87,7 +88,7 @@ void UIManager::CashCollected() {
 }
 
 void UIManager::PayReward(int amount, bool byAd) {
-    DataConstants::UserCash(DataConstants::UserCash() + amount);
+    DataConstants::UserCash(plat::saturating_add(DataConstants::UserCash(), amount));
     if (auto tracker = EventsTracker::Instance())
         tracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, amount, DataConstants::UserCash(),
                                          byAd ? GameEarningSource::RewardedAd : GameEarningSource::WinCash,
@@ -108,7 +109,7 @@ void UIManager::ResumeLevel() {
         if (earned) {
             self->FailPanel->ClosePanel();
             self->AddCashWithInLevel();
-            DataConstants::LevelCalculation(DataConstants::LevelCalculation() + 1);
+            DataConstants::LevelCalculation(plat::saturating_add(DataConstants::LevelCalculation(), 1));
             self->engine().load_scene(0);
         }
         self->resumeLevel = false;

@@ -3,6 +3,7 @@
 // by ad and replay, and the reload into the next level.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "content/run/scripted_run.h"
@@ -284,6 +285,23 @@ TEST_F(Game, AFractionOfTheRewardIsShownButNotSaved) {
         EXPECT_EQ(Cash(), before + (byAd ? 93 : 37));
         if (byAd) testsupport::ScriptedAdNetwork::Closed();
     }
+}
+
+// A save edited up to the limit of its numbers: banking and the reward stop at
+// the limit instead of wrapping (or being undefined) on the way to the next level.
+TEST_F(Game, CashAndTheLevelCounterStopAtTheirLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    h.engine().prefs().set_int("USER_CASH", kMax - 10);
+    Boot(1);
+    ASSERT_TRUE(PlayToPanel(80));
+    ASSERT_TRUE(PressWhenShown(buttons::NoAdCash));
+    ASSERT_TRUE(RunUntilReload());
+    EXPECT_EQ(Cash(), kMax);
+    EXPECT_EQ(Text(Ui().mainCash), std::to_string(kMax));
+
+    Boot(kMax);
+    ASSERT_TRUE(PlayToPanel(80));
+    EXPECT_EQ(Counter(), kMax) << "the finish line's +1 stops at the limit";
 }
 
 }  // namespace
