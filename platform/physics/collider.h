@@ -65,8 +65,9 @@ private:
         bool body_stale = true;
         bool queued = false;      // in the service's list of colliders to read again
         bool registered = false;  // enabled and known to the service
-        bool moving = false;      // belongs to a body: swept against everything else
-        std::size_t slot = 0;     // its place in the service's moving or standing list
+        enum class List { None, Moving, Standing, Drifting } list = List::None;
+        std::size_t slot = 0;          // its place in that list
+        std::uint64_t last_moved = 0;  // the step a drifting collider last moved in
     } cache_;
     Physics* physics_ = nullptr;
 };

@@ -56,22 +56,32 @@ void Physics::remove(Collider& c) {
     }
 }
 
-// Takes the collider out of the moving or standing list (a standing one leaves a
-// gap that the next step closes).
+// Takes the collider out of the list it is in (a standing one leaves a gap that
+// the next step closes).
 void Physics::unlist(Collider& c) {
+    using List = Collider::Cache::List;
     auto& k = c.cache_;
-    if (k.moving) {
-        if (k.slot < moving_.size() && moving_[k.slot] == &c) {
-            moving_[k.slot] = moving_.back();
-            moving_[k.slot]->cache_.slot = k.slot;
-            moving_.pop_back();
+    auto drop = [&](std::vector<Collider*>& list) {
+        if (k.slot < list.size() && list[k.slot] == &c) {
+            list[k.slot] = list.back();
+            list[k.slot]->cache_.slot = k.slot;
+            list.pop_back();
         }
-        k.moving = false;
-    } else if (k.slot < standing_.size() && standing_[k.slot].collider == &c) {
+    };
+    if (k.list == List::Moving) drop(moving_);
+    if (k.list == List::Drifting) drop(drifting_);
+    if (k.list == List::Standing && k.slot < standing_.size() && standing_[k.slot].collider == &c) {
         standing_[k.slot].collider = nullptr;
         ++standing_changes_;
     }
+    k.list = List::None;
     k.slot = static_cast<std::size_t>(-1);
+}
+
+void Physics::list_in(std::vector<Collider*>& list, Collider& c, Collider::Cache::List which) {
+    c.cache_.list = which;
+    c.cache_.slot = list.size();
+    list.push_back(&c);
 }
 
 void Physics::add(RigidBody& b) {
@@ -125,33 +135,38 @@ void Physics::reread(Collider& c) {
         k.box = k.shape.bounds();
         k.shape_stale = false;
     }
-    const bool moving = k.body != nullptr;
-    bool listed = k.moving ? k.slot < moving_.size() && moving_[k.slot] == &c
-                           : k.slot < standing_.size() && standing_[k.slot].collider == &c;
-    if (listed && moving != k.moving) {  // it joined or left a body
-        unlist(c);
-        listed = false;
-    }
-    if (moving) {
-        if (!k.moving || !listed) {
-            k.moving = true;
-            k.slot = moving_.size();
-            moving_.push_back(&c);
-        }
-        return;
-    }
-    if (listed) {
-        standing_[k.slot].lo = lo_of(k.box);
-        standing_[k.slot].hi = hi_of(k.box);
-    } else {
-        k.moving = false;
+    using List = Collider::Cache::List;
+    const List was = k.list;
+    const List want = k.body ? List::Moving : was == List::None ? List::Standing : List::Drifting;
+    if (want == List::Drifting) k.last_moved = steps_;
+    if (want == was) return;  // moving or drifting on: the cache is all there is to update
+    unlist(c);
+    if (want == List::Moving) list_in(moving_, c, List::Moving);
+    if (want == List::Drifting) list_in(drifting_, c, List::Drifting);
+    if (want == List::Standing) {
+        k.list = List::Standing;
         k.slot = standing_.size();
         standing_.push_back({lo_of(k.box), hi_of(k.box), &c});
+        ++standing_changes_;
     }
-    ++standing_changes_;
+}
+
+// Drifting colliders that have kept still long enough stand again.
+void Physics::settle_drifting() {
+    using List = Collider::Cache::List;
+    for (std::size_t i = drifting_.size(); i-- > 0;) {
+        Collider& c = *drifting_[i];
+        if (steps_ - c.cache_.last_moved < kSettleSteps) continue;
+        unlist(c);
+        c.cache_.list = List::Standing;
+        c.cache_.slot = standing_.size();
+        standing_.push_back({lo_of(c.cache_.box), hi_of(c.cache_.box), &c});
+        ++standing_changes_;
+    }
 }
 
 void Physics::refresh() {
+    ++steps_;
     auto queued = std::move(queued_);
     queued_.clear();
     for (Collider* c : queued) {
@@ -159,6 +174,7 @@ void Physics::refresh() {
         c->cache_.queued = false;
         if (c->alive() && c->cache_.registered) reread(*c);
     }
+    settle_drifting();
     if (standing_changes_ > 0) sort_standing(standing_changes_ * 8 > standing_.size());
     // The axis on which the colliders spread the most (a track runs along one axis).
     const int axis = sweep_axis();
@@ -215,6 +231,7 @@ int Physics::sweep_axis() const {
         take(standing_min_hi_);
     }
     for (Collider* c : moving_) take(c->cache_.box.min);
+    for (Collider* c : drifting_) take(c->cache_.box.min);
     if (!any) return axis_;
     Vec3 d = hi - lo;
     return d.x >= d.y && d.x >= d.z ? 0 : d.y >= d.z ? 1 : 2;
@@ -252,6 +269,7 @@ void Physics::step(float dt) {
         for (auto it = from; it != standing_.end() && it->lo <= hi; ++it)
             if (it->hi >= lo) test_pair(m, *it->collider);
         for (std::size_t j = i + 1; j < moving_.size(); ++j) test_pair(m, *moving_[j]);
+        for (Collider* d : drifting_) test_pair(m, *d);
     }
     std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
 

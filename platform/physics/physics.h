@@ -84,6 +84,8 @@ private:
     void refresh();
     void reread(Collider& c);
     void unlist(Collider& c);
+    void list_in(std::vector<Collider*>& list, Collider& c, Collider::Cache::List which);
+    void settle_drifting();
     void sort_standing(bool from_scratch);
     int sweep_axis() const;
     float lo_of(const Aabb& b) const { return axis_ == 0 ? b.min.x : axis_ == 1 ? b.min.y : b.min.z; }
@@ -100,7 +102,13 @@ private:
     std::size_t collider_count_ = 0;
     // Colliders of bodies, in no particular order, and the standing ones sorted by
     // (low end on the sweep axis, creation); contacts are put in order on their own.
+    // A standing collider that moves drifts for a while: it is tested against the
+    // colliders of bodies one by one instead of being put back in order at every
+    // step, and stands again once it has kept still for kSettleSteps.
+    static constexpr std::uint64_t kSettleSteps = 60;
     std::vector<Collider*> moving_;
+    std::vector<Collider*> drifting_;
+    std::uint64_t steps_ = 0;
     std::vector<Standing> standing_;
     std::vector<Collider*> queued_;
     std::size_t standing_changes_ = 0;            // moved, added or removed since the last sort

@@ -227,6 +227,28 @@ TEST(ColliderCache, ABodyAddedOrDestroyedAboveAColliderDecidesWhetherItReports) 
     EXPECT_EQ(lid_log->take(), (std::vector<std::string>{"exit:zone"}));
 }
 
+// A trigger that moved is tested on its own while it drifts, and stands in the
+// sorted list again once it has kept still; the runner meets it either way.
+TEST(ColliderCache, ATriggerThatMovedIsMetWhileItDriftsAndAfterItSettles) {
+    Track t;
+    plat::testing::Harness h(testsupport::scene_of([&t](Engine& e) { t.build(e); }));
+    h.boot();
+    h.step(0.02);
+    t.gate->set_position({0, 0, 5});
+    const std::vector<std::string> enters{"enter:gate-trigger", "enter:gate-trigger"};
+    const std::vector<std::string> exits{"exit:gate-trigger", "exit:gate-trigger"};
+    for (int settle : {0, 100}) {
+        SCOPED_TRACE(settle ? "settled" : "drifting");
+        for (int i = 0; i < settle; ++i) h.step(0.02);
+        t.heroine->set_position({0, 0, 5});
+        h.step(0.02);
+        EXPECT_EQ(t.on_heroine->take(), enters);
+        t.heroine->set_position({0, 0, 0});
+        h.step(0.02);
+        EXPECT_EQ(t.on_heroine->take(), exits);
+    }
+}
+
 // A frame with no fixed step moves a trigger and destroys it; its memory is gone
 // by the next step, which must neither read it nor report it.
 TEST(ColliderCache, AColliderMovedAndDestroyedBetweenStepsIsForgotten) {
