@@ -84,6 +84,7 @@ int run_play(const Options& options) {
     cfg.data_dir = options.data_dir;
     cfg.asset_root = options.asset_root;
     cfg.seed = options.seed;
+    cfg.keep_records = false;  // a long play: nothing reads them back
     plat::Engine engine(cfg);
     content::install(engine);
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});

@@ -30,6 +30,7 @@ int run_session(const Options& options) {
     cfg.data_dir = options.data_dir;
     cfg.asset_root = options.asset_root;
     cfg.seed = options.seed;
+    cfg.keep_records = false;  // a long run: nothing reads them back
     plat::Engine engine(cfg);
     int errors = 0;
     const bool quiet = options.quiet;

@@ -58,7 +58,7 @@ std::vector<std::string> Assets::requested(AssetRequest::Kind kind) const {
 void Assets::enqueue(AssetRequest::Kind kind, const std::string& address, std::function<void()> complete,
                      std::function<bool()> ready, int latency) {
     std::int64_t now = engine_.frame_count();
-    requests_.push_back({kind, address, now});
+    if (engine_.config().keep_records) requests_.push_back({kind, address, now});
     if (latency < 1) {
         const LoadScript* s = script_for(address);
         latency = s ? s->latency_frames : 1;

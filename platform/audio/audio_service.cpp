@@ -21,6 +21,7 @@ std::size_t AudioService::playing_count() const {
 }
 
 void AudioService::record(AudioEvent::Kind kind, AudioSource& s) {
+    if (!engine_.config().keep_records) return;
     events_.push_back({kind, engine_.frame_count(), s.clip(), s.volume(), Ref<AudioSource>(s)});
 }
 

@@ -29,12 +29,13 @@ struct AndroidState {
     // Records the call; throws when the script says this call fails.
     void call(std::string name, std::vector<long long> args = {}, std::string text = {}) {
         if (!engine) throw AndroidException("The Android runtime is no longer attached");
-        calls.push_back({frame(), std::move(name), std::move(args), std::move(text), false});
-        auto it = failures.find(calls.back().name);
-        if (it == failures.end()) return;
+        auto it = failures.find(name);
+        const bool fails = it != failures.end();
+        if (engine->config().keep_records)
+            calls.push_back({frame(), std::move(name), std::move(args), std::move(text), fails});
+        if (!fails) return;
         std::string message = it->second.first;
         if (--it->second.second <= 0) failures.erase(it);
-        calls.back().failed = true;
         throw AndroidException(message);
     }
 };

@@ -40,6 +40,10 @@ struct EngineConfig {
     std::filesystem::path data_dir;    // preferences and service logs
     std::filesystem::path asset_root;  // folder holding Assets/
     bool capture_log = false;
+    // The services' records of what they did (sounds played, SDK calls received,
+    // Android calls, asset requests) for tests and tools to read back. A long
+    // play turns them off, so that they do not grow with every level.
+    bool keep_records = true;
     std::uint64_t seed = 1;
     // Survives relaunches of the simulated process (see OutsideWorld).
     std::shared_ptr<OutsideWorld> world = std::make_shared<OutsideWorld>();

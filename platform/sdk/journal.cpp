@@ -186,7 +186,7 @@ void Journal::record(std::string_view backend, std::string_view call, nlohmann::
                    ",\"frame\":" + std::to_string(c.frame) + ",\"backend\":" + text(c.backend) +
                    ",\"call\":" + text(c.call) + ",\"args\":" + text(shown) + "}");
     }
-    world_.calls.push_back(std::move(c));
+    if (engine_.config().keep_records) world_.calls.push_back(std::move(c));
 }
 
 std::vector<ReceivedCall> Journal::calls_of(std::string_view backend) const {

@@ -33,7 +33,7 @@ long memory_held() {
 
 TEST(Soak, AHundredLevelsWithoutAnErrorLineAndWithSteadyMemory) {
     constexpr int kLevels = 100;
-    constexpr long kSteadyWithin = 8l << 20;  // bytes of growth from level 10 to level 100
+    constexpr long kSteadyWithin = 2l << 20;  // bytes of growth from level 10 to level 100
     testsupport::TempDir data("milestones-soak");
     std::vector<app::LevelRecord> played;
     std::vector<long> held;

@@ -28,6 +28,7 @@ inline app::PlayOutcome play_stretch(const std::filesystem::path& data, const St
     cfg.data_dir = data;
     cfg.asset_root = MILESTONES_SOURCE_DIR;
     cfg.seed = s.seed;
+    cfg.keep_records = false;  // as the executable plays
     plat::Engine engine(cfg);
     content::install(engine);
     std::FILE* nowhere = std::fopen("/dev/null", "w");
