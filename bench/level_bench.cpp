@@ -118,7 +118,13 @@ void BM_LevelBuildFromCache(benchmark::State& state) {
     plat::Engine engine(config(data));
     content::install(engine);
     engine.boot(0);
-    for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+    // Until the level stands and the next one's preload (asked for two seconds in)
+    // has come in, so that none of it lands in the timed frames.
+    auto settle = [&engine] {
+        for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+        for (int i = 0; i < 30; ++i) engine.frame(kFrame);
+    };
+    settle();
     BuildWatch watch(engine);
     for (auto _ : state) {
         engine.load_scene(0);
@@ -126,7 +132,7 @@ void BM_LevelBuildFromCache(benchmark::State& state) {
         watch.arm();
         if (!watch.run()) state.SkipWithError("the level was not placed");
         state.PauseTiming();
-        for (int i = 0; i < 600 && !level_loaded(); ++i) engine.frame(kFrame);
+        settle();
         state.ResumeTiming();
     }
     std::filesystem::remove_all(data);
