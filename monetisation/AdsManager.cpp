@@ -1,5 +1,9 @@
+// The ad manager's creation, its start-up routine with the memory rule, and the
+// interstitial gap timer.
 #include "monetisation/AdsManager.h"
 
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
 #include "monetisation/EventsTracker.h"
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/VD_Extensions.h"
@@ -9,6 +13,12 @@
 #include "platform/scene/object.h"
 
 namespace VeldrinMonetization::AdsManagement {
+
+AdsSetting& AdsManager::Settings() {
+    AdsManager& manager = Instance().checked();
+    if (!manager.adsSettings) throw plat::MissingReference("AdsSetting");
+    return *manager.adsSettings;
+}
 
 void AdsManager::on_create() {
     if (!s_Instance.Register(*this, KZ::Hypercasual::System::Lifetime::DetachedKept)) return;
@@ -51,18 +61,23 @@ plat::Routine AdsManager::Initialization() {
     }
     FirebaseManager::InitFirebase();
     co_await plat::wait_real_seconds(0.1);
-    // The first ad network's consent flow and start attach here with its adapter.
+    // A first network that cannot start (no adapter in the scene) leaves the mediation to serve alone.
+    engine().guarded("first ad network start", [this] { admob->ShowConsentAndInitialize(); });
     co_await plat::wait_real_seconds(1);
-    // Without its settings the ad system cannot start: end the routine with the engine's error.
+    CheckApplovinInitialization();
+    VD_Extensions::LogDebug("All SDKs Initialized");
+}
+
+void AdsManager::CheckApplovinInitialization() {
+    // Without its settings the ad system cannot start: the engine's error ends the start-up.
     if (!adsSettings) throw plat::MissingReference("AdsSetting");
     const float memory = VD_Extensions::RamSize();
     if (memory > 2.0f || (memory >= 1.0f && adsSettings->showMediationOn2Gb)) {
-        // The mediation adapter starts here once it exists.
-    } else {
-        VD_Extensions::LogDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
-        adsSettings->OverrideAllPrioritiesTo(AdSdkType::Admob);
+        applovin->Initialize();
+        return;
     }
-    VD_Extensions::LogDebug("All SDKs Initialized");
+    VD_Extensions::LogDebug("Not Enough Memory to Initialize Applovin, switching all priorities to Admob");
+    adsSettings->OverrideAllPrioritiesTo(AdSdkType::Admob);
 }
 
 void AdsManager::on_frame() {
@@ -73,10 +88,15 @@ void AdsManager::on_frame() {
     if (!adsSettings || !adsSettings->autoplayInterstitial) return;
     adGapTimer = -2;
     if (AdsRemoved) return;
-    // With no ad network attached no interstitial can be ready, so the gap restarts
-    // as it does when interstitials are blocked.
+    if (!BlockInterstitials && InterstitialAdAvailableIfNotDoRequest()) {
+        beforeAutoInterstitialPlay();
+        if (playInterstitialAdAfterThisTime) call_later("PlayDelayedInterstitial", invokeGapBeforeAutoInterstitialPlay);
+        return;
+    }
     RestartGap(adsSettings->interstitialGap);
 }
+
+void AdsManager::PlayDelayedInterstitial() { PlayInterstitialAd(AdCallLocation::Auto); }
 
 int AdsManager::AdsGapTime() const { return adsSettings.get() ? adsSettings->interstitialGap : 0; }
 
@@ -112,14 +132,10 @@ AdCallLocation AdsManager::GetLastCallLocation(AdType adType) const {
     throw plat::ArgumentOutOfRange("adType", static_cast<long long>(adType));
 }
 
-void AdsManager::InterstitialDismissed() {
-    onInterstitialDismiss();
-    engine().time().set_time_scale(1);
-    ResetAdTimer();
-}
-
 void AdsManager::describe(plat::Methods& m) {
     m.method("EnableAdButtonAdAvailabilityCheck", &AdsManager::EnableAdButtonAdAvailabilityCheck);
+    m.method("PlayDelayedInterstitial", &AdsManager::PlayDelayedInterstitial);
+    m.method("ReleaseAppOpenAgain", &AdsManager::ReleaseAppOpenAgain);
 }
 
 }  // namespace VeldrinMonetization::AdsManagement

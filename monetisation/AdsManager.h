@@ -1,42 +1,45 @@
 #pragma once
-// The facade of the ad system: one persistent manager that owns the settings,
-// hands the events settings to the tracker, keeps the interstitial gap timer and
-// records where each ad format was last asked for. It starts the analytics back
-// end the ad networks wait for; the two network adapters, and the ad flows that
-// need them (interstitial, rewarded, banner, MREC and app-open shows), attach here.
+// The facade of the ad system: one persistent manager that owns the two network
+// adapters and the settings, starts the networks in order at launch, decides for
+// every format which network serves it, keeps the interstitial gap timer, guards
+// rewarded ads and their one reward callback, keeps banners, MRECs and app-open ads
+// from showing over each other, and decides when an app-open ad may show.
 #include <functional>
 #include <memory>
 
 #include "framework/System/SingleInstance.h"
 #include "monetisation/AdEnums.h"
-#include "monetisation/AdNetworkBase.h"
 #include "monetisation/AdsSetting.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
 #include "platform/scene/component.h"
+#include "platform/ui/scene_event.h"
 
 namespace VeldrinMonetization::AdsManagement {
 
 using EventsTracking::AdCallLocation;
+class AdNetworkAdmob;
+class AdNetworkAppLovin;
 
 class AdsManager : public plat::Component {
 public:
     using OnAdnetworkInit = plat::Signal<>;
 
     static plat::Ref<AdsManager> Instance() { return s_Instance.get(); }
+    // The live manager's settings; a missing-reference error without them.
+    static AdsSetting& Settings();
 
     // ---- scene fields ----
-    // The two networks' adapters; a network without one has no ad to give.
-    plat::Ref<AdNetworkBase> admob;
-    plat::Ref<AdNetworkBase> applovin;
+    plat::Ref<AdNetworkAdmob> admob;
+    plat::Ref<AdNetworkAppLovin> applovin;
     std::shared_ptr<AdsSetting> adsSettings;
     plat::Ref<EventsTracking::EventsTracker> eventsTracker;
     float invokeGapBeforeAutoInterstitialPlay = 0;
     bool playInterstitialAdAfterThisTime = false;
-    plat::Signal<> beforeAutoInterstitialPlay;
-    plat::Signal<> onInterstitialDismiss;
-    plat::Signal<> onRewardedDismiss;
+    plat::SceneEvent<> beforeAutoInterstitialPlay;  // the gap ended with autoplay on and an interstitial ready
+    plat::SceneEvent<> onInterstitialDismiss;
+    plat::SceneEvent<> onRewardedDismiss;
 
     AdCallLocation lastBannerCallLocation = AdCallLocation::None;
     AdCallLocation lastInterCallLocation = AdCallLocation::None;
@@ -46,9 +49,9 @@ public:
     AdCallLocation lastNativeAdCallLocation = AdCallLocation::None;
     float adGapTimer = 0;
     bool adsGapOver = false;
-    float _rewardedAdStartTime = 0;
+    float _rewardedAdStartTime = 0;  // unscaled
     bool _mostFrequentRewardWatched = false;
-    bool _canShowNextAppOpen = true;
+    bool _canShowNextAppOpen = true;  // false: the next app-open request is skipped
     bool _showAppOpenOnLoad = false;
     std::function<void(bool)> RewardCompleted;
 
@@ -63,6 +66,26 @@ public:
     static inline plat::ProcessStatic<OnAdnetworkInit> OnAdmobInitSuccess{};
     static inline plat::ProcessStatic<OnAdnetworkInit> OnApplovinInitSuccess{};
 
+    // ---- interstitial and rewarded ----
+    void PlayInterstitialAd(AdCallLocation adCallLocation);
+    // `userReward` receives true exactly when the reward is earned. A request made
+    // while another is pending is answered false at once; the pending one goes on.
+    void PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward);
+    bool InterstitialAdAvailable();
+    bool RewardedAdAvailable();
+    bool InterstitialAdAvailableIfNotDoRequest();  // asks with doRequest: networks without one start a load
+    bool RewardedAdAvailableIfNotDoRequest();
+
+    // ---- banner and MREC ----
+    void ShowBanner(AdCallLocation callLocation);
+    void HideBanner();
+    void HideAndBlockBanner();
+    void DestroyBanner();
+    void ShowMrec(AdCallLocation adCallLocation);
+    void HideMrec();
+    void DestroyMrec();
+    void RepositionMrec(plat::sdk::AdPosition newPos);
+
     // ---- gap ----
     int AdsGapTime() const;
     void AdsGapTime(int seconds);  // no floor: stores and restarts the timer
@@ -73,24 +96,39 @@ public:
     void PauseAdButtonCheck(float pauseTime);
     void EnableAdButtonAdAvailabilityCheck();
     AdCallLocation GetLastCallLocation(AdType adType) const;
-    void InterstitialDismissed();
-    void PlayInterstitialAd(AdCallLocation adCallLocation);
-    void PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward);
 
     // ---- calls from the adapters ----
+    void InterstitialDismissed();
     // A rewarded ad is settled: isCompleted is true when the user earned the reward
-    // and false when the ad closed.
+    // and false when the ad closed (or could not be shown).
     void OnRewardedAdDismissed(bool isCompleted);
+    void AppOpenDismissed();
+    void CheckFirstTimeAppOpen();  // an app-open ad has loaded
+    void CheckShowBannerOnLoad();  // a banner has loaded
+    void HideAllBanners(bool applyPreviousStatus, bool callFromAppOpen);
+    void ShowAppOpen(AdCallLocation adCallLocation);
+
+    // The mediation network's start: the memory rule starts it on a device with
+    // enough memory, and otherwise puts every format on the first network.
+    void CheckApplovinInitialization();
 
     // ---- engine hooks ----
     void on_create() override;
     void on_first_frame() override;
     void on_frame() override;
+    void on_app_pause(bool pauseStatus) override;
     void describe(plat::Methods& m) override;
 
 private:
     plat::Routine Initialization();
     void RestartGap(int seconds);
+    void PlayDelayedInterstitial();
+    void ReleaseAppOpenAgain();
+    // The banner's network by the settings: the collapsible banner, the first
+    // network's banner, or the mediation's.
+    enum class BannerNetwork { Collapsible, Admob, Applovin };
+    BannerNetwork BannerServedBy() const;
+    void HideBannerOnItsNetwork();
 
     static inline KZ::Hypercasual::System::SingleInstance<AdsManager> s_Instance{};
 };

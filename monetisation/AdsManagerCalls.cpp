@@ -1,9 +1,11 @@
-// The ad requests the run and the interface make. A rewarded request goes to the
-// network the settings put first and falls back to the other; a network without an
-// adapter has no ad, so with none attached the request is answered "not earned" at
-// once. The interstitial is not shown until the adapters can show one.
+// The full-screen ads the run and the interface ask for. An interstitial shows only
+// when it is not blocked, one is ready, ads are not removed and the gap is over; a
+// rewarded request goes to the network the settings put first, falls back to the
+// other, and keeps one reward callback until an adapter settles it.
 #include <utility>
 
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/scene/engine.h"
@@ -11,16 +13,52 @@
 namespace VeldrinMonetization::AdsManagement {
 
 namespace {
-// A network that has a rewarded ad ready; asking it starts a load when it has none.
-bool HasRewarded(const plat::Ref<AdNetworkBase>& network) {
-    AdNetworkBase* n = network.get();
-    return n && n->HasRewarded(true);
-}
+// A network with an ad of the format ready; a missing adapter has none.
+bool HasInterstitial(AdNetworkBase* network, bool doRequest) { return network && network->HasInterstitial(doRequest); }
+bool HasRewarded(AdNetworkBase* network, bool doRequest) { return network && network->HasRewarded(doRequest); }
 }  // namespace
+
+bool AdsManager::InterstitialAdAvailable() {
+    return HasInterstitial(admob.get(), false) || HasInterstitial(applovin.get(), false);
+}
+bool AdsManager::RewardedAdAvailable() { return HasRewarded(admob.get(), false) || HasRewarded(applovin.get(), false); }
+bool AdsManager::InterstitialAdAvailableIfNotDoRequest() {
+    return HasInterstitial(admob.get(), true) || HasInterstitial(applovin.get(), true);
+}
+bool AdsManager::RewardedAdAvailableIfNotDoRequest() {
+    return HasRewarded(admob.get(), true) || HasRewarded(applovin.get(), true);
+}
 
 void AdsManager::PlayInterstitialAd(AdCallLocation adCallLocation) {
     lastInterCallLocation = adCallLocation;
-    if (BlockInterstitials) VD_Extensions::LogDebug("Interstitial is blocked");
+    if (BlockInterstitials) {
+        VD_Extensions::LogDebug("Interstitial is blocked");
+        return;
+    }
+    if (!InterstitialAdAvailableIfNotDoRequest()) {
+        VD_Extensions::LogDebug("Interstitial is not a available");
+        return;
+    }
+    if (AdsRemoved || !adsGapOver) return;
+    _canShowNextAppOpen = false;  // the resume after the ad asks for none
+    // At most one is shown; the gap restarts when it closes.
+    if (Settings().interstitialAdPriority == AdSdkType::Admob) {
+        if (HasInterstitial(admob.get(), true))
+            admob->ShowInterstitial();
+        else if (HasInterstitial(applovin.get(), true))
+            applovin->ShowInterstitial();
+    } else {
+        if (HasInterstitial(applovin.get(), true))
+            applovin->ShowInterstitial();
+        else if (HasInterstitial(admob.get(), true))
+            admob->ShowInterstitial();
+    }
+}
+
+void AdsManager::InterstitialDismissed() {
+    onInterstitialDismiss();
+    engine().time().set_time_scale(1);
+    ResetAdTimer();
 }
 
 void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward) {
@@ -33,16 +71,18 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(
     }
     if (RewardCompleted) {
         VD_Extensions::LogError("Already in a rewarded ad");
+        // Answered at once, so the caller's button does not stay busy; the pending request goes on.
+        if (userReward) userReward(false);
         return;
     }
     PauseAdButtonCheck(3);
     RewardCompleted = std::move(userReward);
     _canShowNextAppOpen = false;
 
-    const bool admobFirst = !adsSettings || adsSettings->rewardedAdPriority == AdSdkType::Admob;
-    const plat::Ref<AdNetworkBase>& first = admobFirst ? admob : applovin;
-    const plat::Ref<AdNetworkBase>& second = admobFirst ? applovin : admob;
-    AdNetworkBase* chosen = HasRewarded(first) ? first.get() : (HasRewarded(second) ? second.get() : nullptr);
+    const bool admobFirst = Settings().rewardedAdPriority == AdSdkType::Admob;
+    AdNetworkBase* first = admobFirst ? static_cast<AdNetworkBase*>(admob.get()) : applovin.get();
+    AdNetworkBase* second = admobFirst ? static_cast<AdNetworkBase*>(applovin.get()) : admob.get();
+    AdNetworkBase* chosen = HasRewarded(first, true) ? first : (HasRewarded(second, true) ? second : nullptr);
     if (!chosen) {
         auto reward = std::move(RewardCompleted);
         RewardCompleted = nullptr;
@@ -50,7 +90,10 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(
         VD_Extensions::ShowAndroidToast("金币不足");
         return;
     }
-    chosen->ShowRewardedAd();
+    if (chosen == admob.get())
+        admob->ShowRewardedAd();
+    else
+        applovin->ShowRewardedAd();
     _mostFrequentRewardWatched = false;
     _rewardedAdStartTime = static_cast<float>(engine().time().real_time());
 }

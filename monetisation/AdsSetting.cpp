@@ -129,6 +129,7 @@ AdsSetting AdsSetting::FromJson(const nlohmann::json& doc, const std::string& fi
     r.read("hapticSettingPref", s.hapticSettingPref);
     r.read("userLevPref", s.userLevPref);
     r.read("adLoadingIcon", s.adLoadingIcon);
+    r.read("consentTestDeviceId", s.consentTestDeviceId);
     r.refuse_unread_fields();
     return s;
 }

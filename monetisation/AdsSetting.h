@@ -83,7 +83,10 @@ struct AdsSetting {
     std::string musicSettingPref = "MusicToggle";
     std::string hapticSettingPref = "HapticsToggle";
     std::string userLevPref = "Level";
-    std::string adLoadingIcon;  // address of the image; empty: none
+    std::string adLoadingIcon;  // sprite of the rewarded-ad button's loading icon; empty: none
+    // The developer's test device (its hashed identifier) named in the consent
+    // request in test mode; empty: none. Build configuration, kept with the rest.
+    std::string consentTestDeviceId;
 
     // Puts every format on one network; the collapsible-banner switch stays as it is.
     void OverrideAllPrioritiesTo(AdSdkType prioritySdk);

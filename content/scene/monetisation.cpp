@@ -1,7 +1,11 @@
-// The ad manager, the events tracker and the A/B tester. All three keep
-// themselves across reloads; the copies each reloaded scene brings remove themselves.
+// The ad manager with its two network adapters, the events tracker and the A/B
+// tester. All three managers keep themselves across reloads (the adapters come
+// along on the ad manager's object); the copies each reloaded scene brings remove
+// themselves.
 #include "content/scene/scene_parts.h"
 #include "monetisation/ABTester.h"
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsSetting.h"
 #include "monetisation/EventsTracker.h"
@@ -10,13 +14,16 @@
 namespace content::scene {
 
 void add_monetisation(plat::Engine& e) {
-    using VeldrinMonetization::AdsManagement::AdsManager;
+    using namespace VeldrinMonetization::AdsManagement;
     using VeldrinMonetization::EventsTracking::EventsTracker;
     auto& tracker = e.create_object("EventsTracker").add<EventsTracker>();
-    auto& ads = e.create_object("AdsManager").add<AdsManager>();
+    plat::Object& adsObject = e.create_object("AdsManager");
+    auto& ads = adsObject.add<AdsManager>();
     // Each scene gets its own copy: run-time changes to the settings are never written back.
-    ads.adsSettings = VeldrinMonetization::AdsManagement::LoadAdsSetting(e);
+    ads.adsSettings = LoadAdsSetting(e);
     ads.eventsTracker = &tracker;
+    ads.admob = &adsObject.add<AdNetworkAdmob>();
+    ads.applovin = &adsObject.add<AdNetworkAppLovin>();
     e.create_object("ABTester").add<ABTester>();
 }
 

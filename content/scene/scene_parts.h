@@ -13,8 +13,11 @@ namespace content::scene {
 // Everything, in creation order.
 void build_scene_zero(plat::Engine& e);
 
-// The ad manager, the events tracker and the A/B tester (kept across reloads).
+// The ad manager with its network adapters, the events tracker and the A/B tester
+// (kept across reloads).
 void add_monetisation(plat::Engine& e);
+// The splash screen and the between-level loading screen, over everything.
+void add_loading_screens(plat::Engine& e);
 // Sound effects and music, and haptic pulses (both kept across reloads).
 void add_sound_and_haptics(plat::Engine& e);
 // The game root and the level cycle (the level manager and its catalogue).

@@ -14,6 +14,7 @@ void build_scene_zero(plat::Engine& e) {
     add_level_generation(e);
     run::add_run(e);  // the heroine carries the contact dispatcher
     add_environment(e);
+    add_loading_screens(e);
 }
 
 }  // namespace content::scene

@@ -26,7 +26,7 @@ public:
 
     AdFormat format() const override { return format_; }
     const std::string& unit() const override { return unit_; }
-    bool can_show() const override { return !shown_ && !destroyed_; }
+    bool can_show() const override { return !shown_ && !destroyed_ && !expired_; }
     void show() override { show(nullptr); }
     void show(std::function<void()> on_reward) override;
     void destroy() override;
@@ -35,6 +35,11 @@ public:
     }
 
     bool on_screen() const { return on_screen_; }
+    void expire() {
+        if (!can_show()) return;
+        expired_ = true;
+        in_->journal.record(SimAdNetwork::kBackend, "expired", args());
+    }
     void reward_now();
     void close_now();
 
@@ -51,7 +56,7 @@ private:
     std::string unit_;
     ShowTimeline timeline_;
     std::function<void()> on_reward_;
-    bool shown_ = false, destroyed_ = false, on_screen_ = false, rewarded_ = false;
+    bool shown_ = false, destroyed_ = false, expired_ = false, on_screen_ = false, rewarded_ = false;
 };
 
 void SimFullScreenAd::after(double delay, void (SimFullScreenAd::*step)()) {
@@ -68,7 +73,9 @@ void SimFullScreenAd::show(std::function<void()> on_reward) {
     in_->journal.record(SimAdNetwork::kBackend, "show", args());
     if (!can_show()) {
         timeline_ = ShowTimeline{};
-        timeline_.fails = destroyed_ ? "The ad has been destroyed" : "The ad has already been shown";
+        timeline_.fails = destroyed_ ? "The ad has been destroyed"
+                          : expired_ ? "The ad has expired"
+                                     : "The ad has already been shown";
         after(0, &SimFullScreenAd::fail_now);
         return;
     }
@@ -153,6 +160,7 @@ SimAdNetwork::SimAdNetwork(Engine& engine)
                                                 engine.service<Journal>(),
                                                 engine.service<Deliveries>(),
                                                 engine.service<AdScreen>(),
+                                                {},
                                                 {}})) {
     // After the deliveries (order 0): what their callbacks post runs in the same phase.
     engine.add_phase_hook(
@@ -190,7 +198,10 @@ void SimAdNetwork::load(AdFormat format, const std::string& unit, const AdReques
             nlohmann::json a{{"format", ad_format_name(format)}, {"unit", unit}};
             if (outcome.fills) {
                 in->journal.record(kBackend, "filled", a);
-                if (done) done(std::make_shared<SimFullScreenAd>(in, format, unit), std::nullopt);
+                auto ad = std::make_shared<SimFullScreenAd>(in, format, unit);
+                std::erase_if(in->filled, [](const std::weak_ptr<FullScreenAd>& w) { return w.expired(); });
+                in->filled.push_back(ad);
+                if (done) done(ad, std::nullopt);
             } else {
                 a["error"] = outcome.error;
                 in->journal.record(kBackend, "no_fill", a);
@@ -262,6 +273,11 @@ bool SimAdNetwork::close_showing(AdFormat format) {
         if (auto a = w.lock()) a->close_now();
     });
     return true;
+}
+
+void SimAdNetwork::expire_loaded(AdFormat format) {
+    for (auto& w : in_->filled)
+        if (auto ad = std::static_pointer_cast<SimFullScreenAd>(w.lock()); ad && ad->format() == format) ad->expire();
 }
 
 AdNetworkSdk& ad_network(Engine& engine) { return engine.service<SimAdNetwork>(); }

@@ -154,6 +154,9 @@ public:
     // ad of that format now on screen, delivered in the next frame. False if none is.
     bool reward_showing(AdFormat format);
     bool close_showing(AdFormat format);
+    // The ads of that format loaded and not yet shown expire, as real ones do after
+    // a while: they can no longer be shown.
+    void expire_loaded(AdFormat format);
     bool initialized() const { return initialized_; }
 
     // ---- used by the ad objects ----

@@ -20,6 +20,7 @@ struct SimAdNetwork::Internals {
     Deliveries& deliveries;
     AdScreen& screen;
     std::vector<std::weak_ptr<FullScreenAd>> showing;  // full-screen ads shown, for the test hooks
+    std::vector<std::weak_ptr<FullScreenAd>> filled;   // full-screen ads handed out, for expiry
 };
 
 // A request's extras as a journal list of {key, value}.

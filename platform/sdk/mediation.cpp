@@ -192,6 +192,14 @@ bool SimMediation::close_showing(AdFormat f) {
     return false;
 }
 
+void SimMediation::expire_loaded(AdFormat f) {
+    for (auto& [key, s] : full_screen_) {
+        if (key.first != static_cast<int>(f) || !s.ready) continue;
+        s.ready = false;
+        journal_.record(kBackend, "expired", args(f, key.second));
+    }
+}
+
 MediationSdk& mediation(Engine& engine) { return engine.service<SimMediation>(); }
 
 }  // namespace plat::sdk

@@ -120,6 +120,8 @@ public:
     // For ads scripted to stay open: the reward notice / the close, next frame. False if none is up.
     bool reward_showing(AdFormat format);
     bool close_showing(AdFormat format);
+    // The loaded ads of that format expire, as real ones do after a while.
+    void expire_loaded(AdFormat format);
 
 private:
     struct FullScreen {

@@ -24,6 +24,7 @@
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/SplashScreenManager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -145,15 +146,14 @@ protected:
         return AdsManager::Instance().checked();
     }
 
-    // Gives the ad manager one network with a rewarded ad ready: the one the
-    // settings put first for rewarded ads, or the other one when `fallback`.
-    testsupport::ScriptedAdNetwork& AttachAdNetwork(bool fallback = false) {
-        auto& ads = Ads();
-        auto& net = ads.object().add<testsupport::ScriptedAdNetwork>();
-        net.Initialize();
-        bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
-        ((admobFirst != fallback) ? ads.admob : ads.applovin) =
-            plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
+    // Rewarded ads on one network only, ready now: the one the settings put first
+    // for rewarded ads, or the other one when `fallback` (the first then has none).
+    // Its rewarded ads stay open until the test settles them.
+    testsupport::ScriptedAdNetwork AttachAdNetwork(bool fallback = false) {
+        using Net = testsupport::ScriptedAdNetwork::Network;
+        bool admobFirst = Ads().adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
+        testsupport::ScriptedAdNetwork net(h, (admobFirst != fallback) ? Net::First : Net::Mediation);
+        net.SetRewardedReady(true);
         return net;
     }
 
@@ -171,9 +171,11 @@ protected:
     }
 
     // The source the sound manager plays for `type`; a kind the scene has no clip
-    // for gets one, as a scene may author it. Sound is switched on.
+    // for gets one, as a scene may author it. Sound is switched on, and the splash
+    // screen, which keeps effects silent while it covers the first load, is waited out.
     plat::AudioSource& Sound(SoundType type) {
         Ui().soundAllowed = true;
+        h.run_until([] { return !SplashScreenManager::isLoading; }, 900);
         SoundManager& sounds = SoundManager::Instance.get().checked();
         for (auto& row : sounds.soundDatas)
             if (row.soundType == type) return row.audioSource.checked();

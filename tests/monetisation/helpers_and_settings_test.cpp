@@ -177,7 +177,7 @@ TEST(AdSettings, FlagSetsReadAsNumbersOrNames) {
 TEST(AdSettings, TheShippedAssetHasEveryFieldAndTheGamesKeyNames) {
     std::ifstream in(std::filesystem::path(MILESTONES_SOURCE_DIR) / "Assets/_Data/Ads/AdsSetting.asset");
     auto doc = json::parse(in);
-    EXPECT_EQ(doc.size(), 50u);
+    EXPECT_EQ(doc.size(), 51u);  // the fifty of the asset, and the consent request's test device
     auto s = AdsSetting::FromJson(doc);
     EXPECT_EQ(s.userCashPref, "USER_CASH");
     EXPECT_EQ(s.userLevPref, "GAME_LEVEL_CAL");

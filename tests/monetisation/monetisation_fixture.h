@@ -1,7 +1,8 @@
 #pragma once
 // A process with the monetisation managers in its scene: the events tracker, the
-// ad manager (holding a fresh copy of the test's settings at every launch) and the
-// A/B tester, plus readers of what the simulated back ends received.
+// ad manager (holding a fresh copy of the test's settings at every launch) with its
+// two network adapters, and the A/B tester, plus readers of what the simulated back
+// ends received.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "monetisation/ABTester.h"
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/EventsTracker.h"
 #include "platform/sdk/journal.h"
@@ -25,6 +28,7 @@ struct SceneOptions {
     bool tracker = true;
     bool manager = true;
     bool tester = true;
+    bool adapters = true;  // both network adapters on the ad manager's object
 };
 
 // Settings every test starts from: both back ends, logs on, both revenue targets.
@@ -92,10 +96,15 @@ private:
             plat::Ref<EventsTracker> tracker;
             if (scene_.tracker) tracker = engine.create_object("EventsTracker").add<EventsTracker>();
             if (scene_.manager) {
-                auto& m = engine.create_object("AdsManager").add<AdsManager>();
+                plat::Object& o = engine.create_object("AdsManager");
+                auto& m = o.add<AdsManager>();
                 // A fresh copy per launch: run-time writes to the settings are never saved.
                 if (settings_) m.adsSettings = std::make_shared<AdsSetting>(*settings_);
                 m.eventsTracker = tracker;
+                if (scene_.adapters) {
+                    m.admob = &o.add<VeldrinMonetization::AdsManagement::AdNetworkAdmob>();
+                    m.applovin = &o.add<VeldrinMonetization::AdsManagement::AdNetworkAppLovin>();
+                }
             }
             if (scene_.tester) engine.create_object("ABTester").add<ABTester>();
         });

@@ -1,0 +1,221 @@
+// The first network's full-screen formats. Interstitial and rewarded ads make one
+// pass over their unit list per request (a failure moves to the next unit, the end
+// of the list stops); app-open ads cycle through theirs up to ten retries and hand
+// a request once to the other network when none is ready.
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/VD_Extensions.h"
+#include "platform/scene/engine.h"
+
+namespace VeldrinMonetization::AdsManagement {
+
+using plat::sdk::AdFormat;
+using plat::sdk::FullScreenAd;
+using Status = AdsImpressionStatusType;
+
+// ---- interstitial ----
+
+void AdNetworkAdmob::RequestInterstitial() {
+    auto unit = UnitFor(AdType::Interstitial, AdsManager::Settings().interstitialIds, _interIndex);
+    if (!unit) return;
+    _interImp = AdmobImpressionData(*unit, AdType::Interstitial);
+    Unwatch(_interstitialAd);
+    plat::Ref<AdNetworkAdmob> self(this);
+    Sdk().load(AdFormat::Interstitial, *unit, {}, [self](std::shared_ptr<FullScreenAd> ad, auto error) {
+        if (AdNetworkAdmob* a = self.get())
+            a->Post([ad, failed = error.has_value()](AdNetworkAdmob& me) { me.OnInterstitialLoaded(ad, failed); });
+    });
+}
+
+void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<FullScreenAd> ad, bool failed) {
+    if (!failed && ad) {
+        _interstitialAd = ad;
+        Watch(*ad, &AdNetworkAdmob::OnInterstitialClosed, &AdNetworkAdmob::OnInterstitialOpened,
+              &AdNetworkAdmob::_interImp, nullptr);
+        return;
+    }
+    // No delayed retries: the next unit at once, and after the last one the pass ends.
+    if (++_interIndex < static_cast<int>(AdsManager::Settings().interstitialIds.size()))
+        RequestInterstitial();
+    else
+        _interIndex = 0;
+}
+
+bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
+    if (!isInitialized) return false;
+    if (_interstitialAd && _interstitialAd->can_show()) return true;
+    if (doRequest) RequestInterstitial();
+    return false;
+}
+
+void AdNetworkAdmob::ShowInterstitial() {
+    Report(Status::Load, AdType::Interstitial);
+    Report(Status::Show, AdType::Interstitial);
+    _interstitialAd->show();
+}
+
+void AdNetworkAdmob::OnInterstitialOpened() { Report(Status::Click, AdType::Interstitial); }
+
+void AdNetworkAdmob::OnInterstitialClosed() {
+    AdsManager::Instance()->InterstitialDismissed();
+    Report(Status::Close, AdType::Interstitial);
+    _interIndex = 0;
+    RequestInterstitial();
+}
+
+// ---- rewarded ----
+
+void AdNetworkAdmob::RequestRewarded() {
+    auto unit = UnitFor(AdType::Rewarded, AdsManager::Settings().rewardedIds, _rewardIndex);
+    if (!unit) return;
+    _rewardedImp = AdmobImpressionData(*unit, AdType::Rewarded);
+    Unwatch(_rewardedAd);
+    plat::Ref<AdNetworkAdmob> self(this);
+    Sdk().load(AdFormat::Rewarded, *unit, {}, [self](std::shared_ptr<FullScreenAd> ad, auto error) {
+        if (AdNetworkAdmob* a = self.get())
+            a->Post([ad, failed = error.has_value()](AdNetworkAdmob& me) { me.OnRewardedLoaded(ad, failed); });
+    });
+}
+
+void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<FullScreenAd> ad, bool failed) {
+    if (!failed && ad) {
+        _rewardedAd = ad;
+        // A rewarded ad that cannot be shown is settled and replaced, so the request
+        // waiting on it ends and later rewarded requests are served.
+        Watch(*ad, &AdNetworkAdmob::OnRewardedClosed, &AdNetworkAdmob::OnRewardedOpened, &AdNetworkAdmob::_rewardedImp,
+              &AdNetworkAdmob::OnRewardedFailedToShow);
+        return;
+    }
+    if (++_rewardIndex < static_cast<int>(AdsManager::Settings().rewardedIds.size()))
+        RequestRewarded();
+    else
+        _rewardIndex = 0;
+}
+
+bool AdNetworkAdmob::HasRewarded(bool doRequest) {
+    if (!isInitialized) return false;
+    if (_rewardedAd && _rewardedAd->can_show()) return true;
+    if (doRequest) RequestRewarded();
+    return false;
+}
+
+void AdNetworkAdmob::ShowRewardedAd() {
+    Report(Status::Load, AdType::Rewarded);
+    Report(Status::Show, AdType::Rewarded);
+    plat::Ref<AdNetworkAdmob> self(this);
+    _rewardedAd->show([self] {
+        if (AdNetworkAdmob* a = self.get())
+            a->Post([](AdNetworkAdmob&) { AdsManager::Instance()->OnRewardedAdDismissed(true); });
+    });
+}
+
+void AdNetworkAdmob::OnRewardedOpened() { Report(Status::Click, AdType::Rewarded); }
+
+void AdNetworkAdmob::OnRewardedClosed() {
+    Report(Status::Close, AdType::Rewarded);
+    _rewardIndex = 0;
+    RequestRewarded();
+    AdsManager::Instance()->OnRewardedAdDismissed(false);
+}
+
+void AdNetworkAdmob::OnRewardedFailedToShow() {
+    VD_Extensions::LogDebug("Admob: Rewarded ad failed to show");
+    _rewardIndex = 0;
+    RequestRewarded();
+    AdsManager::Instance()->OnRewardedAdDismissed(false);
+}
+
+// ---- app-open ----
+
+void AdNetworkAdmob::RequestAppOpen() {
+    auto unit = UnitFor(AdType::AppOpen, AdsManager::Settings().appOpenIds, _appOpenIndex);
+    if (!unit) return;
+    Unwatch(_appOpenAd);
+    VD_Extensions::LogDebug("Admob: Loading App open");
+    _loadingAppOpen = true;
+    _appOpenImp = AdmobImpressionData(*unit, AdType::AppOpen);
+    plat::Ref<AdNetworkAdmob> self(this);
+    Sdk().load(AdFormat::AppOpen, *unit, {}, [self](std::shared_ptr<FullScreenAd> ad, auto error) {
+        if (AdNetworkAdmob* a = self.get()) a->Post([ad, error](AdNetworkAdmob& me) { me.OnAppOpenLoaded(ad, error); });
+    });
+}
+
+void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<FullScreenAd> ad, std::optional<plat::sdk::LoadError> error) {
+    _loadingAppOpen = false;
+    if (!error && ad) {
+        VD_Extensions::LogDebug("Admob: App open Loaded");
+        _appOpenAd = ad;
+        // A show that fails moves to the next unit and, as a close would, lets the
+        // banners and later app-open ads show again.
+        Watch(*ad, &AdNetworkAdmob::OnAppOpenClosed, &AdNetworkAdmob::OnAppOpenOpened, &AdNetworkAdmob::_appOpenImp,
+              &AdNetworkAdmob::OnAppOpenFailedToShow);
+        currentAppOpenLoadingTry = 0;
+        AdsManager::Instance()->CheckFirstTimeAppOpen();
+        return;
+    }
+    VD_Extensions::LogDebug("Admob: App open Not Loaded");
+    if (error) VD_Extensions::LogDebug("App open error is " + error->message);
+    if (ad) VD_Extensions::LogDebug("App open responseInfo is " + ad->response_info());
+    LoadNextAppOpen();
+}
+
+void AdNetworkAdmob::LoadNextAppOpen() {
+    ++_appOpenIndex;
+    VD_Extensions::LogDebug("Loading Next App open : Index: " + std::to_string(_appOpenIndex));
+    DestroyAppOpen();
+    if (_appOpenIndex >= static_cast<int>(AdsManager::Settings().appOpenIds.size())) _appOpenIndex = 0;
+    if (currentAppOpenLoadingTry < maxAppOpenLoadingTries) {
+        ++currentAppOpenLoadingTry;
+        RequestAppOpen();
+    }
+}
+
+void AdNetworkAdmob::ShowAppOpen() {
+    VD_Extensions::LogDebug("Admob: Show App open Called");
+    if (AdsManager::ShowingAppOpen) return;
+    if (!isInitialized || _mIsShowingAppOpenAd) {
+        VD_Extensions::LogDebug("Admob: Either Not Initialized or Already Showing App open");
+        return;
+    }
+    if (_appOpenAd) {
+        VD_Extensions::LogDebug("Admob: Showing App open");
+        AdsManager::Instance()->HideAllBanners(true, true);
+        Report(Status::Load, AdType::AppOpen);
+        Report(Status::Show, AdType::AppOpen);
+        _appOpenAd->show();
+    } else if (!_loadingAppOpen) {
+        VD_Extensions::LogDebug("Admob: App open was null");
+        currentAppOpenLoadingTry = 0;
+        RequestAppOpen();
+    }
+    // One request crosses to the other network at most once: that one hands back
+    // only when app-open ads are its own.
+    auto* mediation = AdsManager::Instance()->applovin.get();
+    if (!_appOpenAd && AdsManager::Settings().appOpenSdkType == AdSdkType::Admob && !AdsManager::ShowingAppOpen &&
+        mediation)
+        mediation->ShowAppOpen();
+}
+
+void AdNetworkAdmob::OnAppOpenOpened() { _mIsShowingAppOpenAd = true; }
+
+void AdNetworkAdmob::OnAppOpenFailedToShow() {
+    LoadNextAppOpen();
+    AdsManager::Instance()->AppOpenDismissed();
+}
+
+void AdNetworkAdmob::OnAppOpenClosed() {
+    Report(Status::Close, AdType::AppOpen);
+    _appOpenIndex = 0;
+    DestroyAppOpen();
+    RequestAppOpen();
+    AdsManager::Instance()->AppOpenDismissed();
+}
+
+void AdNetworkAdmob::DestroyAppOpen() {
+    VD_Extensions::LogDebug("Admob: Destroying App open");
+    _mIsShowingAppOpenAd = false;
+    Unwatch(_appOpenAd);
+}
+
+}  // namespace VeldrinMonetization::AdsManagement

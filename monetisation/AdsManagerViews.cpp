@@ -1,0 +1,118 @@
+// Banners and the MREC: the network each is served by, and the rule that they
+// never show over each other. The adapters set BannerIsVisible and MrecIsVisible
+// as their views show and hide; hiding everything for an MREC or an app-open ad
+// keeps both flags, so the manager can bring back what was showing.
+#include "monetisation/AdNetworkAdmob.h"
+#include "monetisation/AdNetworkAppLovin.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/VD_Extensions.h"
+
+namespace VeldrinMonetization::AdsManagement {
+
+AdsManager::BannerNetwork AdsManager::BannerServedBy() const {
+    const AdsSetting& s = Settings();
+    if (s.useAdmobCollapsableBanner) return BannerNetwork::Collapsible;
+    return s.bannerAdSdkType == AdSdkType::Admob ? BannerNetwork::Admob : BannerNetwork::Applovin;
+}
+
+void AdsManager::ShowBanner(AdCallLocation callLocation) {
+    if (MrecIsVisible) {
+        VD_Extensions::LogDebug("Mrec is visible Hiding Banner");
+        HideBanner();
+        return;
+    }
+    lastBannerCallLocation = callLocation;
+    if (BlockBanner) {
+        VD_Extensions::LogDebug("Banner is blocked");
+        return;
+    }
+    VD_Extensions::LogDebug("AdsManager: ShowBanner Called");
+    if (AdsRemoved) {
+        VD_Extensions::LogDebug("AdsManager: Ads Removed, Hiding Banner");
+        HideBanner();
+        return;
+    }
+    if (BannerServedBy() != BannerNetwork::Applovin) {
+        admob->ShowBanner();
+        VD_Extensions::LogDebug("AdsManager: Calling Admob Banner");
+    } else {
+        applovin->ShowBanner();
+        VD_Extensions::LogDebug("AdsManager: Showing Applovin Banner");
+    }
+}
+
+void AdsManager::HideBanner() {
+    switch (BannerServedBy()) {
+        case BannerNetwork::Collapsible: admob->DestroyCollapibleBanner(); break;  // a collapsible banner is rebuilt
+        case BannerNetwork::Admob: admob->HideBanner(); break;
+        case BannerNetwork::Applovin: applovin->HideBanner(); break;
+    }
+}
+
+void AdsManager::HideAndBlockBanner() {
+    BlockBanner = true;
+    HideBanner();
+}
+
+void AdsManager::DestroyBanner() {
+    switch (BannerServedBy()) {
+        case BannerNetwork::Collapsible: admob->DestroyCollapibleBanner(); break;
+        case BannerNetwork::Admob: admob->DestroyBanner(); break;
+        case BannerNetwork::Applovin: applovin->DestroyBanner(); break;
+    }
+}
+
+void AdsManager::HideAllBanners(bool applyPreviousStatus, bool callFromAppOpen) {
+    const bool bannerWas = BannerIsVisible, mrecWas = MrecIsVisible;
+    HideBanner();
+    if (Settings().mrecAdSdkType == AdSdkType::Admob)
+        admob->HideMrec();
+    else
+        applovin->HideMrec();
+    if (applyPreviousStatus) {
+        BannerIsVisible = bannerWas;
+        MrecIsVisible = mrecWas;
+    }
+    if (callFromAppOpen) ShowingAppOpen = true;
+}
+
+void AdsManager::CheckShowBannerOnLoad() {
+    if (Settings().showBannerOnLoad) ShowBanner(AdCallLocation::Banner);
+}
+
+void AdsManager::ShowMrec(AdCallLocation adCallLocation) {
+    lastMrecCallLocation = adCallLocation;
+    if (AdsRemoved) {
+        HideMrec();
+        return;
+    }
+    if (Settings().mrecAdSdkType == AdSdkType::Admob)
+        admob->ShowMrec();
+    else
+        applovin->ShowMrec();
+}
+
+void AdsManager::HideMrec() {
+    if (Settings().mrecAdSdkType == AdSdkType::Admob)
+        admob->HideMrec();
+    else
+        applovin->HideMrec();
+    // The banner comes back when it showed before the MREC.
+    if (BannerIsVisible || Settings().showBannerOnLoad) ShowBanner(AdCallLocation::Banner);
+}
+
+void AdsManager::DestroyMrec() {
+    if (Settings().mrecAdSdkType == AdSdkType::Admob)
+        admob->DestroyMrec();
+    else
+        applovin->DestroyMrec();
+}
+
+void AdsManager::RepositionMrec(plat::sdk::AdPosition newPos) {
+    AdsSetting& s = Settings();
+    if (s.mrecAdSdkType != AdSdkType::Admob || newPos == s.admobMrecPos) return;
+    s.admobMrecPos = newPos;
+    DestroyMrec();  // the next show builds it at the new place
+}
+
+}  // namespace VeldrinMonetization::AdsManagement
