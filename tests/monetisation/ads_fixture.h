@@ -59,10 +59,13 @@ protected:
     plat::sdk::SimConsent& consent() { return m.engine().service<plat::sdk::SimConsent>(); }
     plat::sdk::AdScreen& screen() { return m.engine().service<plat::sdk::AdScreen>(); }
 
-    // Boots and runs until both networks have started and preloaded.
+    // Boots (unless a relaunch already has) and runs until the networks have
+    // started (the mediation unless it is scripted never to) and preloaded.
     void BootStarted() {
-        h().boot();
-        ASSERT_TRUE(h().run_until([&] { return admob().isInitialized && applovin().isInitialized; }, 600));
+        if (!AdsManager::Instance()) h().boot();
+        const bool mediation = h().world().get<plat::sdk::MediationScript>().start_after.has_value();
+        ASSERT_TRUE(
+            h().run_until([&] { return admob().isInitialized && (applovin().isInitialized || !mediation); }, 600));
         h().advance_real(1.0);
     }
 
@@ -82,8 +85,9 @@ protected:
         for (auto& c : Received(backend, call, format)) out.push_back(c.args.value("unit", ""));
         return out;
     }
-    // The "adImpression..." events the tracker sent, as "type status network" texts.
-    std::vector<std::string> Impressions() {
+    // The "adImpression..." events the tracker sent, as "type status network" texts,
+    // of one ad type ("banner", "interstitial", ...) when given.
+    std::vector<std::string> Impressions(const std::string& only = {}) {
         std::vector<std::string> out;
         for (auto& c : m.calls("Firebase", "log_event")) {
             std::string name = c.args["name"];
@@ -94,7 +98,7 @@ protected:
                 if (p["name"] == "status") status = p["value"];
                 if (p["name"] == "network") network = p["value"];
             }
-            out.push_back(type + " " + status + " " + network);
+            if (only.empty() || type == only) out.push_back(type + " " + status + " " + network);
         }
         return out;
     }
