@@ -24,6 +24,8 @@
 
 namespace VeldrinMonetization::AdsManagement {
 
+struct AdsSetting;
+
 class AdNetworkAdmob : public AdNetworkBase {
 public:
     static constexpr const char* kNetworkLabel = "Simple_Admob";
@@ -101,14 +103,28 @@ private:
     void Unwatch(std::shared_ptr<plat::sdk::FullScreenAd>& ad);
 
     void OnInitialized();
+    // What interstitial and rewarded ads share: one pass over their unit list per request.
+    struct ListedFormat {
+        AdType type;
+        plat::sdk::AdFormat format;
+        std::vector<std::string> AdsSetting::*ids;
+        std::shared_ptr<plat::sdk::FullScreenAd> AdNetworkAdmob::*ad;
+        int AdNetworkAdmob::*index;
+        AdmobImpressionData AdNetworkAdmob::*record;
+        void (AdNetworkAdmob::*onClosed)();
+        void (AdNetworkAdmob::*onOpened)();
+        void (AdNetworkAdmob::*onFailed)();  // none: a failed show is not watched
+    };
+    static const ListedFormat kInterstitial, kRewarded;
+    void Request(const ListedFormat& f);
+    void OnLoaded(const ListedFormat& f, std::shared_ptr<plat::sdk::FullScreenAd> ad, bool failed);
+    bool Has(const ListedFormat& f, bool doRequest);
     // Interstitial
-    void RequestInterstitial();
-    void OnInterstitialLoaded(std::shared_ptr<plat::sdk::FullScreenAd> ad, bool failed);
+    void RequestInterstitial() { Request(kInterstitial); }
     void OnInterstitialOpened();
     void OnInterstitialClosed();
     // Rewarded
-    void RequestRewarded();
-    void OnRewardedLoaded(std::shared_ptr<plat::sdk::FullScreenAd> ad, bool failed);
+    void RequestRewarded() { Request(kRewarded); }
     void OnRewardedOpened();
     void OnRewardedClosed();
     void OnRewardedFailedToShow();

@@ -14,40 +14,67 @@ using plat::sdk::AdFormat;
 using plat::sdk::FullScreenAd;
 using Status = AdsImpressionStatusType;
 
-// ---- interstitial ----
+// ---- interstitial and rewarded ----
 
-void AdNetworkAdmob::RequestInterstitial() {
-    auto unit = UnitFor(AdType::Interstitial, AdsManager::Settings().interstitialIds, _interIndex);
+const AdNetworkAdmob::ListedFormat AdNetworkAdmob::kInterstitial{AdType::Interstitial,
+                                                                 AdFormat::Interstitial,
+                                                                 &AdsSetting::interstitialIds,
+                                                                 &AdNetworkAdmob::_interstitialAd,
+                                                                 &AdNetworkAdmob::_interIndex,
+                                                                 &AdNetworkAdmob::_interImp,
+                                                                 &AdNetworkAdmob::OnInterstitialClosed,
+                                                                 &AdNetworkAdmob::OnInterstitialOpened,
+                                                                 nullptr};
+
+// A rewarded ad that cannot be shown is settled and replaced, so the request waiting
+// on it ends and later rewarded requests are served.
+const AdNetworkAdmob::ListedFormat AdNetworkAdmob::kRewarded{AdType::Rewarded,
+                                                             AdFormat::Rewarded,
+                                                             &AdsSetting::rewardedIds,
+                                                             &AdNetworkAdmob::_rewardedAd,
+                                                             &AdNetworkAdmob::_rewardIndex,
+                                                             &AdNetworkAdmob::_rewardedImp,
+                                                             &AdNetworkAdmob::OnRewardedClosed,
+                                                             &AdNetworkAdmob::OnRewardedOpened,
+                                                             &AdNetworkAdmob::OnRewardedFailedToShow};
+
+void AdNetworkAdmob::Request(const ListedFormat& f) {
+    auto unit = UnitFor(f.type, AdsManager::Settings().*f.ids, this->*f.index);
     if (!unit) return;
-    _interImp = AdmobImpressionData(*unit, AdType::Interstitial);
-    Unwatch(_interstitialAd);
+    this->*f.record = AdmobImpressionData(*unit, f.type);
+    Unwatch(this->*f.ad);
     plat::Ref<AdNetworkAdmob> self(this);
-    Sdk().load(AdFormat::Interstitial, *unit, {}, [self](std::shared_ptr<FullScreenAd> ad, auto error) {
+    const ListedFormat* format = &f;
+    Sdk().load(f.format, *unit, {}, [self, format](std::shared_ptr<FullScreenAd> ad, auto error) {
         if (AdNetworkAdmob* a = self.get())
-            a->Post([ad, failed = error.has_value()](AdNetworkAdmob& me) { me.OnInterstitialLoaded(ad, failed); });
+            a->Post([format, ad, failed = error.has_value()](AdNetworkAdmob& me) { me.OnLoaded(*format, ad, failed); });
     });
 }
 
-void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<FullScreenAd> ad, bool failed) {
+void AdNetworkAdmob::OnLoaded(const ListedFormat& f, std::shared_ptr<FullScreenAd> ad, bool failed) {
     if (!failed && ad) {
-        _interstitialAd = ad;
-        Watch(*ad, &AdNetworkAdmob::OnInterstitialClosed, &AdNetworkAdmob::OnInterstitialOpened,
-              &AdNetworkAdmob::_interImp, nullptr);
+        this->*f.ad = ad;
+        Watch(*ad, f.onClosed, f.onOpened, f.record, f.onFailed);
         return;
     }
     // No delayed retries: the next unit at once, and after the last one the pass ends.
-    if (++_interIndex < static_cast<int>(AdsManager::Settings().interstitialIds.size()))
-        RequestInterstitial();
+    int& index = this->*f.index;
+    if (++index < static_cast<int>((AdsManager::Settings().*f.ids).size()))
+        Request(f);
     else
-        _interIndex = 0;
+        index = 0;
 }
 
-bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
+bool AdNetworkAdmob::Has(const ListedFormat& f, bool doRequest) {
     if (!isInitialized) return false;
-    if (_interstitialAd && _interstitialAd->can_show()) return true;
-    if (doRequest) RequestInterstitial();
+    const auto& ad = this->*f.ad;
+    if (ad && ad->can_show()) return true;
+    if (doRequest) Request(f);
     return false;
 }
+
+bool AdNetworkAdmob::HasInterstitial(bool doRequest) { return Has(kInterstitial, doRequest); }
+bool AdNetworkAdmob::HasRewarded(bool doRequest) { return Has(kRewarded, doRequest); }
 
 void AdNetworkAdmob::ShowInterstitial() {
     Report(Status::Load, AdType::Interstitial);
@@ -65,40 +92,6 @@ void AdNetworkAdmob::OnInterstitialClosed() {
 }
 
 // ---- rewarded ----
-
-void AdNetworkAdmob::RequestRewarded() {
-    auto unit = UnitFor(AdType::Rewarded, AdsManager::Settings().rewardedIds, _rewardIndex);
-    if (!unit) return;
-    _rewardedImp = AdmobImpressionData(*unit, AdType::Rewarded);
-    Unwatch(_rewardedAd);
-    plat::Ref<AdNetworkAdmob> self(this);
-    Sdk().load(AdFormat::Rewarded, *unit, {}, [self](std::shared_ptr<FullScreenAd> ad, auto error) {
-        if (AdNetworkAdmob* a = self.get())
-            a->Post([ad, failed = error.has_value()](AdNetworkAdmob& me) { me.OnRewardedLoaded(ad, failed); });
-    });
-}
-
-void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<FullScreenAd> ad, bool failed) {
-    if (!failed && ad) {
-        _rewardedAd = ad;
-        // A rewarded ad that cannot be shown is settled and replaced, so the request
-        // waiting on it ends and later rewarded requests are served.
-        Watch(*ad, &AdNetworkAdmob::OnRewardedClosed, &AdNetworkAdmob::OnRewardedOpened, &AdNetworkAdmob::_rewardedImp,
-              &AdNetworkAdmob::OnRewardedFailedToShow);
-        return;
-    }
-    if (++_rewardIndex < static_cast<int>(AdsManager::Settings().rewardedIds.size()))
-        RequestRewarded();
-    else
-        _rewardIndex = 0;
-}
-
-bool AdNetworkAdmob::HasRewarded(bool doRequest) {
-    if (!isInitialized) return false;
-    if (_rewardedAd && _rewardedAd->can_show()) return true;
-    if (doRequest) RequestRewarded();
-    return false;
-}
 
 void AdNetworkAdmob::ShowRewardedAd() {
     Report(Status::Load, AdType::Rewarded);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-void LoadingScreenBar::RememberFillStart() {
+#include "platform/scene/engine.h"
+
+bool LoadingScreenBar::StartLoading(plat::ProcessStatic<bool>& isLoading) {
     _startingFillXPos = loadingFillRT->anchored_x();
     _fillImmediately = false;
+    isLoading = true;
+    return engine().time().time_since_launch() < 3;
 }
 
 bool LoadingScreenBar::FillStep(float dt) {

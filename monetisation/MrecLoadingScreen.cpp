@@ -10,10 +10,9 @@ using VeldrinMonetization::AdsManagement::AdsManager;
 using VeldrinMonetization::EventsTracking::AdCallLocation;
 
 void MrecLoadingScreen::on_create() {
-    RememberFillStart();
     _instance = plat::Ref<MrecLoadingScreen>(this);
-    isLoading = true;
-    _firstTimeLoad = engine().time().time_since_launch() < 3;
+    // Only the first scene load of the process comes this early.
+    _firstTimeLoad = StartLoading(isLoading);
 }
 
 void MrecLoadingScreen::on_first_frame() {

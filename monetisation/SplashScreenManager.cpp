@@ -14,11 +14,9 @@ void SplashScreenManager::FillImmediately() {
 void SplashScreenManager::SplashScreenEndedExample() { engine().log().info("Splash Screen Ended"); }
 
 void SplashScreenManager::on_create() {
-    RememberFillStart();
     _instance = plat::Ref<SplashScreenManager>(this);
-    isLoading = true;
     // Only the first scene load of the process comes this early.
-    _firstTimeLoad = engine().time().time_since_launch() < 3;
+    _firstTimeLoad = StartLoading(isLoading);
 }
 
 void SplashScreenManager::on_first_frame() {

@@ -71,20 +71,8 @@ public:
     int RewardedRequests() const { return Count("request") - baseline_; }
 
     // The network reports the reward / the close of the rewarded ad on screen.
-    void Earned() {
-        if (serving_ == Network::First)
-            h_.engine().service<plat::sdk::SimAdNetwork>().reward_showing(Rewarded());
-        else
-            h_.engine().service<plat::sdk::SimMediation>().reward_showing(Rewarded());
-        h_.steps(1);
-    }
-    void Closed() {
-        if (serving_ == Network::First)
-            h_.engine().service<plat::sdk::SimAdNetwork>().close_showing(Rewarded());
-        else
-            h_.engine().service<plat::sdk::SimMediation>().close_showing(Rewarded());
-        h_.steps(1);
-    }
+    void Earned() { Report(&plat::sdk::SimAdNetwork::reward_showing, &plat::sdk::SimMediation::reward_showing); }
+    void Closed() { Report(&plat::sdk::SimAdNetwork::close_showing, &plat::sdk::SimMediation::close_showing); }
 
     // The adapter of this network on the live ad manager.
     VeldrinMonetization::AdsManagement::AdNetworkBase* Adapter() const {
@@ -95,6 +83,14 @@ public:
     }
 
 private:
+    void Report(bool (plat::sdk::SimAdNetwork::*first)(plat::sdk::AdFormat),
+                bool (plat::sdk::SimMediation::*mediation)(plat::sdk::AdFormat)) {
+        if (serving_ == Network::First)
+            (h_.engine().service<plat::sdk::SimAdNetwork>().*first)(Rewarded());
+        else
+            (h_.engine().service<plat::sdk::SimMediation>().*mediation)(Rewarded());
+        h_.steps(1);
+    }
     static plat::sdk::AdFormat Rewarded() { return plat::sdk::AdFormat::Rewarded; }
     const char* Backend() const {
         return serving_ == Network::First ? plat::sdk::SimAdNetwork::kBackend : plat::sdk::SimMediation::kBackend;
