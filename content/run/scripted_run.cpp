@@ -172,6 +172,8 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     std::size_t next = 0;
     float lane = 0;
 
+    // The splash screen covers the menu until it ends: the player presses play then.
+    while (frame < maxFrames && !content::ui::ButtonDriver::level_built(engine)) step();
     content::ui::ButtonDriver buttons(engine);
     if (!buttons.press(content::ui::buttons::Play)) {
         out << "Dating run: the play button could not be pressed\n";

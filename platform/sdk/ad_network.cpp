@@ -258,20 +258,16 @@ SimAdNetwork& SimAdNetwork::pause_app_around_full_screen(bool on) {
 bool SimAdNetwork::reward_showing(AdFormat format) {
     auto ad = showing_of(*in_, format);
     if (!ad) return false;
-    std::weak_ptr<SimFullScreenAd> w = ad;
-    in_->deliveries.post(0, [w] {
-        if (auto a = w.lock()) a->reward_now();
-    });
+    ad->reward_now();
+    drain_executor();
     return true;
 }
 
 bool SimAdNetwork::close_showing(AdFormat format) {
     auto ad = showing_of(*in_, format);
     if (!ad) return false;
-    std::weak_ptr<SimFullScreenAd> w = ad;
-    in_->deliveries.post(0, [w] {
-        if (auto a = w.lock()) a->close_now();
-    });
+    ad->close_now();
+    drain_executor();
     return true;
 }
 

@@ -151,7 +151,8 @@ public:
     SimAdNetwork& init_after(std::optional<double> real_seconds);
     SimAdNetwork& pause_app_around_full_screen(bool on);
     // For ads scripted to stay open: the reward notice / the close of the full-screen
-    // ad of that format now on screen, delivered in the next frame. False if none is.
+    // ad of that format now on screen, delivered at once with the actions its
+    // handlers post, as if the SDK called back now. False if none is on screen.
     bool reward_showing(AdFormat format);
     bool close_showing(AdFormat format);
     // The ads of that format loaded and not yet shown expire, as real ones do after

@@ -177,7 +177,8 @@ SimMediation& SimMediation::pause_app_around_full_screen(bool on) {
 bool SimMediation::reward_showing(AdFormat f) {
     for (auto& [key, s] : full_screen_) {
         if (key.first != static_cast<int>(f) || !s.on_screen) continue;
-        while_showing(0, f, key.second, s.generation, &SimMediation::reward_now);
+        const std::string unit = key.second;
+        reward_now(f, unit);
         return true;
     }
     return false;
@@ -186,7 +187,8 @@ bool SimMediation::reward_showing(AdFormat f) {
 bool SimMediation::close_showing(AdFormat f) {
     for (auto& [key, s] : full_screen_) {
         if (key.first != static_cast<int>(f) || !s.on_screen) continue;
-        while_showing(0, f, key.second, s.generation, &SimMediation::close_now);
+        const std::string unit = key.second;
+        close_now(f, unit);
         return true;
     }
     return false;

@@ -117,7 +117,8 @@ public:
     AdScriptBook::ShowScript on_show(AdFormat f, std::optional<std::string> unit = std::nullopt);
     SimMediation& start_after(std::optional<double> real_seconds);
     SimMediation& pause_app_around_full_screen(bool on);
-    // For ads scripted to stay open: the reward notice / the close, next frame. False if none is up.
+    // For ads scripted to stay open: the reward notice / the close, delivered at
+    // once, as if the SDK called back now. False if none is up.
     bool reward_showing(AdFormat format);
     bool close_showing(AdFormat format);
     // The loaded ads of that format expire, as real ones do after a while.

@@ -80,6 +80,7 @@ TEST_F(Game, WithAnAdReadyTheDriverTakesTheMultipliedRewardAndRevivesByAd) {
 
 TEST_F(Game, WithoutAnAdTheDriverFallsBackToReplayingTheFailedLevel) {
     Boot(2);
+    testsupport::NoRewardedAds(h);
     std::vector<std::string> pressed;
     ButtonDriver driver(h.engine());
     ASSERT_TRUE(PlayToPanel(20));

@@ -176,9 +176,9 @@ TEST_F(DispatchTest, AnAdGateWithoutAnEarnedRewardChangesNothing) {
 class AdGateTest : public RunGame {
 protected:
     // Boots the level with rewarded ads on one network only (see AttachAdNetwork).
-    ScriptedAdNetwork BootWithNetwork(LevelType type, bool fallback = false) {
+    ScriptedAdNetwork& BootWithNetwork(LevelType type, bool fallback = false) {
         Boot(type);
-        auto net = AttachAdNetwork(fallback);
+        auto& net = AttachAdNetwork(fallback);
         WatchChannels();
         return net;
     }
@@ -202,79 +202,79 @@ TEST_F(AdGateTest, AnEarnedRewardGivesEachAdGateItsEffectOnce) {
         {N::RollerSkates, C::Makeover, L::InLev_RollerSkates, {"health:10", "MakeOver:RollerSkates"}, false},
     };
     for (const AdReward& c : cases) {
-        auto net = BootWithNetwork(LevelType::Maternity);
+        auto& net = BootWithNetwork(LevelType::Maternity);
         events.clear();
         auto& gate = MakeObstacle(c.name, c.category, 10);
         gate.isAdBased = true;
         Touch(gate);
-        EXPECT_EQ(net.RewardedShows(), 1) << plat::name_of(c.name);
+        EXPECT_EQ(net.rewardedShows, 1) << plat::name_of(c.name);
         EXPECT_EQ(Ads().lastRewardedCallLocation, c.location) << plat::name_of(c.name);
         EXPECT_TRUE(events.empty()) << "nothing before the ad reports back";
-        net.Earned();
-        net.Closed();  // the close after the reward changes nothing more
+        ScriptedAdNetwork::Earned();
+        ScriptedAdNetwork::Closed();  // the close after the reward changes nothing more
         EXPECT_EQ(events, c.events) << plat::name_of(c.name);
         EXPECT_EQ(!gate.object().active_self(), c.hidden) << plat::name_of(c.name);
     }
 }
 
 TEST_F(AdGateTest, AnAdClosedEarlyLeavesTheGateButOneKeptOpenPays) {
-    auto net = BootWithNetwork(LevelType::Maternity);
+    auto& net = BootWithNetwork(LevelType::Maternity);
     auto& ride = MakeObstacle(N::Seagways, C::Makeover, 10);
     ride.isAdBased = true;
     Touch(ride);
     h.advance_real(10);
-    net.Closed();
+    ScriptedAdNetwork::Closed();
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ride.object().active_self());
     EXPECT_FALSE(Ads().RewardCompleted) << "the request is over: the next one is served";
 
     // The gate can be taken again; this time the ad stays open past 25 s.
-    net.SetRewardedReady(true);
+    net.rewardedReady = true;
     Touch(ride);
-    EXPECT_EQ(net.RewardedShows(), 2);
+    EXPECT_EQ(net.rewardedShows, 2);
     h.advance_real(26);
-    net.Closed();
+    ScriptedAdNetwork::Closed();
     EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:Seagways"}));
     EXPECT_FALSE(ride.object().active_self());
 }
 
 TEST_F(AdGateTest, TheOtherNetworkServesWhenTheFirstHasNoAd) {
-    auto net = BootWithNetwork(LevelType::Maternity, /*fallback=*/true);
+    auto& net = BootWithNetwork(LevelType::Maternity, /*fallback=*/true);
     auto& ride = MakeObstacle(N::BabyCart, C::Makeover, 10);
     ride.isAdBased = true;
     Touch(ride);
-    ASSERT_EQ(net.RewardedShows(), 1);
-    net.Earned();
+    ASSERT_EQ(net.rewardedShows, 1);
+    ScriptedAdNetwork::Earned();
     EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:BabyCart"}));
 }
 
 TEST_F(AdGateTest, ASecondAdGateWhileAnAdIsOpenIsDroppedAndItsRequestAnsweredAtOnce) {
-    auto net = BootWithNetwork(LevelType::Maternity);
+    auto& net = BootWithNetwork(LevelType::Maternity);
     auto& first = MakeObstacle(N::Seagways, C::Makeover, 10);
     auto& second = MakeObstacle(N::Fireworks, C::Enviornment, 10);
     first.isAdBased = second.isAdBased = true;
     Touch(first);
-    net.SetRewardedReady(true);
+    net.rewardedReady = true;
     Touch(second);
-    EXPECT_EQ(net.RewardedShows(), 1);
+    EXPECT_EQ(net.rewardedShows, 1);
     EXPECT_TRUE(h.log().contains("Already in a rewarded ad"));
     // Any such second request hears "not earned" at once, so its caller is not left waiting.
     std::optional<bool> answer;
     Ads().PlayRewardedAd(VeldrinMonetization::EventsTracking::AdCallLocation::Revive,
                          [&](bool earned) { answer = earned; });
     EXPECT_EQ(answer, false);
-    net.Earned();
+    ScriptedAdNetwork::Earned();
     EXPECT_EQ(events, (std::vector<std::string>{"health:10", "MakeOver:Seagways"})) << "only the first gate pays";
 }
 
 TEST_F(AdGateTest, WithNoAdReadyTheNetworkIsAskedToLoadAndTheGateStays) {
-    auto net = BootWithNetwork(LevelType::Maternity);
-    net.SetRewardedReady(false);
+    auto& net = BootWithNetwork(LevelType::Maternity);
+    net.rewardedReady = false;
     auto& ride = MakeObstacle(N::Seagways, C::Makeover, 10);
     ride.isAdBased = true;
     Touch(ride);
-    EXPECT_EQ(net.RewardedShows(), 0);
-    EXPECT_EQ(net.RewardedRequests(), 1);
+    EXPECT_EQ(net.rewardedShows, 0);
+    EXPECT_EQ(net.rewardedRequests, 1);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ride.object().active_self());
     EXPECT_FALSE(Ads().RewardCompleted);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,13 +150,15 @@ protected:
     // Rewarded ads on one network only, ready now: the one the settings put first
     // for rewarded ads, or the other one when `fallback` (the first then has none).
     // Its rewarded ads stay open until the test settles them.
-    testsupport::ScriptedAdNetwork AttachAdNetwork(bool fallback = false) {
+    testsupport::ScriptedAdNetwork& AttachAdNetwork(bool fallback = false) {
         using Net = testsupport::ScriptedAdNetwork::Network;
         bool admobFirst = Ads().adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
-        testsupport::ScriptedAdNetwork net(h, (admobFirst != fallback) ? Net::First : Net::Mediation);
-        net.SetRewardedReady(true);
-        return net;
+        adNetwork_ =
+            std::make_unique<testsupport::ScriptedAdNetwork>(h, (admobFirst != fallback) ? Net::First : Net::Mediation);
+        adNetwork_->rewardedReady = true;
+        return *adNetwork_;
     }
+    std::unique_ptr<testsupport::ScriptedAdNetwork> adNetwork_;
 
     Object* FinishLine() { return h.engine().find_with_tag("Finish"); }
     void SetHealth(float v) { Stats().healthDefaultValue = v; }

@@ -4,6 +4,7 @@
 // line, and read what the panels, the store and the analytics back ends saw.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "content/install.h"
@@ -92,15 +93,16 @@ protected:
         return h.run_until([&] { return Ui().WinPanel->isActive || Ui().FailPanel->isActive; }, maxFrames);
     }
 
-    // A rewarded-ad network with an ad ready, first in line for rewarded ads.
+    // Rewarded ads on the network first in line for them, ready now, and none on the
+    // other; they stay open until the test settles them.
     testsupport::ScriptedAdNetwork& AttachAdNetwork() {
-        auto& ads = Ads();
-        auto& net = ads.object().add<testsupport::ScriptedAdNetwork>();
-        net.Initialize();
-        bool admobFirst = ads.adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
-        (admobFirst ? ads.admob : ads.applovin) = plat::Ref<VeldrinMonetization::AdsManagement::AdNetworkBase>(&net);
-        return net;
+        using Net = testsupport::ScriptedAdNetwork::Network;
+        bool admobFirst = Ads().adsSettings->rewardedAdPriority == VeldrinMonetization::AdsManagement::AdSdkType::Admob;
+        adNetwork_ = std::make_unique<testsupport::ScriptedAdNetwork>(h, admobFirst ? Net::First : Net::Mediation);
+        adNetwork_->rewardedReady = true;
+        return *adNetwork_;
     }
+    std::unique_ptr<testsupport::ScriptedAdNetwork> adNetwork_;
 
     // Events the second analytics back end received under `name`, all launches.
     int Events(const std::string& name) {

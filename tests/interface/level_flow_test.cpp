@@ -91,6 +91,7 @@ TEST_F(Game, TheAdRewardPaysTheNeedlesMultipleOfTheLevelReward) {
 
 TEST_F(Game, ADeclinedMultiplierAdLeavesBothRewardButtonsWorking) {
     Boot(1);
+    testsupport::NoRewardedAds(h);
     ASSERT_TRUE(PlayToPanel(80));
     ASSERT_TRUE(h.run_until([&] { return Driver().pressable(buttons::NoAdCash); }, 600));
     ASSERT_TRUE(Press(buttons::AdCash)) << "no network has an ad: the request is answered at once";
@@ -154,6 +155,7 @@ TEST_F(Game, ARevivePaidByAdSkipsTheLevelWithItsCashButReportsNoWin) {
 
 TEST_F(Game, ReplayPlaysTheSameLevelAgainAndLosesItsCash) {
     Boot(2);
+    testsupport::NoRewardedAds(h);
     ASSERT_TRUE(Press(buttons::Play));
     Ui().gamePlaycash->Collect(1);
     h.advance_game(2.0);

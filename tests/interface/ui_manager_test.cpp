@@ -119,6 +119,8 @@ protected:
         AB_TestValues::ShowNoInternetPanel(show);
         h.engine().load_scene(0);
         WaitForLevel();
+        // The loading screen of this later load holds the check while it shows.
+        h.run_until([] { return !MrecLoadingScreen::isLoading; }, 900);
     }
     void Online(bool on) {
         h.engine().service<plat::Device>().set_reachability(on ? plat::Reachability::ViaLocalArea
