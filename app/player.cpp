@@ -57,8 +57,8 @@ Player::Player(plat::Engine& engine, PlayerSettings settings)
 
 Player::~Player() {
     if (auto ads = AdsManager::Instance()) {
-        ads->onRewardedDismiss.remove_owner(this);
-        ads->onInterstitialDismiss.remove_owner(this);
+        ads->onRewardedDismiss.remove_listeners_of(this);
+        ads->onInterstitialDismiss.remove_listeners_of(this);
     }
 }
 
@@ -75,8 +75,8 @@ void Player::act() {
     if (!stuck_.empty()) return;
     if (auto ads = AdsManager::Instance(); ads && !adsSubscribed_) {
         adsSubscribed_ = true;  // the ad manager outlives the scenes: once is enough
-        ads->onRewardedDismiss.add([this] { ++current_.ads; }, this);
-        ads->onInterstitialDismiss.add([this] { ++current_.ads; }, this);
+        ads->onRewardedDismiss.add_listener([this] { ++current_.ads; }, this);
+        ads->onInterstitialDismiss.add_listener([this] { ++current_.ads; }, this);
     }
     auto ui = UIManager::Instance();
     if (ui.get() != scene_.get()) {

@@ -133,7 +133,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
         return true;
     };
     plat::Ref<ObstacleHandler> adGate;  // an ad gate whose rewarded ad is still open
-    float healthBeforeAd = 0;
+    std::string adGateName, adGateCaption;
     auto& witness = heroine.add<ContactWitness>();
     witness.onContact = [&](plat::Object& other) {
         plat::Object* parent = other.parent();
@@ -152,7 +152,8 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             if (ads && ads->RewardCompleted) {
                 at() << g.caption << " asks for a rewarded ad; the ad is showing\n";
                 adGate = plat::Ref<ObstacleHandler>(o);
-                healthBeforeAd = g.healthBefore;
+                adGateName = g.name;
+                adGateCaption = g.caption;
             } else {
                 at() << g.caption << " asks for a rewarded ad: "
                      << (g.healthAfter != g.healthBefore
@@ -202,12 +203,23 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
         step();
 
         if (adGate.ever_set() && !(AdsManager::Instance() && AdsManager::Instance()->RewardCompleted)) {
-            const bool granted = stats.healthDefaultValue != healthBeforeAd;
+            // The ad manager keeps whether the settled ad earned its reward.
+            const bool granted = AdsManager::Instance() && AdsManager::Instance()->_mostFrequentRewardWatched;
             at() << "the ad closed: "
-                 << (granted
-                         ? "reward granted, health " + Fixed(healthBeforeAd) + " -> " + Fixed(stats.healthDefaultValue)
-                         : std::string("closed before the reward, so no reward"))
+                 << (granted ? "reward granted, health " + Fixed(health) + " -> " + Fixed(stats.healthDefaultValue)
+                             : std::string("closed before the reward, so no reward"))
                  << "\n";
+            if (granted) {
+                // What the reward changed counts as the gate's, taken where she is now.
+                report.gates.push_back({adGateName + " reward",
+                                        adGateCaption + " reward",
+                                        heroine.position().z,
+                                        health,
+                                        stats.healthDefaultValue,
+                                        {}});
+                lookChanged();
+                report.gates.back().look = look;
+            }
             adGate = {};
             health = stats.healthDefaultValue;
         }

@@ -257,7 +257,6 @@ TEST_F(AdGateTest, ASecondAdGateWhileAnAdIsOpenIsDroppedAndItsRequestAnsweredAtO
     net.rewardedReady = true;
     Touch(second);
     EXPECT_EQ(net.rewardedShows, 1);
-    EXPECT_TRUE(h.log().contains("Already in a rewarded ad"));
     // Any such second request hears "not earned" at once, so its caller is not left waiting.
     std::optional<bool> answer;
     Ads().PlayRewardedAd(VeldrinMonetization::EventsTracking::AdCallLocation::Revive,

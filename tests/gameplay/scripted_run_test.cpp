@@ -8,6 +8,7 @@
 #include "content/install.h"
 #include "framework/Data/DataConstants.h"
 #include "platform/testing/harness.h"
+#include "tests/support/scripted_ad_network.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ struct Played {
     std::string text;
     content::DatingRunReport report;
 };
+// Its ad gates find no rewarded ad, so that the run's health and looks are the gates' alone.
 Played Play(const char* choices) {
     plat::testing::Harness h(content::install);
+    testsupport::NoRewardedAds(h);
     std::ostringstream out;
     content::DatingRunScript script;
     script.choices = choices;
@@ -149,7 +152,7 @@ TEST(ScriptedDatingRun, NarrationReadsInTrackOrderInAPlayersWords) {
     ASSERT_EQ(report.panel, "win") << out.str();
     std::istringstream lines(out.str());
     float last = -1;
-    int adGates = 0;
+    int adGates = 0, shownAds = 0, closedAds = 0;
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("  z ", 0) != 0) continue;
         const float z = std::stof(line.substr(4));
@@ -159,10 +162,15 @@ TEST(ScriptedDatingRun, NarrationReadsInTrackOrderInAPlayersWords) {
             EXPECT_EQ(line.find(internal), std::string::npos) << line;
         if (line.find("asks for a rewarded ad") != std::string::npos) {
             ++adGates;
-            EXPECT_NE(line.find("no ad to watch, so no reward"), std::string::npos) << line;
+            shownAds += line.find("the ad is showing") != std::string::npos;
+            EXPECT_TRUE(line.find("the ad is showing") != std::string::npos ||
+                        line.find("no ad to watch, so no reward") != std::string::npos)
+                << line;
         }
+        closedAds += line.find("the ad closed: ") != std::string::npos;
     }
     EXPECT_EQ(adGates, 2) << out.str();
+    EXPECT_EQ(closedAds, shownAds) << "every ad shown tells how it ended\n" << out.str();
     EXPECT_NE(out.str().find("the win panel opens with a good rating"), std::string::npos) << out.str();
 
     plat::testing::Harness again(content::install);
