@@ -16,7 +16,6 @@
 #include "platform/sdk/remote_config_file.h"
 #include "platform/testing/harness.h"
 #include "tests/support/hostile_files.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
