@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/data_folder.h"
+#include "app/launch.h"
 #include "app/play.h"
 #include "app/session.h"
 #include "content/install.h"
@@ -43,13 +44,10 @@ int run_tour(const Options& options) {
 // The scripted Dating run plays on a scratch install of its own, so the player's
 // saved game is untouched.
 int run_choices(const Options& options) {
-    plat::EngineConfig cfg;
-    cfg.data_dir = options.data_dir / kScriptedPlayFolder;
+    plat::EngineConfig cfg = engine_config(options, options.data_dir / kScriptedPlayFolder);
     std::error_code ec;
     std::filesystem::remove_all(cfg.data_dir, ec);
     if (auto problem = data_folder_problem(cfg.data_dir); !problem.empty()) return cannot_run(problem);
-    cfg.asset_root = options.asset_root;
-    cfg.seed = options.seed;
     plat::Engine engine(cfg);
     int errors = 0;
     engine.log().add_sink([&errors](const plat::LogLine& l) {
@@ -71,7 +69,8 @@ int run_choices(const Options& options) {
                      options.choices.size(), report.rowCount);
         return 2;
     }
-    return report.panel.empty() || errors ? 1 : 0;
+    if (report.panel.empty()) return 1;
+    return exit_for_errors(errors);
 }
 
 int run_play(const Options& options) {
@@ -80,12 +79,7 @@ int run_play(const Options& options) {
         plat::DataFolderLock lock(options.data_dir, plat::log());
         for (const auto& p : clear_game_files(options.data_dir)) return cannot_run(p);
     }
-    plat::EngineConfig cfg;
-    cfg.data_dir = options.data_dir;
-    cfg.asset_root = options.asset_root;
-    cfg.seed = options.seed;
-    cfg.keep_records = false;  // a long play: nothing reads them back
-    plat::Engine engine(cfg);
+    plat::Engine engine(engine_config(options, options.data_dir));
     content::install(engine);
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
     PlayConfig config{.levels = options.levels,
@@ -94,12 +88,7 @@ int run_play(const Options& options) {
                       .onLevel = {}};
     auto outcome = play_levels(engine, config, report);
     if (!outcome.summary.stopped.empty()) return 1;
-    if (outcome.errors) {
-        std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", outcome.errors,
-                     outcome.errors == 1 ? "" : "s");
-        return 1;
-    }
-    return 0;
+    return exit_for_errors(outcome.errors);
 }
 
 }  // namespace

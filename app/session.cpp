@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/launch.h"
 #include "content/install.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/core/enum_names.h"
@@ -26,12 +27,7 @@ void announce_levels(plat::Engine& engine) {
 }  // namespace
 
 int run_session(const Options& options) {
-    plat::EngineConfig cfg;
-    cfg.data_dir = options.data_dir;
-    cfg.asset_root = options.asset_root;
-    cfg.seed = options.seed;
-    cfg.keep_records = false;  // a long run: nothing reads them back
-    plat::Engine engine(cfg);
+    plat::Engine engine(engine_config(options, options.data_dir));
     int errors = 0;
     const bool quiet = options.quiet;
     engine.log().add_sink([&engine, &errors, quiet](const plat::LogLine& l) {
@@ -51,11 +47,7 @@ int run_session(const Options& options) {
                       " objects in the scene");
     engine.quit();
     std::fflush(stdout);
-    if (errors > 0) {
-        std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", errors, errors == 1 ? "" : "s");
-        return 1;
-    }
-    return 0;
+    return exit_for_errors(errors);
 }
 
 }  // namespace app

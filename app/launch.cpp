@@ -1,0 +1,22 @@
+#include "app/launch.h"
+
+#include <cstdio>
+
+namespace app {
+
+plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir) {
+    plat::EngineConfig cfg;
+    cfg.data_dir = data_dir;
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    cfg.keep_records = false;
+    return cfg;
+}
+
+int exit_for_errors(int errors) {
+    if (errors == 0) return 0;
+    std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", errors, errors == 1 ? "" : "s");
+    return 1;
+}
+
+}  // namespace app
