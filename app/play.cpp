@@ -4,6 +4,7 @@
 
 #include "framework/Data/DataConstants.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_screen.h"
 
 namespace app {
 
@@ -25,8 +26,20 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
     {
         Player player(engine, config.player);
         int shown = 0;
+        auto& adScreen = engine.service<plat::sdk::AdScreen>();
+        int settling = 0;  // frames after an ad in which the player presses nothing
         while (s.played < config.levels) {
-            player.act();
+            // A full-screen ad covers the app as on a phone: no game frames until it
+            // closes, and then the app comes back to the front (two frames: the close,
+            // then the resume) before the player can press anything again.
+            if (auto covered = adScreen.covered_for()) {
+                engine.advance_real_time(*covered);
+                settling = 2;
+            }
+            if (settling > 0)
+                --settling;
+            else
+                player.act();
             engine.frame(dt);
             player.watch();
             if (auto r = player.take_finished()) {

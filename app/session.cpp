@@ -8,6 +8,7 @@
 #include "levelgen/LevelManagement.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_screen.h"
 
 namespace app {
 
@@ -42,7 +43,12 @@ int run_session(const Options& options) {
     const double dt = 1.0 / options.fps;
     // Both are checked to a range, so the count is a plain number of frames.
     const long frames = std::lround(options.seconds * options.fps);
-    for (long i = 0; i < frames; ++i) engine.frame(dt);
+    auto& adScreen = engine.service<plat::sdk::AdScreen>();
+    for (long i = 0; i < frames; ++i) {
+        // A full-screen ad covers the app as on a phone: no game frames until it closes.
+        if (auto covered = adScreen.covered_for()) engine.advance_real_time(*covered);
+        engine.frame(dt);
+    }
     engine.log().info("Played " + std::to_string(frames) + " frames; " + std::to_string(engine.object_count()) +
                       " objects in the scene");
     engine.quit();

@@ -6,7 +6,9 @@
 namespace content {
 
 namespace {
-const std::array<std::pair<std::string_view, SpriteLook>, 5> kLooks{{
+const std::array<std::pair<std::string_view, SpriteLook>, 6> kLooks{{
+    // The mark of a button that plays a rewarded ad.
+    {"AdIcon", {Shape::Marker, {1, 0.85f, 0.2f, 1}, "AD"}},
     // The rewarded-ad button's loading icon (the ad settings' adLoadingIcon): a ring
     // with a gap, which reads as "busy" as it spins.
     {"AdLoadingIcon", {Shape::Cylinder, {1, 1, 1, 1}, "loading ring"}},

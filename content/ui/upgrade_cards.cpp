@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/rewarded_ad_button.h"
 #include "content/ui/ui_parts.h"
 #include "content/ui/widgets.h"
 #include "gameplay/MovementController.h"
@@ -43,6 +44,7 @@ Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, c
     plat::Button& byCash = button(e, face, name + "CashButton", {0, -120}, {260, 100}, cards, "UseCardOnCash", no);
     c.cashValue = plat::Ref<plat::Text>(&caption(e, byCash, ""));
     plat::Button& byAd = button(e, face, name + "AdButton", {0, -120}, {260, 100}, cards, "UseCardOnAd", no);
+    rewarded_ad_button(e, byAd);
     caption(e, byAd, "FREE");
     c.cashButton = byCash.object().ref();
     c.adButton = byAd.object().ref();

@@ -3,6 +3,7 @@
 // reward button, popped last. It never pauses the game: a paused panel would
 // freeze the needle and the reward's flight.
 #include "content/ui/button_names.h"
+#include "content/ui/rewarded_ad_button.h"
 #include "content/ui/ui_parts.h"
 #include "content/ui/widgets.h"
 #include "interface/PanelManager.h"
@@ -46,6 +47,7 @@ void add_win_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     UIScalerHandler& scaler = needle(e, body);
     ui.uiScalerHandler = plat::Ref<UIScalerHandler>(&scaler);
     plat::Button& byAd = button(e, body, buttons::AdCash, {0, -200}, {520, 140}, ui, "AdCash");
+    rewarded_ad_button(e, byAd);
     scaler.btnCashValue = plat::Ref<plat::Text>(&caption(e, byAd, ""));
     plat::Button& plain = button(e, body, buttons::NoAdCash, {0, -400}, {360, 100}, ui, "NoAdCash");
     scaler.mainCashValue = plat::Ref<plat::Text>(&caption(e, plain, plat::float_text(ui.perLevelCash)));
@@ -64,6 +66,7 @@ void add_fail_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     image(e, body, "CashIcon", {-80, 250}, {70, 70}, "CashIcon");
     ui.loseCash = plat::Ref<plat::Text>(&text(e, body, "loseCash", {40, 250}));
     plat::Button& revive = button(e, body, buttons::Revive, {0, -100}, {520, 140}, ui, "ResumeLevel");
+    rewarded_ad_button(e, revive);
     caption(e, revive, "SKIP LEVEL");
     plat::Button& replay = button(e, body, buttons::Replay, {0, -320}, {360, 100}, ui, "ReplayLevel");
     caption(e, replay, "TRY AGAIN");

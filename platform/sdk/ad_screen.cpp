@@ -17,6 +17,17 @@ bool AdScreen::covered() const {
     return std::any_of(showing_.begin(), showing_.end(), [](const StandInAd& a) { return a.full_screen(); });
 }
 
+std::optional<double> AdScreen::covered_for() const {
+    std::optional<double> longest;
+    for (auto& a : showing_) {
+        if (!a.full_screen()) continue;
+        if (!a.length) return std::nullopt;
+        const double left = std::max(0.0, a.since + *a.length - engine_.time().real_time());
+        longest = std::max(longest.value_or(0.0), left);
+    }
+    return longest;
+}
+
 void AdScreen::put_up(std::string network, AdFormat format, std::string unit, std::optional<double> length) {
     StandInAd ad{std::move(network), format, std::move(unit), engine_.time().real_time(), length};
     std::string line = ad.caption() + " on screen";

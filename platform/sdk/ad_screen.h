@@ -35,6 +35,11 @@ public:
     const std::vector<StandInAd>& showing() const { return showing_; }
     // A full-screen stand-in covers the game.
     bool covered() const;
+    // Real seconds until the full-screen stand-ins now up have all come down by
+    // themselves; none when nothing covers the game or one stays until taken down.
+    // On a phone the app runs no frames meanwhile: a driver of a person's run
+    // lets this much real time pass without frames (Engine::advance_real_time).
+    std::optional<double> covered_for() const;
 
     // ---- the simulated networks ----
     void put_up(std::string network, AdFormat format, std::string unit, std::optional<double> length);

@@ -1,0 +1,90 @@
+// A few levels by the built-in player with a taste for ads, on the shipped ad
+// settings and the simulated networks' defaults: the journal shows the ads asked
+// for, shown and seen under the ad manager's schedule, and the ad gates, the win
+// panel's multiplier and a revive pay out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/play.h"
+#include "content/install.h"
+#include "platform/scene/engine.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Session {
+    testsupport::TempDir data{"milestones-ad-schedule"};
+    std::vector<app::LevelRecord> levels;
+    std::vector<json> journal;  // the data folder's sdk_events.jsonl
+
+    void play(int count, double skill) {
+        plat::EngineConfig cfg;
+        cfg.data_dir = data.path();
+        cfg.asset_root = MILESTONES_SOURCE_DIR;
+        cfg.keep_records = false;  // as the executable plays: the file is what is read back
+        plat::Engine engine(cfg);
+        content::install(engine);
+        std::FILE* nowhere = std::fopen("/dev/null", "w");
+        {
+            app::Report report({}, nowhere, nowhere);
+            app::PlayConfig config{.levels = count,
+                                   .fps = 60,
+                                   .player = {.skill = skill, .adTaste = 1.0, .buysCards = false, .seed = 5},
+                                   .onLevel = [this](const app::LevelRecord& r) { levels.push_back(r); }};
+            app::play_levels(engine, config, report);
+        }
+        std::fclose(nowhere);
+        std::ifstream in(data / "sdk_events.jsonl");
+        for (std::string line; std::getline(in, line);) journal.push_back(json::parse(line));
+    }
+    // The journal's lines of an ad network's call for one format.
+    std::vector<json> of(const std::string& call, const std::string& format) const {
+        std::vector<json> out;
+        for (auto& l : journal)
+            if ((l["backend"] == "Admob" || l["backend"] == "Applovin") && l["call"] == call &&
+                l["args"].value("format", "") == format)
+                out.push_back(l);
+        return out;
+    }
+};
+
+TEST(AdSchedule, AFewLevelsShowEveryFormatUnderTheScheduleAndTheAdsPayOut) {
+    Session s;
+    s.play(6, 0.2);  // a clumsy player: some levels fail and are skipped by ad
+    ASSERT_EQ(s.levels.size(), 6u);
+
+    for (const char* format : {"Interstitial", "Rewarded", "Banner", "Mrec"}) {
+        EXPECT_FALSE(s.of("request", format).empty()) << format;
+        EXPECT_FALSE(s.of("impression", format).empty()) << format;
+    }
+    // Interstitials keep their gap: none in the first 20 s, and 20 s or more
+    // between the close of one and the show of the next (the clock runs at one
+    // game second a real second while no panel pauses it).
+    const auto shows = s.of("show", "Interstitial"), closes = s.of("closed", "Interstitial");
+    ASSERT_FALSE(shows.empty());
+    EXPECT_GE(shows.front()["time"].get<double>(), 20.0);
+    for (std::size_t i = 1; i < shows.size() && i - 1 < closes.size(); ++i)
+        EXPECT_GE(shows[i]["time"].get<double>() - closes[i - 1]["time"].get<double>(), 20.0 - 0.1) << i;
+    // The resume after every full-screen ad is the app-open request it skips.
+    EXPECT_TRUE(s.of("show", "AppOpen").empty());
+
+    // What the rewarded ads paid: the multiplied win reward, a revive, and the gates.
+    int multiplied = 0, revived = 0;
+    for (auto& r : s.levels) {
+        multiplied += r.result == "won" && r.reward > 50;
+        revived += r.result == "skipped";
+    }
+    EXPECT_GT(multiplied, 0);
+    EXPECT_GT(revived, 0);
+    const int rewards = static_cast<int>(s.of("reward", "Rewarded").size());
+    EXPECT_GT(rewards, multiplied + revived) << "the ad gates on the track paid too";
+}
+
+}  // namespace
