@@ -1,7 +1,8 @@
 #pragma once
 // Drives every playing audio source in real time (phase Audio of each frame) and
 // records what was played and stopped, with frame and clip, for tests and the
-// headless player. A window back end mixes the playing sources here.
+// headless player. The window's mixer (platform/audio/mixer.h) reads the playing
+// sources from here.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     int count(AudioEvent::Kind kind, std::string_view clip) const;
     int plays(std::string_view clip) const { return count(AudioEvent::Kind::Play, clip); }
     std::size_t playing_count() const;
+    // The sources playing now (some may have just stopped or died: check them).
+    const std::vector<Ref<AudioSource>>& playing() const { return playing_; }
     void clear_record() { events_.clear(); }
 
 private:

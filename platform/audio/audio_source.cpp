@@ -26,6 +26,7 @@ void AudioSource::play() {
     playing_ = true;
     position_ = 0;
     started_frame_ = engine().frame_count();
+    ++plays_;
     auto& audio = engine().service<AudioService>();
     audio.record(AudioEvent::Kind::Play, *this);
     audio.started(*this);

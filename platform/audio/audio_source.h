@@ -3,6 +3,7 @@
 // always starts the clip from its beginning, also when it is already playing.
 // Playback follows real time (the time scale does not slow sound down) and ends
 // at the clip's end unless the source loops. The audio service advances it.
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -33,6 +34,8 @@ public:
     void stop();
     bool is_playing() const { return playing_; }
     double time() const { return position_; }  // seconds into the clip
+    // How many times play() has started the clip: a mixer starts its voice again when this changes.
+    std::uint64_t play_count() const { return plays_; }
 
     void on_enable() override;
     void on_disable() override;
@@ -48,6 +51,7 @@ private:
     bool playing_ = false;
     double position_ = 0;
     std::int64_t started_frame_ = -1;
+    std::uint64_t plays_ = 0;
 };
 
 }  // namespace plat

@@ -43,6 +43,21 @@ std::string clipped_suffix(std::size_t total) { return " ... (" + std::to_string
 
 }  // namespace
 
+char32_t next_code_point(std::string_view text, std::size_t& i) {
+    const std::size_t n = char_length(text, i);
+    const auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+    char32_t cp = 0xFFFD;
+    switch (n) {
+        case 1: cp = at(0); break;
+        case 2: cp = ((at(0) & 0x1F) << 6) | (at(1) & 0x3F); break;
+        case 3: cp = ((at(0) & 0x0F) << 12) | ((at(1) & 0x3F) << 6) | (at(2) & 0x3F); break;
+        case 4: cp = ((at(0) & 0x07) << 18) | ((at(1) & 0x3F) << 12) | ((at(2) & 0x3F) << 6) | (at(3) & 0x3F); break;
+        default: break;
+    }
+    i += n == 0 ? 1 : n;
+    return cp;
+}
+
 bool is_valid_utf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = char_length(text, i);

@@ -16,6 +16,10 @@ bool is_valid_utf8(std::string_view text);
 // U+FFFD; well-formed text comes back unchanged.
 std::string to_valid_utf8(std::string_view text);
 
+// The character that starts at text[i], moving i past it; a byte that starts no
+// well-formed character reads as U+FFFD and moves i by one. For drawing text.
+char32_t next_code_point(std::string_view text, std::size_t& i);
+
 // At most `max_bytes` of `text`, cut at a character boundary, with " ... (N bytes)"
 // after it when something was cut, so a huge value never ends up whole in a log.
 std::string clip_text(std::string_view text, std::size_t max_bytes = 200);

@@ -31,4 +31,26 @@ TEST(Utf8, LongTextsAreClippedAtACharacterBoundaryAndSaySo) {
     EXPECT_EQ(plat::printable(std::string(1000, 'x'), 10), std::string(10, 'x') + " ... (1000 bytes)");
 }
 
+TEST(Utf8, CodePointsAreReadOneCharacterAtATimeAndBrokenBytesReadAsReplacements) {
+    struct Case {
+        std::string text;
+        std::u32string points;
+    };
+    const Case cases[] = {
+        {"Ab", U"Ab"},
+        {"\xE6\xBB\xA1", U"\u6EE1"},                        // 满
+        {"\xC3\xA9\xF0\x9F\x92\xB0", U"\u00E9\U0001F4B0"},  // two and four bytes
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},                  // a stray byte
+        {"\xE6\xBB", U"\uFFFD\uFFFD"},  // cut short: each byte alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(plat::printable(c.text));
+        std::u32string got;
+        for (std::size_t i = 0; i < c.text.size();) got.push_back(plat::next_code_point(c.text, i));
+        EXPECT_EQ(got, c.points);
+    }
+}
+
 }  // namespace

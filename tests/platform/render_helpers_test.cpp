@@ -1,0 +1,137 @@
+// The renderer's small pieces: placeholder tiles for sprites, the letterbox that
+// maps window input onto the game's screen, and the frame-time summary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/render/frame_times.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/placeholder.h"
+#include "platform/render/shape_mesh.h"
+#include "platform/time/frame_pacer.h"
+
+namespace {
+
+using plat::TileShape;
+using plat::Vec2;
+
+TEST(Placeholder, TheIdsWordsChooseShapeAndColour) {
+    struct Case {
+        const char* id;
+        TileShape shape;
+        bool gold;
+    };
+    // The head word gives the shape; the words before it, the colour.
+    const Case cases[] = {
+        {"CashIcon", TileShape::Disc, true},         {"HealthCardCashButton", TileShape::Rounded, true},
+        {"PlayButton", TileShape::Rounded, false},   {"Needle", TileShape::Diamond, false},
+        {"HealthFill", TileShape::Block, false},     {"coin_icons", TileShape::Disc, true},
+        {"RatingAverage", TileShape::Diamond, true}, {"Wow", TileShape::Rounded, false},
+    };
+    for (const auto& c : cases) {
+        const auto p = plat::placeholder_for(c.id);
+        EXPECT_EQ(p.shape, c.shape) << c.id;
+        const bool gold = p.colour.r > 0.9f && p.colour.g > 0.7f && p.colour.b < 0.3f;
+        EXPECT_EQ(gold, c.gold) << c.id;
+    }
+    EXPECT_EQ(plat::placeholder_for("").shape, TileShape::Block);  // no sprite: a plain block
+    // Ids without known words still differ from each other, and stay the same from frame to frame.
+    EXPECT_FALSE(plat::placeholder_for("Wow").colour == plat::placeholder_for("Oops").colour);
+    EXPECT_EQ(plat::placeholder_for("Wow").colour, plat::placeholder_for("Wow").colour);
+}
+
+// The renderer culls back faces: every triangle must wind outward, agreeing
+// with its vertices' normals, and every shape must fill the unit cube its
+// visual's size scales.
+TEST(ShapeMesh, EveryShapeFillsTheUnitCubeAndWindsOutward) {
+    for (plat::Shape shape : plat::kAllShapes) {
+        SCOPED_TRACE(plat::shape_name(shape));
+        const auto mesh = plat::shape_mesh(shape);
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        plat::Vec3 lo{1, 1, 1}, hi{-1, -1, -1};
+        for (const auto& v : mesh.vertices) {
+            EXPECT_NEAR(plat::length(v.normal), 1.0f, 1e-4f);
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+        }
+        EXPECT_TRUE(plat::near(lo, {-0.5f, -0.5f, -0.5f}, 1e-3f));
+        EXPECT_TRUE(plat::near(hi, {0.5f, 0.5f, 0.5f}, 1e-3f));
+        int inward = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            for (int k = 0; k < 3; ++k) ASSERT_LT(mesh.indices[i + static_cast<std::size_t>(k)], mesh.vertices.size());
+            const auto& a = mesh.vertices[mesh.indices[i]];
+            const auto& b = mesh.vertices[mesh.indices[i + 1]];
+            const auto& c = mesh.vertices[mesh.indices[i + 2]];
+            const plat::Vec3 face = plat::cross(b.position - a.position, c.position - a.position);
+            if (plat::length(face) < 1e-7f) continue;  // a sliver at a pole
+            inward += plat::dot(face, a.normal + b.normal + c.normal) < 0;
+        }
+        EXPECT_EQ(inward, 0);
+    }
+}
+
+TEST(Letterbox, FitsThePortraitScreenAndMapsInputBothWays) {
+    struct Case {
+        int ww, wh;
+        int x, y, w, h;
+    };
+    const Case cases[] = {
+        {540, 960, 0, 0, 540, 960},     // exact
+        {1000, 960, 230, 0, 540, 960},  // wide: bars left and right
+        {540, 1200, 0, 120, 540, 960},  // tall: bars above and below
+    };
+    for (const auto& c : cases) {
+        const auto b = plat::fit_letterbox(c.ww, c.wh, 1080, 1920);
+        EXPECT_EQ(b.x, c.x);
+        EXPECT_EQ(b.y, c.y);
+        EXPECT_EQ(b.width, c.w);
+        EXPECT_EQ(b.height, c.h);
+        // The window's top-left corner of the picture is the screen's top-left corner.
+        const Vec2 top_left{static_cast<float>(c.x), static_cast<float>(c.wh - c.y - c.h)};
+        EXPECT_NEAR(b.to_screen(top_left).x, 0, 1e-3f);
+        EXPECT_NEAR(b.to_screen(top_left).y, 1920, 1e-3f);
+        const Vec2 s{300, 400};
+        EXPECT_NEAR(b.to_screen(b.to_window(s)).x, 300, 1e-2f);
+        EXPECT_NEAR(b.to_screen(b.to_window(s)).y, 400, 1e-2f);
+    }
+    const auto wide = plat::fit_letterbox(1000, 960, 1080, 1920);
+    EXPECT_FALSE(wide.inside({100, 500}));  // on the bar
+    EXPECT_TRUE(wide.inside({500, 500}));
+    EXPECT_TRUE(plat::fit_letterbox(0, 0, 1080, 1920).width > 0);  // a window of no size divides by nothing
+}
+
+TEST(Letterbox, TheWindowFitsASmallDesktop) {
+    int w = 0, h = 0;
+    plat::fitting_window_size(1080, 1920, 960, 1800, 1000, w, h);
+    EXPECT_EQ(h, 960);
+    EXPECT_EQ(w, 540);
+    plat::fitting_window_size(1080, 1920, 960, 1200, 700, w, h);
+    EXPECT_EQ(h, 700);
+    EXPECT_EQ(w, 394);
+}
+
+TEST(FramePacer, StepsByRealTimeWithinTheClampAndKeepsTheTargetRate) {
+    plat::FramePacer pacer(0.1);
+    EXPECT_NEAR(pacer.begin_frame(5.0), 1.0 / 60, 1e-9);  // the first frame: one default frame
+    EXPECT_NEAR(pacer.begin_frame(5.02), 0.02, 1e-9);
+    EXPECT_NEAR(pacer.begin_frame(7.0), 0.1, 1e-9);  // a stall is clamped
+    EXPECT_NEAR(pacer.begin_frame(6.9), 0.0, 1e-9);  // a clock that steps back never steps the game back
+    EXPECT_NEAR(pacer.wait_before_next(6.905, 30), 1.0 / 30 - 0.005, 1e-9);
+    EXPECT_NEAR(pacer.wait_before_next(6.905, -1), 1.0 / 60 - 0.005, 1e-9);  // no target: the default rate
+    EXPECT_EQ(pacer.wait_before_next(7.5, 60), 0.0);                         // late already: no wait
+}
+
+TEST(FrameTimes, SummarisesMedianAndTail) {
+    plat::FrameTimes t;
+    for (int i = 1; i <= 100; ++i) t.add({1.0, static_cast<double>(i) / 10});
+    const auto s = t.summary();
+    EXPECT_NEAR(s.median, 1.0 + 5.05, 0.06);
+    EXPECT_NEAR(s.p95, 1.0 + 9.5, 0.06);
+    EXPECT_NEAR(s.engine_median, 1.0, 1e-9);
+    EXPECT_NE(t.describe().find("over 100 frames"), std::string::npos);
+    EXPECT_EQ(plat::FrameTimes().summary().median, 0);
+}
+
+}  // namespace
