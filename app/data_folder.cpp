@@ -44,7 +44,7 @@ std::vector<std::string> clear_game_files(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         const bool game = is_saved_game(name) || name == plat::sdk::Journal::kFileName || name == kScriptedPlayFolder ||
-                          name == kLevelTourFolder;
+                          name == kLevelTourFolder || name == kWindowTourFolder;
         if (!game) continue;
         std::error_code rm;
         fs::remove_all(entry.path(), rm);

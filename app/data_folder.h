@@ -17,8 +17,9 @@ std::string data_folder_problem(const std::filesystem::path& dir);
 // there. Returns what could not be removed, one line each.
 std::vector<std::string> clear_game_files(const std::filesystem::path& dir);
 
-// The scratch installs of the scripted run and the level tour, inside the data folder.
+// The scratch installs of the scripted run, the level tour and the window tour, inside the data folder.
 inline constexpr const char* kScriptedPlayFolder = "scripted-play";
 inline constexpr const char* kLevelTourFolder = "level-tour";
+inline constexpr const char* kWindowTourFolder = "window-tour";
 
 }  // namespace app

@@ -1,5 +1,6 @@
-// The game's executable. Without a display (or with --headless) it plays
-// headless and prints what happens; a window back end binds later.
+// The game's executable. Where a display is present it opens the game in a
+// window; without one (or with --headless, or in another mode) it plays
+// headless and prints what happens.
 #include <cstdio>
 #include <string>
 #include <vector>

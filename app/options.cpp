@@ -51,6 +51,7 @@ const char* mode_option(Mode m) {
         case Mode::Tour: return "--tour";
         case Mode::Choices: return "--choices";
         case Mode::Session: return "--session";
+        case Mode::Pictures: return "--window-tour";
         case Mode::Play: break;
     }
     return "playing levels";
@@ -68,7 +69,7 @@ const Fit kFits[] = {
     {"--seconds", {Mode::Session}},
     {"--fresh", {Mode::Play, Mode::Session}},
     {"--fps", {Mode::Play, Mode::Choices, Mode::Session}},
-    {"--seed", {Mode::Play, Mode::Choices, Mode::Session}},
+    {"--seed", {Mode::Play, Mode::Choices, Mode::Session, Mode::Pictures}},
 };
 
 std::string fit_error(const Fit& f, Mode mode) {
@@ -92,9 +93,12 @@ std::filesystem::path default_data_dir() {
 
 std::string usage() {
     return "Usage: milestones [options]\n"
-           "Plays the game headless: the built-in player presses play, steers toward the good gates\n"
-           "it sees ahead and goes on from level to level on the install in --data-dir, so a second\n"
-           "run continues where the first stopped. It prints one line per level and a summary.\n"
+           "Where a display is present, opens the game in a window on the install in --data-dir:\n"
+           "drag to steer, click the buttons; closing the window saves the game.\n"
+           "Without a display, with --headless or with an option of its own, the built-in player\n"
+           "plays headless: it presses play, steers toward the good gates it sees ahead and goes on\n"
+           "from level to level on the install, so a second run continues where the first stopped.\n"
+           "It prints one line per level and a summary.\n"
            "\n"
            "Playing:\n"
            "  --levels N       how many levels to play (default 8: one of each stage of life)\n"
@@ -108,6 +112,8 @@ std::string usage() {
            "                   of gates, G takes the good gate and B the bad one\n"
            "  --session        boot the game on the install and let it run, printing its log\n"
            "  --seconds S      with --session: seconds of game time to run (default 20)\n"
+           "  --window-tour DIR  a scripted visit in a window on a scratch install: the main menu,\n"
+           "                   a run, the win panel and an upgrade, saved as pictures in DIR\n"
            "\n"
            "Everywhere:\n"
            "  --data-dir DIR   the install's folder (default " +
@@ -117,7 +123,7 @@ std::string usage() {
            "  --fps N          frames a second of the simulated clock, 20 to 500 (default 60)\n"
            "  --seed N         seed of the game's random draws and the player's (default 1)\n"
            "  --quiet          print only warnings and errors\n"
-           "  --headless       run without a window even where a display is present\n"
+           "  --headless       play without a window even where a display is present\n"
            "  --version        the game's version\n"
            "  --help           this text\n"
            "\n"
@@ -170,6 +176,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.quiet = true;
         } else if (a == "--json") {
             o.json = true;
+            o.player_asked = true;
         } else if (a == "--fresh") {
             o.fresh = true;
         } else if (a == "--tour") {
@@ -187,9 +194,15 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 ok = false;
             }
             o.choices = v;
+        } else if (a == "--window-tour") {
+            o.mode = Mode::Pictures;
+            modes.push_back(a);
+            ok = folder(o.pictures);
         } else if (a == "--levels") {
+            o.player_asked = true;
             ok = value() && whole_in_range(a, v, 1, kMaxLevels, o.levels, error);
         } else if (a == "--skill") {
+            o.player_asked = true;
             ok = value() && in_range(a, v, 0, 1, o.skill, error);
         } else if (a == "--seconds") {
             ok = value() && in_range(a, v, kMinSessionSeconds, kMaxSessionSeconds, o.seconds, error);

@@ -11,10 +11,11 @@
 namespace app {
 
 enum class Mode {
-    Play,     // the built-in player plays --levels levels on the install
-    Tour,     // builds every level record in turn and prints what each placed
-    Choices,  // the scripted Dating run through the gates chosen by letter
-    Session,  // boots the install and lets it run --seconds, printing its log
+    Play,      // the built-in player plays --levels levels on the install
+    Tour,      // builds every level record in turn and prints what each placed
+    Choices,   // the scripted Dating run through the gates chosen by letter
+    Session,   // boots the install and lets it run --seconds, printing its log
+    Pictures,  // a scripted visit of the game in a window, saving its pictures in --window-tour
 };
 
 // The ranges the game plays faithfully. Below 20 frames a second the heroine
@@ -39,6 +40,10 @@ struct Options {
     bool quiet = false;   // warnings and errors only
     bool json = false;    // one JSON object a line instead of text
     bool headless = false;
+    // Playing levels with none of the built-in player's own options: where a
+    // display is present (and not --headless) the person at it plays, in a window.
+    bool player_asked = false;
+    std::filesystem::path pictures;  // Pictures: the folder the window tour saves into
     bool help = false;
     bool version = false;
 };

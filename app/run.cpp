@@ -9,6 +9,10 @@
 #include "app/launch.h"
 #include "app/play.h"
 #include "app/session.h"
+#if MILESTONES_WINDOW
+#include "app/window/window_play.h"
+#include "platform/window/game_window.h"
+#endif
 #include "content/install.h"
 #include "content/install_check.h"
 #include "content/level_tour.h"
@@ -79,6 +83,16 @@ int run_play(const Options& options) {
         plat::DataFolderLock lock(options.data_dir, plat::log());
         for (const auto& p : clear_game_files(options.data_dir)) return cannot_run(p);
     }
+#if MILESTONES_WINDOW
+    // The person at the display plays, unless the built-in player was asked for.
+    if (!options.headless && !options.player_asked && window_available()) {
+        try {
+            return run_window(options);
+        } catch (const plat::WindowError& e) {
+            std::fprintf(stderr, "milestones: no window (%s); the built-in player plays headless\n", e.what());
+        }
+    }
+#endif
     plat::Engine engine(engine_config(options, options.data_dir));
     content::install(engine);
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
@@ -102,6 +116,16 @@ int run(const Options& options) {
         case Mode::Choices: return run_choices(options);
         case Mode::Session: return run_session(options);
         case Mode::Play: return run_play(options);
+        case Mode::Pictures:
+#if MILESTONES_WINDOW
+            try {
+                return run_window_tour(options, options.pictures);
+            } catch (const plat::WindowError& e) {
+                return cannot_run(std::string("no window for the tour: ") + e.what());
+            }
+#else
+            return cannot_run("this build has no window (its packages were missing when it was configured)");
+#endif
     }
     return 1;
 }

@@ -20,7 +20,10 @@ void add_main_menu(plat::Engine& e, plat::Object& root, UIManager& ui) {
 
     image(e, menu, "CashIcon", {300, 860}, {70, 70}, "CashIcon");
     ui.mainCash = plat::Ref<plat::Text>(&text(e, menu, "mainCash", {420, 860}));
-    caption(e, button(e, menu, buttons::Play, {0, -200}, {1080, 900}, ui, "PlayFadeInOut"), "TAP TO PLAY");
+    plat::Button& play = button(e, menu, buttons::Play, {0, -200}, {1080, 900}, ui, "PlayFadeInOut");
+    // The tap area is invisible: only its caption shows, over the track.
+    play.object().get<plat::Image>()->set_color({1, 1, 1, 0});
+    caption(e, play, "TAP TO PLAY");
     button(e, menu, buttons::OpenSettings, {-440, 860}, {110, 110}, ui, "OpenSettingPanel");
     ui.upgradeCards = plat::Ref<UpgradeCards>(&add_upgrade_cards(e, menu));
 }

@@ -57,6 +57,8 @@ PanelManager& panel(plat::Engine& e, plat::Object& parent, std::string name, Pan
     plat::Image& dim = image(e, o, "Background", {}, kScreen, "");
     dim.set_color({0, 0, 0, 0});
     plat::UiRect& body = rect(e, o, "Body", {}, {900, 1300});
+    // The card the panel's parts sit on; first, so that it is drawn beneath them.
+    image(e, body.object(), "PanelCard", {}, {900, 1300}, "PanelCard").raycast_target = false;
     // The panel hides itself when created, so it is added after its parts.
     auto& p = o.add<PanelManager>();
     p.panelType = type;

@@ -1,0 +1,41 @@
+#include "app/window/window_play.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/install.h"
+#include "platform/scene/engine.h"
+#include "platform/window/game_window.h"
+#include "platform/window/window_loop.h"
+
+namespace app {
+
+bool window_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+int run_window(const Options& options) {
+    plat::EngineConfig cfg;
+    cfg.data_dir = options.data_dir;
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    cfg.max_dt = 0.1;          // a stall never moves the heroine more than a tenth of a second
+    cfg.keep_records = false;  // a long play: nothing reads them back
+    plat::Engine engine(cfg);
+    const bool quiet = options.quiet;
+    engine.log().add_sink([&engine, quiet](const plat::LogLine& l) {
+        if (quiet && l.level == plat::LogLevel::Info) return;
+        std::printf("[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level), l.text.c_str());
+    });
+    engine.log().info("Milestones " MILESTONES_VERSION " in a window; data in " + options.data_dir.string());
+    content::install(engine);
+    engine.boot(0);
+    plat::GameWindow window(engine, {});
+    const plat::FrameTimes times = plat::run_window_loop(engine, window, {});
+    std::printf("Closed the window: %s\n", times.describe().c_str());
+    return 0;
+}
+
+}  // namespace app

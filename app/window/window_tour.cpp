@@ -1,0 +1,197 @@
+// The scripted visit of the game in a window (see app/window_play.h). A small
+// state machine, moved on after every frame: it waits for each screen, takes
+// its picture, and presses what a player would press there, with mouse events
+// at the button's place in the window, so the picture, the hit test and the
+// input path are the ones a player meets.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/data_folder.h"
+#include "app/window/window_play.h"
+#include "content/install.h"
+#include "content/ui/button_driver.h"
+#include "content/ui/button_names.h"
+#include "platform/render/frame_times.h"
+#include "platform/scene/engine.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/window/game_window.h"
+#include "platform/window/window_loop.h"
+
+namespace app {
+namespace {
+
+using content::ui::Screen;
+namespace buttons = content::ui::buttons;
+
+constexpr double kStep = 1.0 / 60;
+constexpr double kStepTimeout = 60;  // game seconds any one step may wait
+
+struct Step {
+    const char* what;
+    // Runs every frame until it returns true.
+    std::function<bool()> done;
+};
+
+class Tour {
+public:
+    Tour(plat::Engine& engine, plat::GameWindow& window, std::filesystem::path dir)
+        : engine_(engine), window_(window), driver_(engine), dir_(std::move(dir)) {}
+
+    std::vector<Step> steps();
+    bool after_frame(const plat::FrameTimes::Sample* drawn);
+    bool finished() const { return next_ == steps_.size(); }
+    const std::string& failure() const { return failure_; }
+    const plat::FrameTimes& run_times() const { return run_times_; }
+    void start() { steps_ = steps(); }
+
+private:
+    // The screen has been `screen` for `seconds` of game time.
+    bool settled(Screen screen, double seconds);
+    bool shoot(const char* name);
+    // Clicks the centre of the named button: false while it cannot be pressed.
+    bool click(const char* name);
+    void release_pending();
+
+    plat::Engine& engine_;
+    plat::GameWindow& window_;
+    content::ui::ButtonDriver driver_;
+    std::filesystem::path dir_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    double step_started_ = 0;
+    Screen seen_ = Screen::None;
+    double seen_since_ = 0;
+    bool release_next_ = false;
+    plat::Vec2 pressed_at_;
+    double run_started_ = -1;
+    plat::FrameTimes run_times_;
+    std::string failure_;
+};
+
+bool Tour::settled(Screen screen, double seconds) {
+    return seen_ == screen && engine_.time().real_time() - seen_since_ >= seconds;
+}
+
+bool Tour::shoot(const char* name) {
+    window_.draw();
+    std::string problem;
+    const auto file = dir_ / name;
+    if (!window_.save_screenshot(file, problem)) {
+        failure_ = problem;
+        return false;
+    }
+    std::printf("screenshot %s\n", file.c_str());
+    return true;
+}
+
+bool Tour::click(const char* name) {
+    if (!driver_.pressable(name)) return false;
+    plat::Button* b = driver_.find(name);
+    const plat::Object& o = b->object();
+    const auto* r = o.get<plat::UiRect>();
+    plat::Vec3 centre = r ? o.transform_point({r->rect().min.x + r->rect().size().x * 0.5f,
+                                               r->rect().min.y + r->rect().size().y * 0.5f, 0})
+                          : o.position();
+    pressed_at_ = window_.input_letterbox().to_window({centre.x, centre.y});
+    window_.push_mouse(plat::MouseAction::Press, pressed_at_);
+    release_next_ = true;
+    return true;
+}
+
+std::vector<Step> Tour::steps() {
+    return {
+        {"the main menu", [this] { return settled(Screen::MainMenu, 1.0) && shoot("1-main-menu.png"); }},
+        {"the play button", [this] { return click(buttons::Play); }},
+        {"a run with gates ahead",
+         [this] {
+             if (seen_ != Screen::Run) return false;
+             if (run_started_ < 0) run_started_ = engine_.time().game_time();
+             return engine_.time().game_time() - run_started_ >= 3.0 && shoot("2-run.png");
+         }},
+        {"the win panel", [this] { return settled(Screen::WinPanel, 1.5) && shoot("3-win-panel.png"); }},
+        {"the reward by ad", [this] { return click(buttons::AdCash); }},
+        {"the rewarded ad's stand-in or the next main menu",
+         [this] {
+             if (engine_.service<plat::sdk::AdScreen>().covered()) return shoot("4-rewarded-ad.png");
+             if (seen_ != Screen::MainMenu) return false;
+             std::printf("no rewarded ad came; the reward was paid without one\n");
+             return true;
+         }},
+        {"the next main menu", [this] { return settled(Screen::MainMenu, 1.0); }},
+        {"an upgrade card", [this] { return click(buttons::HealthCardCash); }},
+        {"the upgrade bought",
+         [this] { return engine_.time().real_time() - step_started_ >= 1.0 && shoot("5-upgrade.png"); }},
+    };
+}
+
+void Tour::release_pending() {
+    if (!release_next_) return;
+    window_.push_mouse(plat::MouseAction::Release, pressed_at_);
+    release_next_ = false;
+}
+
+bool Tour::after_frame(const plat::FrameTimes::Sample* drawn) {
+    release_pending();
+    const Screen now = driver_.screen();
+    if (now != seen_) {
+        seen_ = now;
+        seen_since_ = engine_.time().real_time();
+    }
+    if (drawn && seen_ == Screen::Run && run_started_ >= 0) run_times_.add(*drawn);
+    if (finished() || !failure_.empty()) return false;
+    if (engine_.time().real_time() - step_started_ > kStepTimeout) {
+        failure_ = std::string("gave up waiting for ") + steps_[next_].what + " (the screen is the " +
+                   content::ui::screen_name(seen_) + ")";
+        return false;
+    }
+    if (steps_[next_].done()) {
+        ++next_;
+        step_started_ = engine_.time().real_time();
+    }
+    return failure_.empty() && !finished();
+}
+
+}  // namespace
+
+int run_window_tour(const Options& options, const std::filesystem::path& dir) {
+    plat::EngineConfig cfg;
+    cfg.data_dir = options.data_dir / kWindowTourFolder;
+    std::error_code ec;
+    std::filesystem::remove_all(cfg.data_dir, ec);
+    if (auto problem = data_folder_problem(cfg.data_dir); !problem.empty()) {
+        std::fprintf(stderr, "milestones: %s\n", problem.c_str());
+        return 1;
+    }
+    cfg.asset_root = options.asset_root;
+    cfg.seed = options.seed;
+    plat::Engine engine(cfg);
+    engine.log().add_sink([](const plat::LogLine& l) {
+        if (l.level != plat::LogLevel::Info) std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
+    });
+    content::install(engine);
+    engine.boot(0);
+    plat::GameWindow window(engine, {.title = "Milestones", .preferred_height = 960, .vsync = false, .sound = true});
+    Tour tour(engine, window, dir);
+    tour.start();
+    plat::LoopOptions loop;
+    loop.fixed_step = kStep;
+    loop.draw_every = 3;
+    loop.after_frame = [&tour](long, const plat::FrameTimes::Sample* drawn) { return tour.after_frame(drawn); };
+    plat::run_window_loop(engine, window, loop);
+    int w = 0, h = 0;
+    window.size(w, h);
+    std::printf("running level at %dx%d: %s\n", w, h, tour.run_times().describe().c_str());
+    if (window.has_sound()) std::printf("sound: %lld frames mixed\n", window.sound_frames_written());
+    if (!tour.finished()) {
+        std::fprintf(stderr, "milestones: the window tour stopped: %s\n",
+                     tour.failure().empty() ? "the window was closed" : tour.failure().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+// The flat part of the picture: tiles cut to their fill, texts centred where the
+// widget is, sign captions that shrink with distance, and the ads' stand-ins.
+#include "platform/window/ui_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/camera/camera.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/testing/harness.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using plat::Vec2;
+
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+};
+
+Box bounds(const std::vector<plat::UiVertex>& v, std::size_t from = 0, float kind = -1) {
+    Box b;
+    for (std::size_t i = from; i < v.size(); ++i) {
+        if (kind >= 0 && v[i].kind != kind) continue;
+        b.x0 = std::min(b.x0, v[i].x), b.x1 = std::max(b.x1, v[i].x);
+        b.y0 = std::min(b.y0, v[i].y), b.y1 = std::max(b.y1, v[i].y);
+    }
+    return b;
+}
+
+class UiBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        if (!atlas.load(plat::FontAtlas::candidate_fonts(), problem)) GTEST_SKIP() << problem;
+        batch.set_zoom(0.5f);  // a 540 × 960 window on the 1080 × 1920 screen
+    }
+    plat::FontAtlas atlas;
+    plat::UiBatch batch{atlas};
+};
+
+TEST_F(UiBatchTest, TextIsCentredOnItsWidgetAndShadowed) {
+    batch.text("金币不足", {540, 960}, 60, plat::Color::white());
+    const auto& v = batch.vertices();
+    ASSERT_EQ(v.size(), 2u * 4 * 6);  // four glyphs, drawn twice (shadow, then the text)
+    const Box text = bounds(v, v.size() / 2);
+    EXPECT_NEAR((text.x0 + text.x1) / 2, 540, 4);
+    EXPECT_NEAR((text.y0 + text.y1) / 2, 960, 12);
+    EXPECT_NEAR(text.y1 - text.y0, 60, 15);
+    EXPECT_LT(v.front().a, 1.0f);  // the shadow is faint
+    EXPECT_EQ(v.back().a, 1.0f);
+    batch.clear();
+    batch.text("", {0, 0}, 60, plat::Color::white());
+    batch.text("A", {0, 0}, 60, plat::Color::clear());
+    EXPECT_TRUE(batch.vertices().empty());
+}
+
+TEST_F(UiBatchTest, AFilledTileKeepsItsShapeAndShowsItsPart) {
+    plat::UiView view;
+    plat::UiItem bar;
+    bar.corners = {Vec2{100, 100}, Vec2{500, 100}, Vec2{500, 140}, Vec2{100, 140}};
+    static const std::string sprite = "HealthFill";
+    bar.sprite = &sprite;
+    bar.fill = 0.25f;
+    bar.colour = plat::Color::white();
+    view.items.push_back(bar);
+    plat::add_widgets(batch, view);
+    const auto& v = batch.vertices();
+    ASSERT_EQ(v.size(), 6u);  // no label on a part-filled bar
+    const Box drawn = bounds(v);
+    EXPECT_NEAR(drawn.x1 - drawn.x0, 100, 1e-3f);
+    // Every vertex knows where it lies in the whole tile, so its shape is not squeezed.
+    for (const auto& p : v) EXPECT_NEAR(p.hw, 200, 1e-3f);
+    EXPECT_NEAR(std::min_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.lx < b.lx; })->lx, -200, 1e-3f);
+}
+
+TEST_F(UiBatchTest, CaptionsShrinkWithDistance) {
+    plat::testing::Harness h(testsupport::scene_of([](plat::Engine&) {}));
+    h.boot();
+    auto& cam = h.engine().create_object("cam").add<plat::Camera>();
+    plat::SceneView scene;
+    static const std::string near_text = "Date Dress", far_text = "Date Dress";
+    scene.view = plat::Mat4::view({}, {});
+    scene.view_projection = plat::Mat4::perspective(60, 0.5625f, 0.3f, 1000) * scene.view;
+    scene.captions.push_back({&near_text, {0, 0, 10}, 2.8f, 0.6f, plat::Color::white()});
+    scene.captions.push_back({&far_text, {0, 0, 40}, 2.8f, 0.6f, plat::Color::white()});
+    scene.captions.push_back({&far_text, {0, 0, -5}, 2.8f, 0.6f, plat::Color::white()});  // behind: not written
+    plat::add_captions(batch, scene, cam, {1080, 1920});
+    const auto& v = batch.vertices();
+    const std::size_t per = v.size() / 2;  // both written captions have the same glyphs
+    ASSERT_GT(per, 0u);
+    const Box a = bounds({v.begin(), v.begin() + static_cast<long>(per)});
+    const Box b = bounds({v.begin() + static_cast<long>(per), v.end()});
+    EXPECT_NEAR((a.x1 - a.x0) / (b.x1 - b.x0), 4.0f, 0.5f);
+    EXPECT_NEAR((a.x0 + a.x1) / 2, 540, 4);
+}
+
+TEST_F(UiBatchTest, AFullScreenStandInCoversTheScreenAndSaysWhatItIs) {
+    plat::sdk::StandInAd ad{"Admob", plat::sdk::AdFormat::Interstitial, "sample-interstitial", 0, 5.0};
+    plat::AdPanel panel{&ad, {{0, 0}, {1080, 1920}}, plat::Rect{{900, 1740}, {1000, 1840}}, 3.2};
+    plat::add_ad_panels(batch, {panel}, {1080, 1920});
+    const Box all = bounds(batch.vertices());
+    EXPECT_EQ(all.x0, 0);
+    EXPECT_EQ(all.y1, 1920);
+    EXPECT_GT(bounds(batch.vertices(), 0, plat::UiBatch::kGlyph).x1, 0);  // its texts are written
+}
+
+}  // namespace
