@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built `milestones` executable as a person would from a shell, with its
 // output caught in files, so tests see exit statuses and messages as they are.
-// Its default data folder is pointed into the test's own folder.
+// Its default data folder is pointed into the test's own folder, and it sees no display.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,8 +41,14 @@ inline Ran run_milestones(const std::vector<std::string>& args, const testsuppor
     for (auto& a : argv_s) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_s{"XDG_DATA_HOME=" + (scratch / "xdg").string()};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0) env_s.push_back(*e);
+    // No display: the executable plays headless, as on the machines that run the tests,
+    // even when a developer runs them at a desktop.
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        const bool dropped =
+            v.starts_with("XDG_DATA_HOME=") || v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=");
+        if (!dropped) env_s.push_back(v);
+    }
     std::vector<char*> env;
     for (auto& e : env_s) env.push_back(e.data());
     env.push_back(nullptr);

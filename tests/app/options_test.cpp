@@ -37,6 +37,14 @@ TEST(Options, ModesAndValues) {
     EXPECT_EQ(c->mode, Mode::Choices);
     EXPECT_EQ(c->choices, "GBBG");
     EXPECT_EQ(app::parse_options({"--tour"}, error)->mode, Mode::Tour);
+    auto w = app::parse_options({"--window-tour", "shots", "--seed", "4"}, error);
+    ASSERT_TRUE(w) << error;
+    EXPECT_EQ(w->mode, Mode::Pictures);
+    EXPECT_EQ(w->pictures, "shots");
+    // Playing levels goes to the person at a display unless the built-in player's own options say otherwise.
+    EXPECT_FALSE(play->player_asked);
+    EXPECT_TRUE(o->player_asked);
+    EXPECT_FALSE(app::parse_options({"--fresh", "--seed", "3"}, error)->player_asked);
     // Help and version answer whatever else is given.
     EXPECT_TRUE(app::parse_options({"--session", "--levels", "2", "--help"}, error)->help);
 }
@@ -78,6 +86,9 @@ TEST(Options, RefusesWhatCannotBePlayedOrMeansNothing) {
         {{"--json", "--tour"}, "--json goes with playing levels, not with --tour"},
         {{"--skill", "0.5", "--choices", "GB"}, "--skill goes with playing levels, not with --choices"},
         {{"--fresh", "--choices", "GB"}, "--fresh does not go with --choices"},
+        {{"--window-tour", "shots", "--fps", "30"}, "--fps does not go with --window-tour"},
+        {{"--window-tour", ""}, "--window-tour needs a folder"},
+        {{"--window-tour", "a", "--tour"}, "--window-tour and --tour are different modes"},
         {{"--fps", "30", "--tour"}, "--fps does not go with --tour"},
     };
     for (const auto& c : cases) {
