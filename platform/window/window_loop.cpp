@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/device/device.h"
-#include "platform/scene/closing.h"
+#include "platform/scene/app_presence.h"
 #include "platform/scene/engine.h"
 #include "platform/time/frame_pacer.h"
 #include "platform/window/game_window.h"
@@ -25,23 +25,14 @@ FrameTimes run_window_loop(Engine& engine, GameWindow& window, const LoopOptions
     FramePacer pacer;
     const WallClock::time_point start = WallClock::now();
     auto now = [&] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
-    bool away = false;
-    double left_at = 0;
+    AppPresence presence(engine);
     for (long frame = 0; window.handle_events() && !engine.has_quit(); ++frame) {
-        if (window.minimised() != away) {
-            away = window.minimised();
-            window.set_sound_paused(away);
-            if (away) {
-                engine.post_app_pause(true);
-                engine.frame(0);  // delivers the pause
-                left_at = now();
-            } else {
-                engine.advance_real_time(now() - left_at);
-                engine.post_app_pause(false);
-                pacer = FramePacer();
-            }
+        if (window.minimised() != presence.away()) {
+            presence.set_away(window.minimised(), now());
+            window.set_sound_paused(presence.away());
+            if (!presence.away()) pacer = FramePacer();
         }
-        if (away) {
+        if (presence.away()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
