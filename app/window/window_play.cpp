@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/launch.h"
 #include "content/install.h"
 #include "platform/scene/engine.h"
 #include "platform/window/game_window.h"
@@ -17,12 +18,8 @@ bool window_available() {
 }
 
 int run_window(const Options& options) {
-    plat::EngineConfig cfg;
-    cfg.data_dir = options.data_dir;
-    cfg.asset_root = options.asset_root;
-    cfg.seed = options.seed;
-    cfg.max_dt = 0.1;          // a stall never moves the heroine more than a tenth of a second
-    cfg.keep_records = false;  // a long play: nothing reads them back
+    plat::EngineConfig cfg = engine_config(options, options.data_dir);
+    cfg.max_dt = 0.1;  // a stall never moves the heroine more than a tenth of a second
     plat::Engine engine(cfg);
     const bool quiet = options.quiet;
     engine.log().add_sink([&engine, quiet](const plat::LogLine& l) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/data_folder.h"
+#include "app/launch.h"
 #include "app/window/window_play.h"
 #include "content/install.h"
 #include "content/ui/button_driver.h"
@@ -158,16 +159,14 @@ bool Tour::after_frame(const plat::FrameTimes::Sample* drawn) {
 }  // namespace
 
 int run_window_tour(const Options& options, const std::filesystem::path& dir) {
-    plat::EngineConfig cfg;
-    cfg.data_dir = options.data_dir / kWindowTourFolder;
+    const auto scratch = options.data_dir / kWindowTourFolder;
     std::error_code ec;
-    std::filesystem::remove_all(cfg.data_dir, ec);
-    if (auto problem = data_folder_problem(cfg.data_dir); !problem.empty()) {
+    std::filesystem::remove_all(scratch, ec);
+    if (auto problem = data_folder_problem(scratch); !problem.empty()) {
         std::fprintf(stderr, "milestones: %s\n", problem.c_str());
         return 1;
     }
-    cfg.asset_root = options.asset_root;
-    cfg.seed = options.seed;
+    plat::EngineConfig cfg = engine_config(options, scratch);
     plat::Engine engine(cfg);
     engine.log().add_sink([](const plat::LogLine& l) {
         if (l.level != plat::LogLevel::Info) std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());

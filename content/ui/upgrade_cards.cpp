@@ -37,7 +37,8 @@ const CardSpec kCards[] = {
 
 Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, const CardSpec& spec) {
     const std::string name = std::string(spec.name) + "Card";
-    plat::Object& face = image(e, parent, name, {spec.x, -700}, {300, 380}, name).object();
+    // Clear of the bottom banner ad (50 units of a 360-unit-wide screen), so its buttons can be pressed.
+    plat::Object& face = image(e, parent, name, {spec.x, -560}, {300, 380}, name).object();
     text(e, face, "Title", {0, 140}, spec.name);
     Cards c;
     c.levelNo = plat::Ref<plat::Text>(&text(e, face, "levelNo", {0, 60}));

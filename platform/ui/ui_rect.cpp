@@ -1,5 +1,6 @@
 #include "platform/ui/ui_rect.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,10 @@ void UiRect::set_size_delta(Vec2 s) {
 }
 
 bool UiRect::contains_world_point(Vec3 world) const {
+    // Shrunk to nothing on a screen axis, the rectangle covers no point (the
+    // inverse transform would put every point at its pivot).
+    const Vec3 s = object().lossy_scale();
+    if (std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f) return false;
     Vec3 local = object().inverse_transform_point(world);
     return rect().contains({local.x, local.y});
 }

@@ -17,8 +17,9 @@ float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 std::array<Vec2, 4> corners_of(Rect r) { return {r.min, Vec2{r.max.x, r.min.y}, r.max, Vec2{r.min.x, r.max.y}}; }
 
-// Sprite ids are written on tiles big enough to read them.
-constexpr float kLabelledTile = 60;
+// Sprite ids are written on tiles big enough to read them, but not on the large
+// cards and backgrounds that other widgets sit on.
+constexpr float kLabelledTile = 60, kUnlabelledTile = 500;
 
 }  // namespace
 
@@ -104,7 +105,8 @@ void add_widgets(UiBatch& batch, const UiView& view) {
         const Color c = item.coloured ? item.colour : times(look.colour, item.colour);
         batch.tile(item.corners, filled_corners(item), c, look.shape);
         const float side = std::min(item.width(), item.height());
-        if (!item.sprite->empty() && side >= kLabelledTile && item.fill >= 0.999f) {
+        const float longest = std::max(item.width(), item.height());
+        if (!item.sprite->empty() && side >= kLabelledTile && longest <= kUnlabelledTile && item.fill >= 0.999f) {
             const float px = std::clamp(side * 0.16f, 16.0f, 28.0f);
             const Color ink = luminance(c) > 0.55f ? Color{0.1f, 0.1f, 0.15f, 0.7f} : Color{1, 1, 1, 0.75f};
             Vec2 at = item.centre() - Vec2{0, item.height() * 0.5f - px};

@@ -88,6 +88,29 @@ TEST(PointerInput, PressesGoToTheTopmostWidgetInSiblingOrder) {
     EXPECT_EQ(m.clicks.size(), 4u);
 }
 
+// A widget shrunk to nothing (a panel's button before it pops) is not there to
+// press: it must not catch presses anywhere on the screen.
+TEST(PointerInput, AWidgetScaledToNothingCatchesNoPress) {
+    Menu m;
+    plat::testing::Harness h(menu_scene(m));
+    h.boot();
+    auto& pointer = h.engine().service<plat::Pointer>();
+    m.settings->object().set_local_scale({0, 0, 1});
+    pointer.tap({460, 960});   // play, away from where settings would be
+    pointer.tap({100, 1800});  // far from everything
+    h.steps(1);
+    EXPECT_EQ(m.clicks, (std::vector<std::string>{"play"}));
+    m.group->object().set_local_scale({1, 0, 1});  // a whole panel flattened to a line
+    pointer.tap({460, 960});
+    h.steps(1);
+    EXPECT_EQ(m.clicks.size(), 1u);
+    m.group->object().set_local_scale({1, 1, 1});
+    m.settings->object().set_local_scale({0.5f, 0.5f, 1});  // half size: its middle still catches
+    pointer.tap({690, 960});
+    h.steps(1);
+    EXPECT_EQ(m.clicks.back(), "settings");
+}
+
 TEST(PointerInput, AClickNeedsPressAndReleaseOnAnInteractableButton) {
     Menu m;
     plat::testing::Harness h(menu_scene(m));
