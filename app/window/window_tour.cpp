@@ -5,6 +5,7 @@
 // input path are the ones a player meets.
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "content/install.h"
 #include "content/ui/button_driver.h"
 #include "content/ui/button_names.h"
+#include "platform/input/drag_steer.h"
 #include "platform/render/frame_times.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_screen.h"
@@ -55,6 +57,10 @@ private:
     bool shoot(const char* name);
     // Clicks the centre of the named button: false while it cannot be pressed.
     bool click(const char* name);
+    // Drags a thumb's width to the right over a few frames on the touch screen, as a player steers; true once released.
+    bool drag_right();
+    // The x of what a drag steers (the heroine), or nothing when there is none.
+    std::optional<float> steered_x() const;
     void release_pending();
 
     plat::Engine& engine_;
@@ -69,6 +75,9 @@ private:
     bool release_next_ = false;
     plat::Vec2 pressed_at_;
     double run_started_ = -1;
+    int drag_frame_ = -1;
+    plat::Vec2 drag_at_;
+    float x_before_drag_ = 0;
     plat::FrameTimes run_times_;
     std::string failure_;
 };
@@ -113,6 +122,19 @@ std::vector<Step> Tour::steps() {
              if (run_started_ < 0) run_started_ = engine_.time().game_time();
              return engine_.time().game_time() - run_started_ >= 3.0 && shoot("2-run.png");
          }},
+        {"a drag to the right", [this] { return drag_right(); }},
+        {"the heroine steered by the drag",
+         [this] {
+             // 144 window pixels are 288 screen pixels: 1.7 units at the heroine's sensitivity.
+             const float moved = steered_x().value_or(0) - x_before_drag_;
+             if (moved > 1.0f) {
+                 std::printf("a touch drag of 144 window pixels steered the heroine %.2f units to the right\n", moved);
+                 return true;
+             }
+             if (engine_.time().real_time() - step_started_ > 0.5)
+                 failure_ = "a drag of 144 pixels moved the heroine by " + std::to_string(moved) + " only";
+             return false;
+         }},
         {"the win panel", [this] { return settled(Screen::WinPanel, 1.5) && shoot("3-win-panel.png"); }},
         {"the reward by ad", [this] { return click(buttons::AdCash); }},
         {"the rewarded ad's stand-in or the next main menu",
@@ -127,6 +149,32 @@ std::vector<Step> Tour::steps() {
         {"the upgrade bought",
          [this] { return engine_.time().real_time() - step_started_ >= 1.0 && shoot("5-upgrade.png"); }},
     };
+}
+
+std::optional<float> Tour::steered_x() const {
+    for (plat::Component* c : engine_.components())
+        if (auto* steer = dynamic_cast<plat::DragSteer*>(c); steer && steer->is_active_and_enabled()) {
+            const plat::Object* o = steer->target ? steer->target.get() : &steer->object();
+            return o->local_position().x;
+        }
+    return std::nullopt;
+}
+
+bool Tour::drag_right() {
+    constexpr int kFrames = 12;
+    constexpr float kStep = 12;  // window pixels a frame
+    if (drag_frame_ < 0) {
+        x_before_drag_ = steered_x().value_or(0);
+        const plat::Letterbox box = window_.input_letterbox();
+        drag_at_ =
+            box.to_window({static_cast<float>(box.screen_width) * 0.4f, static_cast<float>(box.screen_height) * 0.3f});
+        window_.push_touch(plat::MouseAction::Press, drag_at_);
+        drag_frame_ = 0;
+        return false;
+    }
+    drag_at_.x += kStep;
+    window_.push_touch(++drag_frame_ < kFrames ? plat::MouseAction::Move : plat::MouseAction::Release, drag_at_);
+    return drag_frame_ >= kFrames;
 }
 
 void Tour::release_pending() {

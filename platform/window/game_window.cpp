@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/audio/audio_service.h"
@@ -195,6 +196,21 @@ void GameWindow::push_mouse(MouseAction action, Vec2 window_px) {
         e.button.x = x;
         e.button.y = y;
     }
+    SDL_PushEvent(&e);
+}
+
+void GameWindow::push_touch(MouseAction action, Vec2 window_px) {
+    SDL_Event e{};
+    e.type = action == MouseAction::Press     ? SDL_FINGERDOWN
+             : action == MouseAction::Release ? SDL_FINGERUP
+                                              : SDL_FINGERMOTION;
+    int w = 0, h = 0;
+    size(w, h);
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = window_px.x / static_cast<float>(std::max(1, w));
+    e.tfinger.y = window_px.y / static_cast<float>(std::max(1, h));
+    e.tfinger.windowID = SDL_GetWindowID(parts_->window);
     SDL_PushEvent(&e);
 }
 

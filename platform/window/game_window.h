@@ -61,8 +61,10 @@ public:
 
     // Where the game's screen sits in the window (window pixels, for input).
     Letterbox input_letterbox() const;
-    // A mouse event as the window system would deliver it (window pixels from the top left).
+    // A mouse event, or a touch of one finger, as the window system would deliver
+    // it (window pixels from the top left).
     void push_mouse(MouseAction action, Vec2 window_px);
+    void push_touch(MouseAction action, Vec2 window_px);
     void size(int& width, int& height) const;
 
 private:
