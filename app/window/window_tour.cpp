@@ -16,6 +16,7 @@
 #include "content/ui/button_driver.h"
 #include "content/ui/button_names.h"
 #include "platform/input/drag_steer.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/render/frame_times.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_screen.h"
@@ -148,6 +149,12 @@ std::vector<Step> Tour::steps() {
         {"an upgrade card", [this] { return click(buttons::HealthCardCash); }},
         {"the upgrade bought",
          [this] { return engine_.time().real_time() - step_started_ >= 1.0 && shoot("5-upgrade.png"); }},
+        // As a player closes it: the window system's quit, then what a pause saves is saved.
+        {"closing the window",
+         [this] {
+             window_.push_close();
+             return true;
+         }},
     };
 }
 
@@ -191,7 +198,8 @@ bool Tour::after_frame(const plat::FrameTimes::Sample* drawn) {
         seen_since_ = engine_.time().real_time();
     }
     if (drawn && seen_ == Screen::Run && run_started_ >= 0) run_times_.add(*drawn);
-    if (finished() || !failure_.empty()) return false;
+    if (!failure_.empty()) return false;
+    if (finished()) return true;  // the window's close is on its way
     if (engine_.time().real_time() - step_started_ > kStepTimeout) {
         failure_ = std::string("gave up waiting for ") + steps_[next_].what + " (the screen is the " +
                    content::ui::screen_name(seen_) + ")";
@@ -201,7 +209,7 @@ bool Tour::after_frame(const plat::FrameTimes::Sample* drawn) {
         ++next_;
         step_started_ = engine_.time().real_time();
     }
-    return failure_.empty() && !finished();
+    return failure_.empty();
 }
 
 }  // namespace
@@ -233,6 +241,17 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     window.size(w, h);
     std::printf("running level at %dx%d: %s\n", w, h, tour.run_times().describe().c_str());
     if (window.has_sound()) std::printf("sound: %lld frames mixed\n", window.sound_frames_written());
+    if (tour.finished()) {
+        // The saved game on disk, read afresh: the upgrade bought is there.
+        plat::PrefStore saved(scratch / "prefs.json");
+        const int health = saved.get_int("User_Health_Level", 0);
+        std::printf("closed the window; the saved game has the health card at level %d and %d cash\n", health,
+                    saved.get_int("USER_CASH", 0));
+        if (!engine.has_quit() || health < 1) {
+            std::fprintf(stderr, "milestones: closing the window did not save the game\n");
+            return 1;
+        }
+    }
     if (!tour.finished()) {
         std::fprintf(stderr, "milestones: the window tour stopped: %s\n",
                      tour.failure().empty() ? "the window was closed" : tour.failure().c_str());

@@ -199,6 +199,12 @@ void GameWindow::push_mouse(MouseAction action, Vec2 window_px) {
     SDL_PushEvent(&e);
 }
 
+void GameWindow::push_close() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
 void GameWindow::push_touch(MouseAction action, Vec2 window_px) {
     SDL_Event e{};
     e.type = action == MouseAction::Press     ? SDL_FINGERDOWN

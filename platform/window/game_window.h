@@ -65,6 +65,8 @@ public:
     // it (window pixels from the top left).
     void push_mouse(MouseAction action, Vec2 window_px);
     void push_touch(MouseAction action, Vec2 window_px);
+    // The window system's quit, as when the player closes the window.
+    void push_close();
     void size(int& width, int& height) const;
 
 private:
