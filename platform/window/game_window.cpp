@@ -92,6 +92,7 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(e
     p.context = SDL_GL_CreateContext(p.window);
     if (!p.context) throw WindowError(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    SDL_EnableScreenSaver();  // until the game asks for the screen to stay awake
     try {
         p.scene.emplace();
         p.ui.emplace();
@@ -147,6 +148,12 @@ void GameWindow::pointer_event(MouseAction action, Vec2 window_px) {
 }
 
 bool GameWindow::handle_events() {
+    // The game asks the device to keep the screen awake (while ads may show): so does the desktop.
+    const bool awake = engine_.service<Device>().sleep_never();
+    if (awake != keeps_awake_) {
+        keeps_awake_ = awake;
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -78,6 +78,7 @@ private:
     bool minimised_ = false;
     bool closed_ = false;
     bool press_taken_by_ads_ = false;
+    bool keeps_awake_ = false;
     long long touch_finger_ = -1;
 };
 

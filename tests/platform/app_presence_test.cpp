@@ -27,11 +27,17 @@ public:
     void on_destroy() override { seen->push_back("destroy"); }
 };
 
-TEST(Closing, DeliversThePauseThenQuitsOnce) {
+// A booted scene with one component that notes its pauses and saves on them.
+struct SaverScene {
     std::vector<std::string> seen;
-    plat::testing::Harness h(
-        testsupport::scene_of([&](plat::Engine& e) { e.create_object("Saver").add<SavesOnPause>().seen = &seen; }));
-    h.boot();
+    plat::testing::Harness h{
+        testsupport::scene_of([this](plat::Engine& e) { e.create_object("Saver").add<SavesOnPause>().seen = &seen; })};
+    SaverScene() { h.boot(); }
+};
+
+TEST(Closing, DeliversThePauseThenQuitsOnce) {
+    SaverScene scene;
+    auto& [seen, h] = scene;
     h.steps(2);
     plat::close_like_a_pause(h.engine());
     EXPECT_EQ(seen, (std::vector<std::string>{"pause at 0", "disable", "destroy"}));
@@ -42,10 +48,8 @@ TEST(Closing, DeliversThePauseThenQuitsOnce) {
 }
 
 TEST(AppPresence, AwayPausesAtOnceAndTheTimeAwayPassesPaused) {
-    std::vector<std::string> seen;
-    plat::testing::Harness h(
-        testsupport::scene_of([&](plat::Engine& e) { e.create_object("Saver").add<SavesOnPause>().seen = &seen; }));
-    h.boot();
+    SaverScene scene;
+    auto& [seen, h] = scene;
     h.advance_real(3);
     plat::AppPresence presence(h.engine());
     presence.set_away(true, 100.0);
