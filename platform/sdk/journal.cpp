@@ -165,7 +165,7 @@ void Journal::write_line(const std::string& line) {
         needs_newline_ = false;
         return;
     }
-    // Part of a line may be in the file now: the next one starts afresh.
+    // Some of a line may be in the file now: the next one starts afresh.
     needs_newline_ = needs_newline_ || done > 0;
     if (!warned_) {
         warned_ = true;

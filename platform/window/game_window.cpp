@@ -25,7 +25,7 @@
 
 namespace plat {
 
-struct GameWindow::Parts {
+struct GameWindow::Backend {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<SceneRenderer> scene;
@@ -37,7 +37,7 @@ struct GameWindow::Parts {
     std::optional<SoundOutput> sound;
     bool sound_paused = false;
 
-    ~Parts() {
+    ~Backend() {
         scene.reset();
         ui.reset();
         sound.reset();
@@ -56,7 +56,7 @@ Vec2 screen_size(Engine& engine) {
 
 }  // namespace
 
-GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(engine), parts_(new Parts) {
+GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(engine), backend_(new Backend) {
     // Touches are handled as touches; neither kind is turned into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -85,7 +85,7 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(e
     int w = 0, h = 0;
     fitting_window_size(static_cast<int>(screen.x), static_cast<int>(screen.y), options.preferred_height, max_w, max_h,
                         w, h);
-    Parts& p = *parts_;
+    Backend& p = *backend_;
     p.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p.window) throw WindowError(std::string("no window: ") + SDL_GetError());
@@ -115,7 +115,7 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(e
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::size(int& width, int& height) const { SDL_GetWindowSize(parts_->window, &width, &height); }
+void GameWindow::size(int& width, int& height) const { SDL_GetWindowSize(backend_->window, &width, &height); }
 
 Letterbox GameWindow::input_letterbox() const {
     int w = 0, h = 0;
@@ -201,13 +201,13 @@ void GameWindow::push_mouse(MouseAction action, Vec2 window_px) {
     const int x = static_cast<int>(window_px.x), y = static_cast<int>(window_px.y);
     if (action == MouseAction::Move) {
         e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(parts_->window);
+        e.motion.windowID = SDL_GetWindowID(backend_->window);
         e.motion.state = SDL_BUTTON_LMASK;
         e.motion.x = x;
         e.motion.y = y;
     } else {
         e.type = action == MouseAction::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = SDL_GetWindowID(parts_->window);
+        e.button.windowID = SDL_GetWindowID(backend_->window);
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = action == MouseAction::Press ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
@@ -233,12 +233,12 @@ void GameWindow::push_touch(MouseAction action, Vec2 window_px) {
     e.tfinger.fingerId = 1;
     e.tfinger.x = window_px.x / static_cast<float>(std::max(1, w));
     e.tfinger.y = window_px.y / static_cast<float>(std::max(1, h));
-    e.tfinger.windowID = SDL_GetWindowID(parts_->window);
+    e.tfinger.windowID = SDL_GetWindowID(backend_->window);
     SDL_PushEvent(&e);
 }
 
 void GameWindow::draw() {
-    Parts& p = *parts_;
+    Backend& p = *backend_;
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(p.window, &dw, &dh);
     const Vec2 screen = screen_size(engine_);
@@ -278,7 +278,7 @@ void GameWindow::draw() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GameWindow::show() { SDL_GL_SwapWindow(parts_->window); }
+void GameWindow::show() { SDL_GL_SwapWindow(backend_->window); }
 
 void GameWindow::present() {
     draw();
@@ -288,20 +288,20 @@ void GameWindow::present() {
 void GameWindow::finish() { glFinish(); }
 
 void GameWindow::feed_sound() {
-    if (parts_->sound && !parts_->sound_paused) parts_->sound->feed(engine_.service<AudioService>());
+    if (backend_->sound && !backend_->sound_paused) backend_->sound->feed(engine_.service<AudioService>());
 }
 
 void GameWindow::set_sound_paused(bool paused) {
-    parts_->sound_paused = paused;
-    if (parts_->sound) parts_->sound->set_paused(paused);
+    backend_->sound_paused = paused;
+    if (backend_->sound) backend_->sound->set_paused(paused);
 }
 
-bool GameWindow::has_sound() const { return parts_->sound.has_value(); }
-long long GameWindow::sound_frames_written() const { return parts_->sound ? parts_->sound->frames_written() : 0; }
+bool GameWindow::has_sound() const { return backend_->sound.has_value(); }
+long long GameWindow::sound_frames_written() const { return backend_->sound ? backend_->sound->frames_written() : 0; }
 
 bool GameWindow::save_screenshot(const std::filesystem::path& file, std::string& problem) {
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(parts_->window, &dw, &dh);
+    SDL_GL_GetDrawableSize(backend_->window, &dw, &dh);
     return save_framebuffer_png(dw, dh, file, problem);
 }
 

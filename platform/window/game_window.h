@@ -70,11 +70,11 @@ public:
     void size(int& width, int& height) const;
 
 private:
-    struct Parts;
+    struct Backend;
     void pointer_event(MouseAction action, Vec2 window_px);
 
     Engine& engine_;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Backend> backend_;
     bool minimised_ = false;
     bool closed_ = false;
     bool press_taken_by_ads_ = false;
