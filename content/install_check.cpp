@@ -1,13 +1,13 @@
 #include "content/install_check.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "content/install.h"
 #include "levelgen/LevelAssetReader.h"
 #include "levelgen/LevelNumbering.h"
 #include "monetisation/AdsSetting.h"
+#include "platform/assets/assets.h"
+#include "platform/io/outside_file.h"
 
 namespace content {
 
@@ -16,20 +16,27 @@ namespace {
 namespace fs = std::filesystem;
 namespace LG = KZ::Hypercasual::LevelGenerator;
 
-// Reads one asset and hands its text to `decode`, which throws on what it cannot read.
+// Reads one asset the way the game's asset loader does (a regular file, no
+// larger than an asset may be) and hands its text to `decode`, which throws on
+// what it cannot read.
 void check(const fs::path& root, const std::string& address, const std::function<void(const std::string&)>& decode,
            std::vector<std::string>& problems) {
-    std::ifstream in(root / address, std::ios::binary);
-    if (!in) {
+    const plat::OutsideFile in = plat::read_outside_file(root / address, plat::Assets::kDefaultMaxBytes);
+    if (in.missing()) {
         problems.push_back(address + " is missing");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (in.refused()) {
+        problems.push_back(address + " " + in.problem);
+        return;
+    }
     try {
-        decode(text.str());
+        decode(in.text);
     } catch (const std::exception& e) {
-        problems.push_back(address + " does not read: " + e.what());
+        // The readers name the asset themselves.
+        std::string why = e.what();
+        if (why.rfind(address + ": ", 0) == 0) why.erase(0, address.size() + 2);
+        problems.push_back(address + " does not read: " + why);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "content/install.h"
+#include "content/install_check.h"
 #include "levelgen/LevelManagement.h"
+#include "platform/assets/assets.h"
 #include "platform/testing/harness.h"
 #include "tests/support/hostile_files.h"
 
@@ -78,6 +80,29 @@ TEST(BrokenAssets, EachBrokenFileIsNamedInOneLineAndTheGameGoesOn) {
         EXPECT_EQ(matching, 1) << c.error;
         EXPECT_TRUE(LevelManagement::Instance());  // the game is still there
     }
+}
+
+// The executable's check of an install before it plays reads the assets as
+// carefully as the game: what is not a regular file, or is far too large, is
+// named in one line, and neither a FIFO nor /dev/zero holds the check up.
+TEST(BrokenAssets, TheInstallCheckNamesAnAssetThatIsNoFileWithoutWaitingOnIt) {
+    for (const auto& hostile : testsupport::hostile_files(plat::Assets::kDefaultMaxBytes)) {
+        SCOPED_TRACE(hostile.name);
+        testsupport::TempDir root;
+        fs::copy(fs::path(MILESTONES_SOURCE_DIR) / "Assets", root / "Assets", fs::copy_options::recursive);
+        fs::remove(root / kLevel);
+        hostile.make(root / kLevel);
+        const auto problems = content::install_problems(root.path());
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind(kLevel + " ", 0), 0u) << problems[0];
+        EXPECT_NE(problems[0].find(hostile.reason), std::string::npos) << problems[0];
+    }
+    // A reader's own words name the asset once.
+    testsupport::TempDir root;
+    fs::copy(fs::path(MILESTONES_SOURCE_DIR) / "Assets", root / "Assets", fs::copy_options::recursive);
+    testsupport::write_file(root / kCatalogue, "{}");
+    EXPECT_EQ(content::install_problems(root.path()),
+              std::vector<std::string>{kCatalogue + " does not read: the catalogue lists no templates"});
 }
 
 }  // namespace
