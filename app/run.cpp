@@ -94,15 +94,23 @@ int run_play(const Options& options) {
     }
 #endif
     plat::Engine engine(engine_config(options, options.data_dir));
-    content::install(engine);
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
+    // What the game says while the scene is set up (a journal it cannot write, a
+    // level counter it reads as 1) is printed and counted like what it says in play.
+    int setupErrors = 0;
+    const int setup = engine.log().add_sink([&](const plat::LogLine& l) {
+        if (l.level == plat::LogLevel::Error) ++setupErrors;
+        report.log(l);
+    });
+    content::install(engine);
+    engine.log().remove_sink(setup);
     PlayConfig config{.levels = options.levels,
                       .fps = options.fps,
                       .player = {.skill = options.skill, .adTaste = 0.5, .buysCards = true, .seed = options.seed},
                       .onLevel = {}};
     auto outcome = play_levels(engine, config, report);
     if (!outcome.summary.stopped.empty()) return 1;
-    return exit_for_errors(outcome.errors);
+    return exit_for_errors(setupErrors + outcome.errors);
 }
 
 }  // namespace

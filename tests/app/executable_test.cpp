@@ -4,6 +4,7 @@
 #include "tests/app/executable.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -116,6 +117,24 @@ TEST(Executable, PlaysOnTheInstallAndAFreshStartClearsOnlyTheGamesFiles) {
     auto quiet = run_milestones({"--data-dir", data.string(), "--levels", "1", "--quiet"}, scratch);
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out + quiet.err, "");
+}
+
+// Lines the game writes while its scene is set up, before the first frame, reach
+// the person at the shell like every other line, and the levels are played.
+TEST(Executable, WhatTheGameSaysWhileItSetsUpIsPrintedToo) {
+    testsupport::TempDir scratch("milestones-setup-lines");
+    const fs::path data = scratch / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"GAME_LEVEL_CAL": {"int": 0}})";
+    ASSERT_EQ(::mkfifo((data / "sdk_events.jsonl").c_str(), 0644), 0);
+    auto ran = run_milestones({"--data-dir", data.string(), "--levels", "1"}, scratch);
+    EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+    for (const std::string& line : std::vector<std::string>{
+             "[warning] DataConstants: the level counter GAME_LEVEL_CAL holds 0, below 1; it reads as 1\n",
+             "[warning] SDK journal: " + (data / "sdk_events.jsonl").string() +
+                 " is not a regular file; the journal is not written\n",
+             "     1  1 Dating          won"})
+        EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\n" << ran.out;
 }
 
 }  // namespace
