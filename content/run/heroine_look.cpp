@@ -4,6 +4,7 @@
 
 #include "gameplay/DressHandler.h"
 #include "gameplay/MakeOverHandler.h"
+#include "gameplay/RewardedHandler.h"
 #include "gameplay/ShoeHandler.h"
 #include "gameplay/StageDressHandlers.h"
 #include "gameplay/WingHandler.h"
@@ -66,8 +67,8 @@ std::string HeroineLook::text() const {
 }
 
 HeroineLook look_of(const plat::Object& heroine) {
-    static const char* const kOrder[] = {"dress",          "legs",    "hair", "shoes",
-                                         "child's outfit", "make-up", "ride", "wings"};
+    static const char* const kOrder[] = {"dress",   "legs",   "hair", "shoes", "child's outfit",
+                                         "make-up", "reward", "ride", "wings"};
     constexpr std::size_t kRoles = std::size(kOrder);
     std::vector<std::string> shown[kRoles];
     bool present[kRoles] = {};  // a shown model has a handler for the role
@@ -92,6 +93,12 @@ HeroineLook look_of(const plat::Object& heroine) {
                 Add(slot("legs"), legs.highHeelLeg);
                 Add(slot("legs"), legs.flatLeg);
             }
+    }
+    // What an earned ad put on her (the princess crown).
+    for (const RewardedHandler* rewards : heroine.get_all_in_children<RewardedHandler>()) {
+        if (!rewards->is_active_and_enabled()) continue;
+        auto& r = slot("reward");
+        for (const auto& row : rewards->Rewardeds) Add(r, row.rewardedObj);
     }
     if (const auto* wings = heroine.get<WingHandler>()) {
         auto& w = slot("wings");

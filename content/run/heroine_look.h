@@ -1,7 +1,8 @@
 #pragma once
 // The heroine's look as the scene shows it, in words: what every dressing handler
 // on a shown model wears now, the make-over items and ride she has on, and the
-// angel wings. Read from the objects that are shown, so it tells what a player sees.
+// angel wings, and what an earned ad put on her. Read from the objects that are
+// shown, so it tells what a player sees.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace content::run {
 
 struct HeroineLook {
     // Role and the names shown for it ("dress", {"Date Dress"}), in a fixed order:
-    // dress, legs, hair, shoes, the child's outfit, make-up, ride, wings.
+    // dress, legs, hair, shoes, the child's outfit, make-up, reward, ride, wings.
     std::vector<std::pair<std::string, std::vector<std::string>>> parts;
 
     // The names shown for a role; empty when nothing is.

@@ -25,6 +25,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/input/drag_steer.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_screen.h"
 #include "platform/ui/image.h"
 
 namespace content {
@@ -86,7 +87,10 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     const double dt = 1.0 / script.fps;
     const long maxFrames = static_cast<long>(script.maxSeconds * script.fps);
     long frame = 0;
+    auto& adScreen = engine.service<plat::sdk::AdScreen>();
     auto step = [&] {
+        // A full-screen ad covers the app as on a phone: she runs on only once it has closed.
+        if (auto covered = adScreen.covered_for()) engine.advance_real_time(*covered);
         engine.frame(dt);
         ++frame;
     };
@@ -134,6 +138,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     };
     plat::Ref<ObstacleHandler> adGate;  // an ad gate whose rewarded ad is still open
     std::string adGateName, adGateCaption;
+    float adGateZ = 0;
     auto& witness = heroine.add<ContactWitness>();
     witness.onContact = [&](plat::Object& other) {
         plat::Object* parent = other.parent();
@@ -154,6 +159,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
                 adGate = plat::Ref<ObstacleHandler>(o);
                 adGateName = g.name;
                 adGateCaption = g.caption;
+                adGateZ = g.z;
             } else {
                 at() << g.caption << " asks for a rewarded ad: "
                      << (g.healthAfter != g.healthBefore
@@ -210,13 +216,9 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
                              : std::string("closed before the reward, so no reward"))
                  << "\n";
             if (granted) {
-                // What the reward changed counts as the gate's, taken where she is now.
-                report.gates.push_back({adGateName + " reward",
-                                        adGateCaption + " reward",
-                                        heroine.position().z,
-                                        health,
-                                        stats.healthDefaultValue,
-                                        {}});
+                // What the reward changed counts as the gate's: the game stood still while the ad showed.
+                report.gates.push_back(
+                    {adGateName + " reward", adGateCaption + " reward", adGateZ, health, stats.healthDefaultValue, {}});
                 lookChanged();
                 report.gates.back().look = look;
             }

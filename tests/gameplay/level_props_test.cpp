@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/run/heroine_look.h"
 #include "gameplay/LevelCashMovment.h"
 #include "gameplay/ObstacleDetection.h"
 #include "gameplay/RewardedHandler.h"
@@ -177,7 +178,7 @@ TEST_F(Rewards, AHandlerEnabledBeforeTheDispatchSaysSoAndListensOnceEnabledAgain
 
 class PropsInTheRun : public runtest::RunGame {
 protected:
-    Object& Crown() { return *Anim().datingWomen->object().find("Crown"); }
+    Object& Crown() { return *Anim().datingWomen->object().find("Princess Crown"); }
     // Runs the Dating heroine from just before the princess crown gate until its ad shows.
     testsupport::ScriptedAdNetwork& RunIntoTheCrownGate() {
         Boot(LevelType::Dating);
@@ -196,6 +197,8 @@ TEST_F(PropsInTheRun, TheCrownGateCrownsTheHeroineOnlyForAnEarnedAd) {
     EXPECT_FALSE(Crown().active_self());
     testsupport::ScriptedAdNetwork::Earned();
     EXPECT_TRUE(Crown().active_in_hierarchy()) << "on the Dating model she wears";
+    EXPECT_EQ(content::run::look_of(Heroine()).of("reward"), std::vector<std::string>{"Princess Crown"})
+        << "her look tells it";
 
     RunIntoTheCrownGate();  // a new launch, the same level
     EXPECT_FALSE(Crown().active_self());

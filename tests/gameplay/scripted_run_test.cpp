@@ -57,6 +57,16 @@ TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
     EXPECT_TRUE(report.reachedSpot);
     EXPECT_EQ(report.panel, "win");
     EXPECT_EQ(KZ::Hypercasual::Data::DataConstants::GroomNo(), 2);
+    // The rewards the ads paid for are told in her look: the crown, then the wings.
+    auto lookAfter = [&](const std::string& gate) {
+        for (const auto& g : report.gates)
+            if (g.name == gate) return g.look;
+        return std::string("no such gate");
+    };
+    EXPECT_NE(lookAfter("PrincessCrown reward").find("reward Princess Crown, ride none, wings none"), std::string::npos)
+        << out.str();
+    EXPECT_NE(lookAfter("BabyAngel reward").find("wings Angel Wings + Halo + Baby Angels"), std::string::npos)
+        << out.str();
 }
 
 // The look is told after every gate that changes it, and only then.
@@ -144,7 +154,8 @@ TEST(ScriptedDatingRun, NarrationAccountsForEveryHealthChange) {
 }
 
 // The story is told in the order it happens, in the words on the track, and an
-// ad gate says what came of its ad; more letters than rows are refused unplayed.
+// ad gate says what came of its ad before anything else happens; more letters
+// than rows are refused unplayed.
 TEST(ScriptedDatingRun, NarrationReadsInTrackOrderInAPlayersWords) {
     plat::testing::Harness h(content::install);
     std::ostringstream out;
@@ -153,8 +164,14 @@ TEST(ScriptedDatingRun, NarrationReadsInTrackOrderInAPlayersWords) {
     std::istringstream lines(out.str());
     float last = -1;
     int adGates = 0, shownAds = 0, closedAds = 0;
+    bool adUp = false;  // the last line told of an ad that is showing
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("  z ", 0) != 0) continue;
+        // A full-screen ad covers the game: nothing happens on the track until it closes.
+        if (adUp) {
+            EXPECT_NE(line.find("the ad closed: "), std::string::npos) << line << "\n" << out.str();
+        }
+        adUp = line.find("the ad is showing") != std::string::npos;
         const float z = std::stof(line.substr(4));
         EXPECT_GE(z, last) << line;
         last = z;
