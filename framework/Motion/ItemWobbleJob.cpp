@@ -19,13 +19,15 @@ float Lean(int index) { return static_cast<float>(std::clamp(index, 0, 100)); }
 WobbleObject& ItemWobbleJob::at(int index) const { return wobbleObjectsJobArray[static_cast<std::size_t>(index)]; }
 
 void ItemWobbleJob::Execute(int index) const {
-    if (!isWobbling) return;
-    if (isStopTilting)
-        StopTilt(index);
-    else if (isBackTilting)
-        BackTilt(index);
-    else
-        TiltHoldings(isClockWise, index);
+    if (isWobbling) {
+        if (isStopTilting)
+            StopTilt(index);
+        else if (isBackTilting)
+            BackTilt(index);
+        else
+            TiltHoldings(isClockWise, index);
+    }
+    // An item settles onto the stack whether or not the stack wobbles.
     YAdjustment(index);
 }
 

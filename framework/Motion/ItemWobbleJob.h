@@ -3,6 +3,8 @@
 // record per item, stepped as one parallel-for job. Item i of the stack leans
 // further the higher it sits (up to item 100). All rates are per step and all
 // arithmetic is single precision, so inline and parallel runs agree bit for bit.
+// The lean and the swing-out move only a wobbling stack; the height settles in
+// every step.
 //
 // The caller fills the records (where each item stands, what it settles to) and
 // sets the flags; the game itself has no such caller yet.

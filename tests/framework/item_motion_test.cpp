@@ -235,6 +235,15 @@ TEST_F(Wobble, HeightsSettleInSixSinglePrecisionSteps) {
     Step();
     EXPECT_NEAR(items[1].localPos.y, 3 - 2 * 0.2f, 1e-6f);
     EXPECT_FALSE(items[1].isRemoved);
+
+    // A stack that does not wobble still lets its items settle, and leans no further.
+    job.isWobbling = false;
+    items[2].isRemoved = true;
+    items[2].Y = 2;
+    const Vec3 rot = items[2].localRot;
+    Step();
+    EXPECT_NEAR(items[2].localPos.y, 2 * 0.2f, 1e-6f);
+    EXPECT_EQ(items[2].localRot, rot);
 }
 
 TEST_F(Wobble, ASwingOutScalesTheStartPoseDownOverFiftyOneSteps) {
