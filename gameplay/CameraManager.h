@@ -8,8 +8,8 @@
 // "Transition_Camera-2", "CameraControlPoint") and tags them "CameraManagement".
 // The level's own view is CameraHandler's; nothing in the game calls the rig,
 // and its focus requests only run their callbacks (the queue is never fed).
-// The authoring tool's hooks (OnValidate, Reset, the player assignment) are plain
-// methods here.
+// The authoring tool's hooks (values edited, component added or reset, the player
+// assignment) are plain methods here.
 #include <cstdint>
 #include <functional>
 #include <vector>
