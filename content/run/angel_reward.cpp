@@ -39,10 +39,12 @@ plat::Template halo_template() {
 }
 
 // A small angel flying at the heroine's shoulder height, in blue or green pants.
+// It appears just behind her, where the camera sees it fly up to her side.
 plat::Template baby_angel_template() {
     return {"Baby Angel", [](Engine& e) -> Object& {
                 Object& angel = e.create_object("Baby Angel");
-                angel.set_position({0, 1.4f, 0});
+                const Object* heroine = e.find_with_tag("Player");
+                angel.set_position(heroine ? heroine->position() + plat::Vec3{0, 0.9f, -2.5f} : plat::Vec3{0, 1.4f, 0});
                 auto& follow = angel.add<BabyAngelFollow>();
                 parts::figure(e, angel, "Cherub", parts::palette::skin, {}, 0.5f, true);
                 parts::shape(e, angel, "Little Wings", Shape::Box, {0.5f, 0.25f, 0.04f}, kFeathers, {0, 0.35f, -0.12f});

@@ -67,6 +67,11 @@ TEST_F(WingsTest, AnEarnedAdBringsTheAngelsWhoLeaveAtTheFinishWhileTheWingsStay)
     ASSERT_TRUE(wings.currentWing);
     Object& left = wings.leftBabyAngel.checked();
     Object& right = wings.rightBabyAngel.checked();
+    // They appear just behind her, not back at the start of the level.
+    for (Object* angel : {&left, &right}) {
+        EXPECT_LT(angel->position().z, Heroine().position().z);
+        EXPECT_GT(angel->position().z, Heroine().position().z - 4);
+    }
     EXPECT_TRUE(left.get<BabyAngelFollow>()->bluePants->active_self());
     EXPECT_FALSE(left.get<BabyAngelFollow>()->greenPants->active_self());
     EXPECT_TRUE(right.get<BabyAngelFollow>()->greenPants->active_self());
