@@ -84,10 +84,14 @@ std::map<std::string, std::string> SimRemoteConfigAnalytics::server_values() {
             if (!file.dropped.empty())
                 problems += (problems.empty() ? "" : "; ") + std::to_string(file.dropped.size()) +
                             (file.dropped.size() == 1 ? " value dropped" : " values dropped");
-            engine_.log().error("Remote configuration: cannot read " + path.string() + ": " + problems +
-                                (file.values.empty()
-                                     ? "; serving no values"
-                                     : "; serving the " + std::to_string(file.values.size()) + " values that read"));
+            const std::size_t kept = file.values.size();
+            // A file that read, less some values, is not a file that cannot be read.
+            engine_.log().error((file.problems.empty() ? "Remote configuration file " + path.string()
+                                                       : "Remote configuration: cannot read " + path.string()) +
+                                ": " + problems +
+                                (kept == 0   ? "; serving no values"
+                                 : kept == 1 ? "; serving the 1 value that reads"
+                                             : "; serving the " + std::to_string(kept) + " values that read"));
         }
         values = std::move(file.values);
     }

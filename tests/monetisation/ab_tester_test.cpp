@@ -182,7 +182,7 @@ TEST(ABValues, AValueNestedFarTooDeepCostsOnlyItselfOnEveryLaunch) {
     m.boot_ready();
     EXPECT_EQ(AB_TestValues::AdsIntervalGapTime(), 45);
     EXPECT_EQ(AB_TestValues::InterstitialCallLocation(), InterstitialCallLocations::FinishLine);
-    EXPECT_TRUE(m.h().log().contains("Remote configuration: cannot read"));
+    EXPECT_TRUE(m.h().log().contains("remote_config.json: 1 value dropped; serving the 2 values that read"));
     m.h().relaunch(Exit::Kill);
     m.h().advance_real(3.0);
     EXPECT_EQ(m.manager().AdsGapTime(), 45);

@@ -134,8 +134,8 @@ TEST(SdkRemoteConfig, AValueThatCannotBeReadCostsOnlyItselfAndLongValuesStayOutO
     const std::string file = (h.data_dir() / "remote_config.json").string();
     EXPECT_TRUE(h.log().has_warning("Remote configuration: the value \"deep\" of " + file +
                                     " is dropped: nests objects and arrays deeper than 16 levels"));
-    EXPECT_TRUE(h.log().has_error("Remote configuration: cannot read " + file +
-                                  ": 1 value dropped; serving the 3 values that read"));
+    EXPECT_TRUE(
+        h.log().has_error("Remote configuration file " + file + ": 1 value dropped; serving the 3 values that read"));
     // The journal carries the start of the long value only.
     std::ifstream in(h.engine().service<plat::sdk::Journal>().file());
     for (std::string line; std::getline(in, line);) EXPECT_LT(line.size(), 8 * 1024u);
