@@ -15,10 +15,8 @@
 namespace runtest {
 namespace {
 
-using testsupport::ScriptedAdNetwork;
 
 using DispatchTest = RunGame;
-using N = ObstacleName;
 using C = ObstacleCategory;
 
 struct Route {

@@ -17,8 +17,6 @@
 namespace runtest {
 namespace {
 
-using N = ObstacleName;
-using AH = AnimationHandler;
 using Objects = std::vector<plat::Ref<Object>>;
 using Animators = std::vector<plat::Ref<plat::Animator>>;
 
@@ -64,6 +62,13 @@ protected:
     // The "Ending" pose with its band.
     static bool Posed(const plat::Animator& a, int band) {
         return a.current_state() == "Ending" && a.get_float(AH::EndingStatus) == static_cast<float>(band);
+    }
+    // From the Baby stage on: the husband of the Dating choice stands there from
+    // the start; she ends the level, and he takes the pose of her band.
+    void EndWithHusband(const Case& c, const Animators& husbands) {
+        EXPECT_EQ(Which(husbands), std::to_string(c.groom)) << "shown from the start";
+        EndAt(c.health);
+        EXPECT_TRUE(Posed(*husbands[static_cast<std::size_t>(c.groom)], c.band));
     }
 };
 
@@ -125,11 +130,9 @@ TEST_F(EndingsTest, BabyHusbandByChoiceParticleByBandPlushToyOnlyWhenGood) {
         SCOPED_TRACE(c.health);
         BootWith(LevelType::Baby, c.groom);
         auto e = Level04Ending::Instance();
-        EXPECT_EQ(Which(e->Groom), std::to_string(c.groom));
-        EndAt(c.health);
+        EndWithHusband(c, e->Groom);
         EXPECT_EQ(Which(e->particle), std::to_string(c.band));
         EXPECT_EQ(e->plushToy->current_state() == "Ending", c.band == 2);
-        EXPECT_TRUE(Posed(*e->Groom[c.groom], c.band));
         EXPECT_EQ(e->curatins->current_state(), "Opening");
     }
 }
@@ -139,9 +142,7 @@ TEST_F(EndingsTest, ToddlerHusbandAndEveryToddlerPoseByBand) {
         SCOPED_TRACE(c.health);
         BootWith(LevelType::Toddler, c.groom);
         auto e = Level05Ending::Instance();
-        EXPECT_EQ(Which(e->husband), std::to_string(c.groom));
-        EndAt(c.health);
-        EXPECT_TRUE(Posed(*e->husband[c.groom], c.band));
+        EndWithHusband(c, e->husband);
         EXPECT_EQ(Which(e->particle), std::to_string(c.band));
         ASSERT_FALSE(e->toddlers.empty());
         for (auto& toddler : e->toddlers) EXPECT_TRUE(Posed(*toddler, c.band));
@@ -154,7 +155,7 @@ TEST_F(EndingsTest, KidHusbandAndCameraMountTakeTheirPlacesByHealth) {
         BootWith(LevelType::Kid, c.groom);
         auto e = Level06Ending::Instance();
         const Vec3 mountTurn = e->camera->object().local_euler();
-        EndAt(c.health);
+        EndWithHusband(c, e->Groom);
         plat::Object& groom = e->Groom[c.groom]->object();
         EXPECT_FLOAT_EQ(groom.local_position().x, c.health >= 66 ? -0.05f : -0.6f);
         plat::Object& mount = e->camera->object();
@@ -165,7 +166,6 @@ TEST_F(EndingsTest, KidHusbandAndCameraMountTakeTheirPlacesByHealth) {
             EXPECT_NEAR(mount.local_euler().y, mountTurn.y, 0.01) << "unturned";
         }
         EXPECT_EQ(e->camera->enabled(), c.band == 0) << "the mount's own animation plays for a bad outcome";
-        EXPECT_TRUE(Posed(*e->Groom[c.groom], c.band));
         EXPECT_EQ(Which(e->particles), std::to_string(c.band));
     }
 }
@@ -175,9 +175,7 @@ TEST_F(EndingsTest, EarlyTeenHusbandFromTheStartTeacherAndParticleByBand) {
         SCOPED_TRACE(c.health);
         BootWith(LevelType::EarlyTeen, c.groom);
         auto e = Level07Ending::Instance();
-        EXPECT_EQ(Which(e->Groom), std::to_string(c.groom));
-        EndAt(c.health);
-        EXPECT_TRUE(Posed(*e->Groom[c.groom], c.band));
+        EndWithHusband(c, e->Groom);
         EXPECT_TRUE(Posed(*e->teacher, c.band));
         EXPECT_EQ(Which(e->particles), std::to_string(c.band));
         EXPECT_TRUE(e->EndingCamera->active_self());

@@ -10,7 +10,6 @@
 namespace runtest {
 namespace {
 
-using N = ObstacleName;
 
 class FansTest : public WalkGame {
 protected:

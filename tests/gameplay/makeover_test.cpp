@@ -10,9 +10,6 @@ namespace runtest {
 namespace {
 
 using MakeOverTest = WalkGame;
-using N = ObstacleName;
-using AH = AnimationHandler;
-using testsupport::ScriptedAdNetwork;
 
 std::vector<std::string> MakeUp(const Object& heroine) { return content::run::look_of(heroine).of("make-up"); }
 using Names = std::vector<std::string>;

@@ -12,7 +12,6 @@ namespace runtest {
 namespace {
 
 using OutfitTest = WalkGame;
-using N = ObstacleName;
 using Finder = CharacterHandler* (*)(const Object&);
 
 template <class H>

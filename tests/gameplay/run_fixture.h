@@ -43,6 +43,10 @@ using LG::ObstacleCategory;
 using LG::ObstacleName;
 using plat::Object;
 using plat::Vec3;
+using testsupport::ScriptedAdNetwork;
+// The short names every suite of the run uses.
+using N = ObstacleName;
+using AH = AnimationHandler;
 
 // Level records in life order: 1 Dating, 2 Wedding, 3 Maternity, 4 Baby, 5 Toddler, 6 Kid, 7 EarlyTeen, 8 Adult.
 inline int RecordOf(LevelType t) {

@@ -17,13 +17,14 @@ struct Played {
     std::string text;
     content::DatingRunReport report;
 };
-// Its ad gates find no rewarded ad, so that the run's health and looks are the gates' alone.
-Played Play(const char* choices) {
+// Without rewarded ads its ad gates find none, so that the run's health and looks
+// are the gates' alone. No choices: the script's own path.
+Played Play(const std::string& choices, bool rewardedAds = false) {
     plat::testing::Harness h(content::install);
-    testsupport::NoRewardedAds(h);
+    if (!rewardedAds) testsupport::NoRewardedAds(h);
     std::ostringstream out;
     content::DatingRunScript script;
-    script.choices = choices;
+    if (!choices.empty()) script.choices = choices;
     auto report = content::scripted_dating_run(h.engine(), out, script);
     return {out.str(), report};
 }
@@ -36,7 +37,7 @@ std::string content_fixed(float v) {
 }
 
 TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
-    plat::testing::Harness h(content::install);
+    plat::testing::Harness h(content::install);  // kept, to read the saved game after the run
     std::ostringstream out;
     content::DatingRunScript script;
     script.choices = "GGGGGGG";
@@ -123,34 +124,28 @@ TEST(ScriptedDatingRun, TheZoomComesOnTheWayToEveryFloor) {
 }
 
 TEST(ScriptedDatingRun, BadGatesEndAtTheGroundFloorAndStillWin) {
-    plat::testing::Harness h(content::install);
-    std::ostringstream out;
-    content::DatingRunScript script;
-    script.choices = "BBBBBBB";
-    auto report = content::scripted_dating_run(h.engine(), out, script);
-    EXPECT_LT(report.healthAtFinish, 33) << out.str();
-    EXPECT_EQ(report.finalSpot, 0) << out.str();
-    EXPECT_EQ(report.panel, "win") << out.str();
+    const auto [out, report] = Play("BBBBBBB", true);
+    EXPECT_LT(report.healthAtFinish, 33) << out;
+    EXPECT_EQ(report.finalSpot, 0) << out;
+    EXPECT_EQ(report.panel, "win") << out;
     EXPECT_EQ(report.counterAfter, report.counterBefore + 1);
 }
 
 // Every gate she touches is told with the health it found and left, the obstacles
 // that stay on the track (the trash bin) among them: no change goes untold.
 TEST(ScriptedDatingRun, NarrationAccountsForEveryHealthChange) {
-    plat::testing::Harness h(content::install);
-    std::ostringstream out;
-    auto report = content::scripted_dating_run(h.engine(), out);  // the default path, with a bad row
-    ASSERT_FALSE(report.gates.empty()) << out.str();
+    const auto [out, report] = Play("", true);  // the default path, with a bad row
+    ASSERT_FALSE(report.gates.empty()) << out;
     bool trashBin = false;
     for (std::size_t i = 0; i < report.gates.size(); ++i) {
         if (i > 0) {
-            EXPECT_EQ(report.gates[i].healthBefore, report.gates[i - 1].healthAfter) << out.str();
+            EXPECT_EQ(report.gates[i].healthBefore, report.gates[i - 1].healthAfter) << out;
         }
         trashBin = trashBin || report.gates[i].name == "TrashBin";
     }
-    EXPECT_TRUE(trashBin) << out.str();
-    EXPECT_EQ(report.gates.back().healthAfter, report.healthAtFinish) << out.str();
-    EXPECT_EQ(out.str().find("  health "), std::string::npos) << out.str();
+    EXPECT_TRUE(trashBin) << out;
+    EXPECT_EQ(report.gates.back().healthAfter, report.healthAtFinish) << out;
+    EXPECT_EQ(out.find("  health "), std::string::npos) << out;
 }
 
 // The story is told in the order it happens, in the words on the track, and an

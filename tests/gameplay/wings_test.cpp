@@ -10,9 +10,6 @@ namespace runtest {
 namespace {
 
 using WingsTest = WalkGame;
-using N = ObstacleName;
-using AH = AnimationHandler;
-using testsupport::ScriptedAdNetwork;
 
 WingHandler& Wings(Object& heroine) { return *heroine.get<WingHandler>(); }
 
