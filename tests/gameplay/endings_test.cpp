@@ -35,6 +35,15 @@ protected:
         h.engine().prefs().set_int("GroomNo", groom);
         Boot(stage);
     }
+    // Plays the stage once for every case, each on a new launch with the case's husband.
+    template <class Check>
+    void EachCase(LevelType stage, Check check) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.health);
+            BootWith(stage, c.groom);
+            check(c);
+        }
+    }
     // She crosses the finish line with `health` and walks into the ending until its panel opens.
     void EndAt(float health) {
         SetHealth(health);
@@ -73,22 +82,18 @@ protected:
 };
 
 TEST_F(EndingsTest, DatingBoyfriendByBandAndTheHusbandChoiceItLeaves) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::Dating, c.groom);
+    EachCase(LevelType::Dating, [&](const Case& c) {
         EndAt(c.health);
         auto e = Level01Ending::Instance();
         EXPECT_EQ(Which(Objects{e->hobboParticle, e->builderParticle, e->richBoyParticle}), std::to_string(c.band));
         EXPECT_EQ(e->builder->get_bool("FinalAction"), c.band == 1);
         EXPECT_EQ(e->richBoy->get_bool("FinalAction"), c.band == 2);
         EXPECT_EQ(DataConstants::GroomNo(), c.band);
-    }
+    });
 }
 
 TEST_F(EndingsTest, WeddingGroomByChoiceOutcomeByBand) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::Wedding, c.groom);
+    EachCase(LevelType::Wedding, [&](const Case& c) {
         auto e = Level02Ending::Instance();
         EXPECT_EQ(Which(e->Groom), std::to_string(c.groom)) << "shown from the first frame";
         EndAt(c.health);
@@ -98,7 +103,7 @@ TEST_F(EndingsTest, WeddingGroomByChoiceOutcomeByBand) {
         EXPECT_TRUE(groom.get_bool("Pass"));
         EXPECT_TRUE(e->priest->get_bool("CloseBook"));
         EXPECT_EQ(groom.object().local_position(), e->groomPositon[c.band]);
-    }
+    });
 }
 
 TEST_F(EndingsTest, MaternityHusbandByChoiceOutcomeByBandWingsOnlyWhenTheAngelCame) {
@@ -126,33 +131,27 @@ TEST_F(EndingsTest, MaternityHusbandByChoiceOutcomeByBandWingsOnlyWhenTheAngelCa
 }
 
 TEST_F(EndingsTest, BabyHusbandByChoiceParticleByBandPlushToyOnlyWhenGood) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::Baby, c.groom);
+    EachCase(LevelType::Baby, [&](const Case& c) {
         auto e = Level04Ending::Instance();
         EndWithHusband(c, e->Groom);
         EXPECT_EQ(Which(e->particle), std::to_string(c.band));
         EXPECT_EQ(e->plushToy->current_state() == "Ending", c.band == 2);
         EXPECT_EQ(e->curatins->current_state(), "Opening");
-    }
+    });
 }
 
 TEST_F(EndingsTest, ToddlerHusbandAndEveryToddlerPoseByBand) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::Toddler, c.groom);
+    EachCase(LevelType::Toddler, [&](const Case& c) {
         auto e = Level05Ending::Instance();
         EndWithHusband(c, e->husband);
         EXPECT_EQ(Which(e->particle), std::to_string(c.band));
         ASSERT_FALSE(e->toddlers.empty());
         for (auto& toddler : e->toddlers) EXPECT_TRUE(Posed(*toddler, c.band));
-    }
+    });
 }
 
 TEST_F(EndingsTest, KidHusbandAndCameraMountTakeTheirPlacesByHealth) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::Kid, c.groom);
+    EachCase(LevelType::Kid, [&](const Case& c) {
         auto e = Level06Ending::Instance();
         const Vec3 mountTurn = e->camera->object().local_euler();
         EndWithHusband(c, e->Groom);
@@ -167,19 +166,17 @@ TEST_F(EndingsTest, KidHusbandAndCameraMountTakeTheirPlacesByHealth) {
         }
         EXPECT_EQ(e->camera->enabled(), c.band == 0) << "the mount's own animation plays for a bad outcome";
         EXPECT_EQ(Which(e->particles), std::to_string(c.band));
-    }
+    });
 }
 
 TEST_F(EndingsTest, EarlyTeenHusbandFromTheStartTeacherAndParticleByBand) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.health);
-        BootWith(LevelType::EarlyTeen, c.groom);
+    EachCase(LevelType::EarlyTeen, [&](const Case& c) {
         auto e = Level07Ending::Instance();
         EndWithHusband(c, e->Groom);
         EXPECT_TRUE(Posed(*e->teacher, c.band));
         EXPECT_EQ(Which(e->particles), std::to_string(c.band));
         EXPECT_TRUE(e->EndingCamera->active_self());
-    }
+    });
 }
 
 TEST_F(EndingsTest, AdultCareerStageAudienceAndTomatoes) {
