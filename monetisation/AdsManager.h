@@ -69,7 +69,8 @@ public:
     // ---- interstitial and rewarded ----
     void PlayInterstitialAd(AdCallLocation adCallLocation);
     // `userReward` receives true exactly when the reward is earned. A request made
-    // while another is pending is answered false at once; the pending one goes on.
+    // while another is pending, or without internet, is answered false at once; a
+    // pending one goes on.
     void PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward);
     bool InterstitialAdAvailable();
     bool RewardedAdAvailable();

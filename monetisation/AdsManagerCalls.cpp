@@ -63,9 +63,11 @@ void AdsManager::InterstitialDismissed() {
 
 void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(bool)> userReward) {
     lastRewardedCallLocation = callLocation;
+    // Without internet this request is answered at once. A request already pending
+    // keeps its callback: its ad is on screen and settles as usual, and its caller
+    // (a reward button waiting for the answer) must still hear back.
     if (!VD_Extensions::InternetAvailable()) {
         VD_Extensions::ShowAndroidToast("No Internet Connection!");
-        RewardCompleted = nullptr;
         if (userReward) userReward(false);
         return;
     }

@@ -293,7 +293,7 @@ TEST_F(Ads, ARewardedRequestIsSettledOnceByRewardCloseOrTheTwentyFiveSecondRule)
     }
 }
 
-TEST_F(Ads, ARewardedRequestWithoutAdOrInternetIsAnsweredAtOnceAndASecondPendingOneToo) {
+TEST_F(Ads, ARewardedRequestWithoutAdOrInternetOrWhileOneIsPendingIsAnsweredAtOnceAndThePendingOneGoesOn) {
     BootStarted();
     auto& toasts = m.engine().service<plat::AndroidBridge>();
     std::vector<std::string> answers;
@@ -310,9 +310,15 @@ TEST_F(Ads, ARewardedRequestWithoutAdOrInternetIsAnsweredAtOnceAndASecondPending
     ads().PlayRewardedAd(AdCallLocation::CashMultiplier, note("second"));
     EXPECT_EQ(answers, (std::vector<std::string>{"offline no", "second no"}));
     EXPECT_TRUE(h().log().has_error("Already in a rewarded ad"));
+    // The connection drops while the first ad is up: a request now is refused, and
+    // the first one still hears back.
+    m.engine().service<plat::Device>().set_reachability(plat::Reachability::NotReachable);
+    ads().PlayRewardedAd(AdCallLocation::UpgradeCard, note("offline again"));
+    m.engine().service<plat::Device>().set_reachability(plat::Reachability::ViaCarrier);
     med().reward_showing(AdFormat::Rewarded);
     h().steps(2);
-    EXPECT_EQ(answers, (std::vector<std::string>{"offline no", "second no", "first yes"})) << "the pending one goes on";
+    EXPECT_EQ(answers, (std::vector<std::string>{"offline no", "second no", "offline again no", "first yes"}))
+        << "the pending one goes on";
 
     // With no ad on either network: "not earned", the toast, and the next app-open is skipped.
     med().close_showing(AdFormat::Rewarded);
