@@ -28,7 +28,10 @@ plat::Button& toggle(plat::Engine& e, plat::Object& body, const char* name, floa
 
 void add_settings_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     PanelManager& p = panel(e, root, "SettingsPanel", PanelType::Settings);
-    p.pauseGameDelay = 0.3f;
+    // The pause comes once the panel has fully opened (the body's pop and its
+    // settle, the background's fade: 0.6 s): the pops run in game time, and an
+    // earlier pause would freeze the panel half grown.
+    p.pauseGameDelay = 0.7f;
     plat::Object& body = body_of(p);
     text(e, body, "Title", {0, 560}, "SETTINGS");
     ui.toggleButtons = {

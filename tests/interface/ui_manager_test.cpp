@@ -97,6 +97,18 @@ TEST_F(Game, EachTogglePressFlipsItsSettingAndIsReported) {
     EXPECT_EQ(h.engine().time().time_scale(), 1);
 }
 
+TEST_F(Game, TheSettingsPanelPausesTheGameOnlyOnceItHasOpenedFully) {
+    Boot();
+    ASSERT_TRUE(Press(buttons::OpenSettings));
+    PanelManager& settings = *Ui().settings;
+    ASSERT_TRUE(h.run_until([&] { return h.engine().time().time_scale() == 0; }, 120));
+    h.steps(5);
+    EXPECT_FLOAT_EQ(settings.mainPanelParent->object().local_scale().x, 1.0f) << "the body at its full size";
+    EXPECT_FLOAT_EQ(settings.blackFadedBg->alpha(), settings.bgFade) << "the background fully dimmed";
+    ASSERT_TRUE(Press(buttons::CloseSettings));
+    EXPECT_EQ(h.engine().time().time_scale(), 1);
+}
+
 TEST_F(Game, FeedbackOpensTheConfiguredMailLinkAndRestoreOnlyWritesItsLine) {
     Boot();
     ASSERT_TRUE(Press(buttons::OpenSettings));
@@ -148,7 +160,7 @@ TEST_F(InternetWatch, LosingTheConnectionPausesUnderThePanelAndRegainingItResume
 TEST_F(InternetWatch, RegainingTheConnectionResumesEvenOverAPausedPanel) {
     BootWatching(true);
     ASSERT_TRUE(Press(buttons::OpenSettings));
-    h.advance_game(0.5);
+    h.advance_game(1.0);
     ASSERT_EQ(Scale(), 0) << "the settings panel pauses the game";
     Online(false);
     h.advance_real(2.1);
