@@ -19,14 +19,14 @@ namespace content::ui {
 
 namespace {
 
-struct CardSpec {
+struct CardData {
     const char* name;
     float x;
     std::vector<int> prices;
     std::vector<float> values;
 };
 
-const CardSpec kCards[] = {
+const CardData kCards[] = {
     {"Health", -330, {100, 150, 200, 300, 400, 500, 650, 800, 1000, 1250}, {52, 54, 56, 58, 60, 62, 64, 66, 68, 70}},
     {"Cash", 0, {120, 180, 250, 350, 450, 600, 750, 950, 1200, 1500}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
     {"Speed",
@@ -35,11 +35,11 @@ const CardSpec kCards[] = {
      {5.2f, 5.4f, 5.6f, 5.8f, 6, 6.2f, 6.4f, 6.6f, 6.8f, 7}},
 };
 
-Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, const CardSpec& spec) {
-    const std::string name = std::string(spec.name) + "Card";
+Cards make_card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, const CardData& card) {
+    const std::string name = std::string(card.name) + "Card";
     // Clear of the bottom banner ad (50 units of a 360-unit-wide screen), so its buttons can be pressed.
-    plat::Object& face = image(e, parent, name, {spec.x, -560}, {300, 380}, name).object();
-    text(e, face, "Title", {0, 140}, spec.name);
+    plat::Object& face = image(e, parent, name, {card.x, -560}, {300, 380}, name).object();
+    text(e, face, "Title", {0, 140}, card.name);
     Cards c;
     c.levelNo = plat::Ref<plat::Text>(&text(e, face, "levelNo", {0, 60}));
     plat::Button& byCash = button(e, face, name + "CashButton", {0, -120}, {260, 100}, cards, "UseCardOnCash", no);
@@ -49,8 +49,8 @@ Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, c
     caption(e, byAd, "FREE");
     c.cashButton = byCash.object().ref();
     c.adButton = byAd.object().ref();
-    c.cashToSpendOnEachLevel = spec.prices;
-    c.valueToAdd = spec.values;
+    c.cashToSpendOnEachLevel = card.prices;
+    c.valueToAdd = card.values;
     return c;
 }
 
@@ -59,9 +59,9 @@ Cards card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int no, c
 UpgradeCards& add_upgrade_cards(plat::Engine& e, plat::Object& menu) {
     plat::Object& row = rect(e, menu, "UpgradeCards", {}, {1080, 400}).object();
     auto& cards = row.add<UpgradeCards>();
-    cards.health = card(e, row, cards, 0, kCards[0]);
-    cards.cash = card(e, row, cards, 1, kCards[1]);
-    cards.speed = card(e, row, cards, 2, kCards[2]);
+    cards.health = make_card(e, row, cards, 0, kCards[0]);
+    cards.cash = make_card(e, row, cards, 1, kCards[1]);
+    cards.speed = make_card(e, row, cards, 2, kCards[2]);
     // The run's own values, set whenever the cards are refreshed.
     cards.onHealthValue.add([](float health) { StatsHandler::Instance()->UpdateHealthValue(health, false); });
     cards.onSpeedValue.add([](float speed) { MovementController::Instance()->moveSpeed = speed; });
