@@ -16,7 +16,8 @@ namespace {
 
 bool open(const plat::Ref<PanelManager>& p) { return p && p->isActive; }
 
-// Seen by a player: active, every scale on the way up non-zero, not faded out.
+}  // namespace
+
 bool shown(const plat::Object& o) {
     if (!o.active_in_hierarchy()) return false;
     for (const plat::Object* p = &o; p; p = p->parent()) {
@@ -25,8 +26,6 @@ bool shown(const plat::Object& o) {
     }
     return plat::group_alpha(o) > 0;
 }
-
-}  // namespace
 
 const char* screen_name(Screen s) {
     switch (s) {

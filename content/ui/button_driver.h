@@ -13,6 +13,7 @@
 namespace plat {
 class Button;
 class Engine;
+class Object;
 }  // namespace plat
 class PanelManager;
 
@@ -29,6 +30,9 @@ enum class Screen {
     NoInternet,  // the game waits for the connection
 };
 const char* screen_name(Screen s);
+
+// Seen by a player: active, every scale on the way up non-zero, not faded out.
+bool shown(const plat::Object& o);
 
 class ButtonDriver {
 public:

@@ -32,17 +32,18 @@ plat::Template cash_icon() {
                           }};
 }
 
-void progress(plat::Engine& e, plat::Object& hud, GameplayPanel& panel, UIManager& ui) {
+void progress(plat::Engine& e, plat::Object& hud, GameplayPanel& panel, UIManager& ui, const LevelPreview& preview) {
     plat::Object& top = rect(e, hud, "LevelProgress", {0, 820}, {600, 60}).object();
     image(e, top, "Track", {}, {470, 30}, "ProgressTrack");
     panel.LevelProgression = plat::Ref<plat::UiRect>(
         image(e, top, "Fill", {-470, 0}, {470, 30}, "ProgressFill").object().get<plat::UiRect>());
     panel.LevelNo = plat::Ref<plat::Text>(&text(e, top, "LevelNo", {-280, 0}));
-    panel.LevelNo2 = plat::Ref<plat::Text>(&text(e, top, "LevelNo2", {280, 0}));
     plat::Text& name = text(e, hud, "LevelName", {0, 900});
     panel.LevelName = plat::Ref<plat::Text>(&name);
     ui.levelName = plat::Ref<plat::Text>(&name);
-    panel.LevelName2 = plat::Ref<plat::Text>(&text(e, hud, "LevelName2", {0, 740}));
+    // The second pair is the main menu's: the run's display shows each once.
+    panel.LevelNo2 = plat::Ref<plat::Text>(preview.number);
+    panel.LevelName2 = plat::Ref<plat::Text>(preview.name);
     panel.playerSource = []() -> plat::Object* {
         auto runner = MovementController::Instance();
         return runner ? &runner->object() : nullptr;
@@ -92,14 +93,14 @@ void feedback_badges(plat::Engine& e, plat::Object& hud) {
 
 }  // namespace
 
-void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui) {
+void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui, const LevelPreview& preview) {
     plat::Object& hud = rect(e, root, "GameplayPanel", {}, {1080, 1920}).object();
     hud.add<plat::WidgetGroup>().alpha = 0;
     auto& panel = hud.add<GameplayPanel>();
     ui.gameplayPanel = hud.ref();
     image(e, hud, "CashIcon", {330, 880}, {70, 70}, "CashIcon");
     ui.levelCash = plat::Ref<plat::Text>(&text(e, hud, "levelCash", {430, 880}));
-    progress(e, hud, panel, ui);
+    progress(e, hud, panel, ui, preview);
     panel.TutorialText = text(e, hud, "TutorialText", {0, -300}, "SWIPE TO STEER").object().ref();
     panel.TutorialText->set_active(false);
     ui.tutorialArrow = plat::Ref<plat::WidgetGroup>(

@@ -22,8 +22,8 @@ UIManager& add_interface(plat::Engine& e) {
     ui.toggleOffSprite = "ToggleOff";
     if (auto feedback = LoadFeedbackSetting(e)) ui.feedbackLink = feedback->Link();
 
-    add_main_menu(e, root, ui);
-    add_hud(e, root, ui);
+    const LevelPreview preview = add_main_menu(e, root, ui);
+    add_hud(e, root, ui, preview);
     add_win_panel(e, root, ui);
     add_fail_panel(e, root, ui);
     add_settings_panel(e, root, ui);

@@ -6,6 +6,7 @@
 namespace plat {
 class Engine;
 class Object;
+class Text;
 }  // namespace plat
 class UIManager;
 class UpgradeCards;
@@ -16,9 +17,15 @@ namespace content::ui {
 // subscribe to the manager's level start when enabled.
 UIManager& add_interface(plat::Engine& e);
 
-void add_main_menu(plat::Engine& e, plat::Object& root, UIManager& ui);
+// The main menu names the level about to be played; the heads-up display's panel
+// fills these texts along with its own, so that each screen shows the name once.
+struct LevelPreview {
+    plat::Text* number = nullptr;
+    plat::Text* name = nullptr;
+};
+LevelPreview add_main_menu(plat::Engine& e, plat::Object& root, UIManager& ui);
 UpgradeCards& add_upgrade_cards(plat::Engine& e, plat::Object& menu);
-void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui);
+void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui, const LevelPreview& preview);
 void add_win_panel(plat::Engine& e, plat::Object& root, UIManager& ui);
 void add_fail_panel(plat::Engine& e, plat::Object& root, UIManager& ui);
 void add_settings_panel(plat::Engine& e, plat::Object& root, UIManager& ui);

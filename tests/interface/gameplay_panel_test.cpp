@@ -2,6 +2,7 @@
 // progress bar that follows the heroine from her start to the finish point.
 #include <gtest/gtest.h>
 
+#include "content/ui/button_driver.h"
 #include "content/ui/widgets.h"
 #include "framework/Data/DataConstants.h"
 #include "interface/GameplayPanel.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_group.h"
 #include "tests/interface/game_fixture.h"
 #include "tests/support/scene_fixture.h"
 
@@ -111,6 +113,29 @@ TEST_F(Game, TheHeadsUpDisplaysBarFollowsTheRun) {
     h.advance_game(3.0);
     EXPECT_GT(panel.LevelProgression->anchored_x(), -470);
     EXPECT_LT(panel.LevelProgression->anchored_x(), 0);
+}
+
+// The main menu names the level about to be played and the run's display names
+// it while it is played: a player reads the name once on each, never twice.
+TEST_F(Game, EachScreenShowsTheLevelsNameOnce) {
+    Boot(2);
+    const std::string name = LG::LevelManagement::Instance()->levelCurrent->LevelName;
+    auto shownReading = [&](const std::string& s) {
+        int n = 0;
+        for (plat::Object* root : h.engine().roots())
+            for (plat::Text* t : root->get_all_in_children<plat::Text>())
+                n += t->text() == s && content::ui::shown(t->object());
+        return n;
+    };
+    ASSERT_EQ(Screen(), content::ui::Screen::MainMenu);
+    EXPECT_EQ(shownReading(name), 1);
+    EXPECT_EQ(h.engine().find_by_name("LevelNo2")->get<plat::Text>()->text(), "2");
+
+    ASSERT_TRUE(Press(buttons::Play));
+    h.advance_game(1.0);
+    ASSERT_EQ(plat::group_alpha(*Ui().gameplayPanel), 1.0f) << "the display has faded in";
+    EXPECT_EQ(shownReading(name), 1);
+    EXPECT_EQ(Text(Ui().gameplayPanel->get<GameplayPanel>()->LevelNo), "2");
 }
 
 }  // namespace
