@@ -1,5 +1,6 @@
 #include "platform/io/json_reading.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -28,7 +29,18 @@ std::string too_deep(int max_depth) {
 // collected one by one instead of being built into it.
 class Builder final : public json::json_sax_t {
 public:
-    Builder(JsonLimits limits, bool salvage) : limits_(limits), salvage_(salvage) {}
+    // A number too large for a double ends the parser's run at once. In salvage
+    // mode the text is read again with it replaced, and `refused` says which
+    // entries (by their place among the top-level keys) held such a number.
+    struct Overflow {
+        std::size_t end = 0;  // one past the number's last byte
+        std::string number;
+        std::size_t entry = 0;
+    };
+    using Refused = std::map<std::size_t, std::string>;
+
+    Builder(JsonLimits limits, bool salvage, const Refused* refused = nullptr)
+        : limits_(limits), salvage_(salvage), refused_(refused) {}
 
     bool null() override { return put(json(nullptr)); }
     bool boolean(bool v) override { return put(json(v)); }
@@ -42,10 +54,14 @@ public:
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(string_t& k) override;
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
         syntax_ = parser_message(e.what());
+        constexpr int kNumberOverflow = 406;
+        if (salvage_ && e.id == kNumberOverflow && entry_open_ && !stack_.empty() && entries_seen_ > 0)
+            overflow_ = Overflow{position, token, entries_seen_ - 1};
         return false;
     }
+    const std::optional<Overflow>& overflow() const { return overflow_; }
 
     // Strict mode: the value, or why there is none.
     json take_value() {
@@ -81,6 +97,9 @@ private:
     bool entry_open_ = false;                 // a top-level key has been read, its value not yet
     std::optional<std::string> entry_fault_;  // why the entry being read will be dropped
     int skipping_ = 0;                        // depth inside a container too deep to build
+    const Refused* refused_;
+    std::size_t entries_seen_ = 0;  // top-level keys read so far
+    std::optional<Overflow> overflow_;
 };
 
 bool Builder::open(json empty) {
@@ -117,7 +136,12 @@ bool Builder::key(string_t& k) {
             entry_fault_ = "its field \"" + printable(k) + "\" appears twice";
     }
     f.key = k;
-    if (in_entries()) entry_open_ = true;
+    if (in_entries()) {
+        entry_open_ = true;
+        if (refused_)
+            if (auto it = refused_->find(entries_seen_); it != refused_->end()) entry_fault_ = it->second;
+        ++entries_seen_;
+    }
     return true;
 }
 
@@ -177,12 +201,29 @@ json parse_json_strictly(std::string_view text, JsonLimits limits) {
 
 JsonEntries read_json_entries(std::string_view text, JsonLimits limits) {
     const bool valid = is_valid_utf8(text);
-    const std::string repaired = valid ? std::string() : to_valid_utf8(text);
-    Builder b(limits, true);
-    json::sax_parse(valid ? text : std::string_view(repaired), &b);
-    JsonEntries out = b.take_entries();
-    if (!valid) out.problems.insert(out.problems.begin(), "holds bytes that are not valid UTF-8 (read as U+FFFD)");
-    return out;
+    std::string repaired = valid ? std::string() : to_valid_utf8(text);
+    std::string_view reading = valid ? text : std::string_view(repaired);
+    // An entry holding a number out of range costs only itself: the number is
+    // read again as null and its entry dropped. Each pass reads the whole text,
+    // so a text full of such numbers keeps the entries before the first few.
+    constexpr int kMaxOverflows = 16;
+    Builder::Refused refused;
+    for (int pass = 0;; ++pass) {
+        Builder b(limits, true, &refused);
+        json::sax_parse(reading, &b);
+        const auto& o = b.overflow();
+        if (pass < kMaxOverflows && o && o->end >= o->number.size() &&
+            reading.substr(o->end - o->number.size(), o->number.size()) == o->number) {
+            if (repaired.data() != reading.data()) repaired = std::string(reading);
+            repaired.replace(o->end - o->number.size(), o->number.size(), "null");
+            reading = repaired;
+            refused[o->entry] = "holds a number out of range (" + printable(o->number, 40) + ")";
+            continue;
+        }
+        JsonEntries out = b.take_entries();
+        if (!valid) out.problems.insert(out.problems.begin(), "holds bytes that are not valid UTF-8 (read as U+FFFD)");
+        return out;
+    }
 }
 
 const char* json_kind(const json& j) {

@@ -86,8 +86,9 @@ std::map<std::string, std::string> SimRemoteConfigAnalytics::server_values() {
                             (file.dropped.size() == 1 ? " value dropped" : " values dropped");
             const std::size_t kept = file.values.size();
             // A file that read, less some values, is not a file that cannot be read.
-            engine_.log().error((file.problems.empty() ? "Remote configuration file " + path.string()
-                                                       : "Remote configuration: cannot read " + path.string()) +
+            const bool unread = !file.problems.empty() && kept == 0;
+            engine_.log().error((unread ? "Remote configuration: cannot read " + path.string()
+                                        : "Remote configuration file " + path.string()) +
                                 ": " + problems +
                                 (kept == 0   ? "; serving no values"
                                  : kept == 1 ? "; serving the 1 value that reads"

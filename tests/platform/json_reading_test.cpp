@@ -54,6 +54,14 @@ TEST(JsonSalvage, EveryEntryThatReadsIsKeptWhateverSurroundsIt) {
         {good + ", \"cut\": {\"x\": ", {"a", "b"}, {"cut"}, "the entries before it are kept"},
         {good + "} garbage", {"a", "b"}, {}, "malformed JSON"},
         {good + ", \"s\": \"st\xFFre\"}", {"a", "b", "s"}, {}, "not valid UTF-8"},
+        // A number past a double's range costs its own entry only; a long whole
+        // number still reads (as a double: the caller checks its range).
+        {good + ", \"big\": 1e999, \"z\": 3}", {"a", "b", "z"}, {"big"}, ""},
+        {good + ", \"big\": {\"x\": [-1E+400, 1e999]}, \"long\": 99999999999999999999999, \"z\": 3}",
+         {"a", "b", "long", "z"},
+         {"big"},
+         ""},
+        {good + ", \"s\": \"\xFF\", \"big\": 1e999, \"z\": 3}", {"a", "b", "s", "z"}, {"big"}, "not valid UTF-8"},
         {"[1, 2]", {}, {}, "holds an array, not a JSON object"},
         {"", {}, {}, "malformed JSON"},
     };
@@ -75,6 +83,20 @@ TEST(JsonSalvage, EveryEntryThatReadsIsKeptWhateverSurroundsIt) {
     auto r = plat::read_json_entries(good + ", \"s\": \"st\xFFre\", \"a\": 5}");
     EXPECT_EQ(r.entries[1].second, "st\xEF\xBF\xBDre");  // the stray byte reads as U+FFFD
     EXPECT_EQ(r.entries[2].second, 5);                   // a repeated key keeps its later value
+
+    r = plat::read_json_entries("{\"cash\": -1e999, \"level\": 4}");
+    ASSERT_EQ(r.dropped.size(), 1u);
+    EXPECT_EQ(r.dropped[0].second, "holds a number out of range (-1e999)");
+    EXPECT_EQ(r.entries.at(0).second, 4);
+    // Each such number costs a reading of the whole text: past a few, the rest is
+    // given up as malformed, keeping what came before.
+    std::string many = "{\"a\": 1";
+    for (int i = 0; i < 40; ++i) many += ", \"n" + std::to_string(i) + "\": 1e999";
+    r = plat::read_json_entries(many + ", \"z\": 2}");
+    EXPECT_EQ(r.entries.size(), 1u);
+    EXPECT_GT(r.dropped.size(), 10u);
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_NE(r.problems[0].find("number overflow"), std::string::npos) << r.problems[0];
 }
 
 }  // namespace

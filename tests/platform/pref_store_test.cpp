@@ -119,6 +119,8 @@ TEST_F(PrefStoreTest, OneBadEntryCostsOnlyItselfAndTheRestIsCarriedOver) {
         {saved + ", \"SoundToggle\": 1}", "SoundToggle"},
         {saved + ", \"both\": {\"int\": 1, \"float\": 2}}", "both"},
         {saved + ", \"ratio\": {\"float\": 1e39}}", "ratio"},
+        // Past a double's range the parser stops at once: what follows still reads.
+        {"{\"ratio\": {\"float\": -1e400}, " + saved.substr(1) + "}", "ratio"},
         {saved + ", \"deep\": {\"int\": " + std::string(100000, '[') + std::string(100000, ']') + "}}", "deep"},
         {saved + ", \"twice\": {\"int\": 1, \"int\": 2}}", "twice"},
         {saved + ", \"cut\": {\"int\": 4", "cut"},
@@ -126,7 +128,7 @@ TEST_F(PrefStoreTest, OneBadEntryCostsOnlyItselfAndTheRestIsCarriedOver) {
         {saved + ", \"InstallSource\": {\"string\": \"st\xFFre\"}}", nullptr},
     };
     for (const auto& [text, dropped] : table) {
-        SCOPED_TRACE(text.substr(saved.size()).substr(0, 50));
+        SCOPED_TRACE(text.substr(0, 80));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         log_.clear();

@@ -139,6 +139,23 @@ TEST(SdkRemoteConfig, AValueThatCannotBeReadCostsOnlyItselfAndLongValuesStayOutO
     // The journal carries the start of the long value only.
     std::ifstream in(h.engine().service<plat::sdk::Journal>().file());
     for (std::string line; std::getline(in, line);) EXPECT_LT(line.size(), 8 * 1024u);
+
+    // A stray byte, a number past any range and a cut-off end: what reads is still
+    // served, and the line says the file was read rather than that it could not be.
+    std::ofstream(h.data_dir() / "remote_config.json", std::ios::trunc)
+        << "{\"A\": \"caf\xFF\", \"huge\": 1e999, \"B\": 6, \"cut\": [1";
+    h.log().clear();
+    brew.request_remote_config_update({});
+    h.advance_real(0.2);
+    EXPECT_EQ(brew.remote_value("A", "-"), "caf\xEF\xBF\xBD");
+    EXPECT_EQ(brew.remote_value("B", "-"), "6");
+    EXPECT_TRUE(h.log().has_warning("Remote configuration: the value \"huge\" of " + file +
+                                    " is dropped: holds a number out of range (1e999)"));
+    const auto errors = h.log().texts(plat::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Remote configuration file " + file + ": holds bytes that are not valid UTF-8", 0), 0u)
+        << errors[0];
+    EXPECT_NE(errors[0].find("2 values dropped; serving the 2 values that read"), std::string::npos) << errors[0];
 }
 
 TEST(SdkRemoteConfig, WhatIsNotAConfigurationFileServesNoValuesAtOnce) {
