@@ -26,6 +26,8 @@ struct CardData {
     std::vector<float> values;
 };
 
+constexpr const char* kAdButtonCaption = "WATCH AD";
+
 const CardData kCards[] = {
     {"Health", -330, {100, 150, 200, 300, 400, 500, 650, 800, 1000, 1250}, {52, 54, 56, 58, 60, 62, 64, 66, 68, 70}},
     {"Cash", 0, {120, 180, 250, 350, 450, 600, 750, 950, 1200, 1500}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
@@ -46,7 +48,8 @@ Cards make_card(plat::Engine& e, plat::Object& parent, UpgradeCards& cards, int 
     c.cashValue = plat::Ref<plat::Text>(&caption(e, byCash, ""));
     plat::Button& byAd = button(e, face, name + "AdButton", {0, -120}, {260, 100}, cards, "UseCardOnAd", no);
     rewarded_ad_button(e, byAd);
-    caption(e, byAd, "FREE");
+    // The level costs an ad to watch: the button says so beside its ad icon.
+    caption(e, byAd, kAdButtonCaption);
     c.cashButton = byCash.object().ref();
     c.adButton = byAd.object().ref();
     c.cashToSpendOnEachLevel = card.prices;

@@ -32,6 +32,11 @@ protected:
         const bool byAd = Driver().pressable((c + "CardAdButton").c_str());
         return byCash && !byAd ? "cash" : (byAd && !byCash ? "ad" : (byAd ? "both" : ""));
     }
+    // What the card's shown buy button reads.
+    std::string Reads(const char* card) {
+        const std::string button = std::string(card) + (Offer(card) == "cash" ? "CardCashButton" : "CardAdButton");
+        return Driver().find(button)->object().find("Label")->get<plat::Text>()->text();
+    }
     float MoveSpeed() { return MovementController::Instance()->moveSpeed; }
 };
 
@@ -61,8 +66,10 @@ TEST_F(UpgradeCardsTest, TheCashButtonIsShownFromExactlyThePrice) {
         EXPECT_EQ(Offer("Health"), c.health);
         EXPECT_EQ(Offer("Cash"), c.cash_);
         EXPECT_EQ(Offer("Speed"), c.speed);
+        // A card out of reach asks for an ad, never reads as free or as a stale price.
+        EXPECT_EQ(Reads("Health"), c.cash >= 100 ? "100" : "WATCH AD");
+        EXPECT_EQ(Reads("Speed"), c.cash >= 150 ? "150" : "WATCH AD");
     }
-    EXPECT_EQ(Upgrades().speed.cashValue->text(), "150");
 }
 
 TEST_F(UpgradeCardsTest, BuyingWithCashPaysThePriceRaisesTheLevelAndAppliesItAtOnce) {
