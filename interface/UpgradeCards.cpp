@@ -1,8 +1,7 @@
 #include "interface/UpgradeCards.h"
 
 #include "framework/Data/DataConstants.h"
-#include "framework/Haptics/HapticsManager.h"
-#include "framework/Sound/SoundManager.h"
+#include "interface/TapFeedback.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AdsManager.h"
@@ -117,8 +116,7 @@ void UpgradeCards::RecordPurchase(int cardNo, int cost, bool withCash) {
 // for an affordable card below level 10.
 void UpgradeCards::UseCardOnCash(int cardNo) {
     if (isBtnPressed) return;
-    HapticsManager::PlayHaptics(HapticsType::Short, 35);
-    SoundManager::PlaySound(SoundType::TapSound);
+    ui_detail::TapFeedback();
     isBtnPressed = true;
     if (Cards* card = CardOf(cardNo)) {
         const int price = card->cashToSpendOnEachLevel.at(static_cast<std::size_t>(LevelOf(CardType(cardNo))));
@@ -130,8 +128,7 @@ void UpgradeCards::UseCardOnCash(int cardNo) {
 
 void UpgradeCards::UseCardOnAd(int cardNo) {
     if (isBtnPressed) return;
-    HapticsManager::PlayHaptics(HapticsType::Short, 35);
-    SoundManager::PlaySound(SoundType::TapSound);
+    ui_detail::TapFeedback();
     isBtnPressed = true;
     plat::Ref<UpgradeCards> self(this);
     AdsManager::Instance()->PlayRewardedAd(AdCallLocation::UpgradeCard, [self, cardNo](bool earned) {
