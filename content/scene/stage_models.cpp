@@ -59,7 +59,7 @@ std::vector<AnimCondition> join(std::vector<AnimCondition> a, const std::vector<
 }
 
 // What a model's controller plays besides the run and the spins.
-struct ModelSpec {
+struct ModelAnims {
     std::string name;
     std::vector<std::string> rides;          // bool parameters, each with a ride pose
     bool mother = true;                      // reads "Seagway" and "BabyCart" for spins and stumbles
@@ -74,7 +74,7 @@ struct ModelSpec {
     std::vector<AnimEvent> careerEvents[2];  // prop moments of the two careers (0 influencer, 1 scientist)
 };
 
-std::shared_ptr<const AnimatorController> controller(const ModelSpec& m) {
+std::shared_ptr<const AnimatorController> controller(const ModelAnims& m) {
     auto c = std::make_shared<AnimatorController>();
     c->name = m.name;
     auto param = [&](const char* n, ParamKind k) { c->parameters.push_back({n, k, 0}); };
@@ -209,12 +209,12 @@ plat::Ref<plat::Animator> model(plat::Engine& e, Object& container, const Look& 
 AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     // Shared by every mother: the stage's own rides and endings differ.
     auto mother = [](std::string name) {
-        ModelSpec m;
+        ModelAnims m;
         m.name = std::move(name);
         return m;
     };
     auto child = [](std::string name, std::string ride) {
-        ModelSpec m;
+        ModelAnims m;
         m.name = std::move(name);
         m.mother = false;
         m.idleVariants = false;
@@ -223,30 +223,30 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
         return m;
     };
 
-    ModelSpec dating = mother("Dating Women");
+    ModelAnims dating = mother("Dating Women");
     dating.datingEnding = true;
-    ModelSpec maternity = mother("Maternity Women");
+    ModelAnims maternity = mother("Maternity Women");
     maternity.rides = {"Seagway"};
-    ModelSpec babyMother = mother("Baby Mother");
+    ModelAnims babyMother = mother("Baby Mother");
     babyMother.rides = {"BabyCart"};
     babyMother.bandEnding = true;
     babyMother.handIk = true;  // she carries the baby in both hands
-    ModelSpec babySpec = child("Baby", "BabyCart");
-    babySpec.idleEvents = {{0.0f, "TurnOffShadow", {}}};
-    ModelSpec toddlerMother = mother("Toddler Mother");
+    ModelAnims babyAnims = child("Baby", "BabyCart");
+    babyAnims.idleEvents = {{0.0f, "TurnOffShadow", {}}};
+    ModelAnims toddlerMother = mother("Toddler Mother");
     toddlerMother.bandEnding = true;
     toddlerMother.toddlerStumble = true;
-    ModelSpec toddlerSpec = child("Toddler", "RacingCar");
-    toddlerSpec.toddlerStumble = true;
-    ModelSpec laterMother = mother("Mother");
+    ModelAnims toddlerAnims = child("Toddler", "RacingCar");
+    toddlerAnims.toddlerStumble = true;
+    ModelAnims laterMother = mother("Mother");
     laterMother.bandEnding = true;
-    ModelSpec kidSpec = child("Kid", "Scooty");
-    ModelSpec teenSpec = child("Early Teen", "RollerSkates");
-    for (int b = 0; b < 3; ++b) teenSpec.endingEvents[b] = {{0.4f, "ActiveReportCard", {}}};
-    ModelSpec adultMother = mother("Adult Mother");
+    ModelAnims kidAnims = child("Kid", "Scooty");
+    ModelAnims teenAnims = child("Early Teen", "RollerSkates");
+    for (int b = 0; b < 3; ++b) teenAnims.endingEvents[b] = {{0.4f, "ActiveReportCard", {}}};
+    ModelAnims adultMother = mother("Adult Mother");
     adultMother.bandEnding = true;
     adultMother.careerEnding = true;
-    ModelSpec daughter = child("Daughter", "Skateboard");
+    ModelAnims daughter = child("Daughter", "Skateboard");
     daughter.careerEnding = true;
     daughter.careerEvents[0] = {{0.5f, "ActiveIphone", {}}};
     daughter.careerEvents[1] = {{0.3f, "ActivateTestTube", {}}, {2.5f, "DeActivateTestTube", {}}};
@@ -263,14 +263,14 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, Color{0.85f, 0.55f, 0.7f}, {}}, maternityCtrl);
     h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, dress, {}}, controller(babyMother));
     // The baby's own origin is where the mother carries it: the cart moves it and puts it back at zero.
-    h.baby = model(e, modelContainer, {"Baby", 0.6f, childWear, {}}, controller(babySpec));
+    h.baby = model(e, modelContainer, {"Baby", 0.6f, childWear, {}}, controller(babyAnims));
     h.baby->object().child(0)->set_local_position({0.3f, 1.0f, 0.15f});
     h.toddlerMom = model(e, modelContainer, {"ToddlerMom", 1.7f, dress, {}}, controller(toddlerMother));
-    h.toddler = model(e, modelContainer, {"Toddler", 0.9f, childWear, {0.6f, 0, 0}}, controller(toddlerSpec));
+    h.toddler = model(e, modelContainer, {"Toddler", 0.9f, childWear, {0.6f, 0, 0}}, controller(toddlerAnims));
     h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, dress, {}}, laterMotherCtrl);
-    h.kid = model(e, modelContainer, {"Kid", 1.1f, childWear, {0.6f, 0, 0}}, controller(kidSpec));
+    h.kid = model(e, modelContainer, {"Kid", 1.1f, childWear, {0.6f, 0, 0}}, controller(kidAnims));
     h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, dress, {}}, laterMotherCtrl);
-    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, childWear, {0.6f, 0, 0}}, controller(teenSpec));
+    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, childWear, {0.6f, 0, 0}}, controller(teenAnims));
     h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, dress, {}}, controller(adultMother));
     h.adult = model(e, modelContainer, {"Adult", 1.65f, childWear, {0.6f, 0, 0}}, controller(daughter));
     h.animator = h.datingWomen;  // replaced by every level's model choice
