@@ -1,13 +1,28 @@
 #include "gameplay/EndingCommon.h"
 
+#include <string>
+
 #include "framework/Data/DataConstants.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/StatsHandler.h"
+#include "platform/scene/engine.h"
 
 namespace Endings {
 
 int Band() { return StatsHandler::Band(StatsHandler::Instance()->healthDefaultValue); }
-int GroomIndex() { return KZ::Hypercasual::Data::DataConstants::GroomNo(); }
+int GroomIndex() {
+    using KZ::Hypercasual::Data::DataConstants;
+    const int groom = DataConstants::GroomNo();
+    if (groom >= 0 && groom <= 2) return groom;
+    // A saved game edited or damaged by hand: another number would show no
+    // husband and fail every frame of the endings that stage him. The first is
+    // what an install that never ended a Dating level has; writing it back
+    // makes this one line.
+    plat::Engine::current().log().warning("Endings: the husband choice GroomNo holds " + std::to_string(groom) +
+                                          ", outside 0 to 2; it reads as 0");
+    DataConstants::GroomNo(0);
+    return 0;
+}
 
 void Show(const plat::Ref<plat::Object>& o) { o->set_active(true); }
 void Show(const plat::Ref<plat::Animator>& a) { a->object().set_active(true); }

@@ -13,7 +13,7 @@ namespace Endings {
 
 // Band of the current health: 0 below 33, 1 below 66, 2 from 66.
 int Band();
-// The husband choice stored at the end of the Dating level.
+// The husband choice stored at the end of the Dating level, 0 to 2.
 int GroomIndex();
 
 template <class T>

@@ -1,11 +1,14 @@
 #include "interface/UpgradeCards.h"
 
+#include <string>
+
 #include "framework/Data/DataConstants.h"
 #include "interface/TapFeedback.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/EventsTracker.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 
 using KZ::Hypercasual::Data::DataConstants;
@@ -45,12 +48,22 @@ Cards* UpgradeCards::CardOf(int cardNo) {
 }
 
 int UpgradeCards::LevelOf(CardType type) {
+    int level = 0;
     switch (type) {
-        case CardType::Health: return DataConstants::HealthLevel();
-        case CardType::Cash: return DataConstants::CashLevel();
-        case CardType::Speed: return DataConstants::SpeedLevel();
+        case CardType::Health: level = DataConstants::HealthLevel(); break;
+        case CardType::Cash: level = DataConstants::CashLevel(); break;
+        case CardType::Speed: level = DataConstants::SpeedLevel(); break;
     }
-    return 0;
+    if (level >= 0 && level <= kMaxLevel) return level;
+    // A saved game edited or damaged by hand: a level past the price and value
+    // lists would fail every refresh of the cards. Above the last it reads as the
+    // last (what the player may have bought is kept); written back, it is one line.
+    const int kept = level < 0 ? 0 : kMaxLevel;
+    plat::Engine::current().log().warning(std::string("UpgradeCards: the saved level of the ") + NameOf(type) +
+                                          " card holds " + std::to_string(level) + ", outside 0 to " +
+                                          std::to_string(kMaxLevel) + "; it reads as " + std::to_string(kept));
+    StoreLevel(type, kept);
+    return kept;
 }
 
 const char* UpgradeCards::NameOf(CardType type) {

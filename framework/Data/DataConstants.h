@@ -9,7 +9,9 @@
 // - a switch is stored as 1 or 0 and reads true exactly when the stored value is
 //   1; a missing switch reads true and stays missing.
 // Values outside their meaning (a negative level, a GroomNo above 2) come back as
-// stored, except a level counter below 1, which reads (and is written back) as 1.
+// stored, except a level counter below 1, which reads (and is written back) as 1;
+// the endings and the upgrade cards bring the husband choice and the upgrade
+// levels into their range the same way.
 namespace KZ::Hypercasual::Data {
 
 class DataConstants {

@@ -106,6 +106,20 @@ TEST_F(EndingsTest, WeddingGroomByChoiceOutcomeByBand) {
     });
 }
 
+TEST_F(EndingsTest, AStoredHusbandChoiceOutsideTheThreeReadsAsTheFirstAndTheLevelEnds) {
+    for (int stored : {7, -2}) {
+        SCOPED_TRACE(stored);
+        BootWith(LevelType::Wedding, stored);
+        EXPECT_EQ(Which(Level02Ending::Instance()->Groom), "0");
+        EXPECT_TRUE(h.log().has_warning("Endings: the husband choice GroomNo holds " + std::to_string(stored) +
+                                        ", outside 0 to 2; it reads as 0"));
+        EXPECT_EQ(DataConstants::GroomNo(), 0) << "written back, so the line comes once";
+        EndAt(50);
+        EXPECT_EQ(Opened(), Panel::Win);
+    }
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty()) << h.log().texts(plat::LogLevel::Error).front();
+}
+
 TEST_F(EndingsTest, MaternityHusbandByChoiceOutcomeByBandWingsOnlyWhenTheAngelCame) {
     for (const Case& c : kCases) {
         for (bool picked : {false, true}) {

@@ -116,6 +116,26 @@ TEST_F(UpgradeCardsTest, TheTenthLevelShowsFullHidesBothButtonsAndKeepsItsValue)
     EXPECT_EQ(Stats().healthDefaultValue, 70) << "every level starts with it";
 }
 
+TEST_F(UpgradeCardsTest, ASavedLevelOutsideTheListsReadsAsTheNearestAndTheCardsWork) {
+    BootWith(5000, 2147483647, -9);
+    EXPECT_EQ(Upgrades().health.levelNo->text(), "满");
+    EXPECT_EQ(Stats().healthDefaultValue, 70) << "the tenth level's value";
+    EXPECT_EQ(Upgrades().cash.levelNo->text(), "1");
+    EXPECT_EQ(Offer("Cash"), "cash");
+    EXPECT_TRUE(
+        h.log().has_warning("UpgradeCards: the saved level of the Health card holds 2147483647, outside 0 to "
+                            "10; it reads as 10"));
+    EXPECT_TRUE(
+        h.log().has_warning("UpgradeCards: the saved level of the Cash card holds -9, outside 0 to 10; it "
+                            "reads as 0"));
+    EXPECT_EQ(DataConstants::HealthLevel(), 10) << "written back, so the line comes once";
+    EXPECT_EQ(DataConstants::CashLevel(), 0);
+    h.advance_game(2.0);
+    ASSERT_TRUE(Press(buttons::CashCardCash));
+    EXPECT_EQ(DataConstants::CashLevel(), 1);
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty()) << h.log().texts(plat::LogLevel::Error).front();
+}
+
 TEST_F(UpgradeCardsTest, TheCashCardsValueIsTheWholeCashOfEachPickup) {
     BootWith(0, 0, 1, 2);
     EXPECT_EQ(Ui().cashWithInLevel, 6);
