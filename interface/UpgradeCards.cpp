@@ -119,8 +119,10 @@ void UpgradeCards::RecordPurchase(int cardNo, int cost, bool withCash) {
         const int stage = LevelManagement::StageId();
         tracker->TrackTransaction(stage, cost, source, DataConstants::UserCash(), true,
                                   PurchasableGameItemType::UpgradeCard, GameEarningSource::None);
-        tracker->TrackGameItemPurchased(stage, PurchasableGameItemType::UpgradeCard, NameOf(type), level + 1, cost,
-                                        source);
+        // An item paid for by an ad cost no cash: the tracker reports it as 0 and
+        // takes any other figure for a caller's mistake (an error line a purchase).
+        tracker->TrackGameItemPurchased(stage, PurchasableGameItemType::UpgradeCard, NameOf(type), level + 1,
+                                        withCash ? cost : 0, source);
     }
     StoreLevel(type, level + 1);
 }

@@ -172,6 +172,8 @@ TEST_F(UpgradeCardsTest, ARewardedAdBuysTheLevelWithoutCashAndADeclinedOneChange
     EXPECT_EQ(Ui().cashWithInLevel, 6);
     EXPECT_EQ(LastEventParameter("itemPurchased", "itemSystem"), "rewardedAd");
     EXPECT_EQ(LastEventParameter("itemPurchased", "itemCost"), 0) << "an ad-paid item costs no cash";
+    // A purchase by ad is a normal purchase: the tracker has nothing to complain of.
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty());
     EXPECT_FALSE(Upgrades().isBtnPressed);
 }
 
