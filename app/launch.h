@@ -13,6 +13,10 @@ namespace app {
 // grow with every level.
 plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir);
 
+// Prints the game's log on stdout as it is written, each line with the game time
+// (information lines too, unless `quiet`), and counts its error lines in `errors`.
+void print_game_log(plat::Engine& engine, bool quiet, int* errors = nullptr);
+
 // 0 when the game wrote no error line; else says how many and gives 1.
 int exit_for_errors(int errors);
 

@@ -30,12 +30,7 @@ void announce_levels(plat::Engine& engine) {
 int run_session(const Options& options) {
     plat::Engine engine(engine_config(options, options.data_dir));
     int errors = 0;
-    const bool quiet = options.quiet;
-    engine.log().add_sink([&engine, &errors, quiet](const plat::LogLine& l) {
-        if (l.level == plat::LogLevel::Error) ++errors;
-        if (quiet && l.level == plat::LogLevel::Info) return;
-        std::printf("[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level), l.text.c_str());
-    });
+    print_game_log(engine, options.quiet, &errors);
     engine.log().info("Milestones " MILESTONES_VERSION " headless; data in " + options.data_dir.string());
     content::install(engine);
     engine.boot(0);

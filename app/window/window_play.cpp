@@ -21,11 +21,7 @@ int run_window(const Options& options) {
     plat::EngineConfig cfg = engine_config(options, options.data_dir);
     cfg.max_dt = 0.1;  // a stall never moves the heroine more than a tenth of a second
     plat::Engine engine(cfg);
-    const bool quiet = options.quiet;
-    engine.log().add_sink([&engine, quiet](const plat::LogLine& l) {
-        if (quiet && l.level == plat::LogLevel::Info) return;
-        std::printf("[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level), l.text.c_str());
-    });
+    print_game_log(engine, options.quiet);
     engine.log().info("Milestones " MILESTONES_VERSION " in a window; data in " + options.data_dir.string());
     content::install(engine);
     engine.boot(0);
