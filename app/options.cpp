@@ -65,6 +65,7 @@ struct Fit {
 const Fit kFits[] = {
     {"--levels", {Mode::Play}},
     {"--skill", {Mode::Play}},
+    {"--ad-chance", {Mode::Play}},
     {"--json", {Mode::Play}},
     {"--seconds", {Mode::Session}},
     {"--fresh", {Mode::Play, Mode::Session}},
@@ -103,6 +104,9 @@ std::string usage() {
            "Playing:\n"
            "  --levels N       how many levels to play (default 8: one of each stage of life)\n"
            "  --skill S        0 to 1: how often the player takes the gate it means to (default 0.75)\n"
+           "  --ad-chance P    0 to 1: how often it goes for an ad where one is offered: an ad gate,\n"
+           "                   the win panel's multiplied reward, a skip after a fail, an upgrade card\n"
+           "                   it has no cash for (default 0.5)\n"
            "  --fresh          clear the install's saved game and service logs first (asks nothing)\n"
            "  --json           one JSON object a line instead of text\n"
            "\n"
@@ -204,6 +208,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--skill") {
             o.player_asked = true;
             ok = value() && in_range(a, v, 0, 1, o.skill, error);
+        } else if (a == "--ad-chance") {
+            o.player_asked = true;
+            ok = value() && in_range(a, v, 0, 1, o.ad_chance, error);
         } else if (a == "--seconds") {
             ok = value() && in_range(a, v, kMinSessionSeconds, kMaxSessionSeconds, o.seconds, error);
         } else if (a == "--fps") {

@@ -36,9 +36,10 @@ struct Options {
     double seconds = 20;               // Session: game seconds to run
     double fps = 60;
     std::uint64_t seed = 1;
-    double skill = 0.75;  // how often the player takes the gate it means to
-    bool quiet = false;   // warnings and errors only
-    bool json = false;    // one JSON object a line instead of text
+    double skill = 0.75;     // how often the player takes the gate it means to
+    double ad_chance = 0.5;  // how often it goes for an ad where one is offered
+    bool quiet = false;      // warnings and errors only
+    bool json = false;       // one JSON object a line instead of text
     bool headless = false;
     // Playing levels with none of the built-in player's own options: where a
     // display is present (and not --headless) the person at it plays, in a window.

@@ -19,6 +19,7 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
         report.log(l);
     });
     const auto wallStart = std::chrono::steady_clock::now();
+    const AdsSeen adsBefore = ads_seen_so_far(engine);
     engine.boot(0);
     s.firstCounter = DataConstants::LevelCalculation();
     const double gameStart = engine.time().game_time();
@@ -60,6 +61,7 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
         }
     }
     s.savedCash = DataConstants::UserCash();
+    s.ads = ads_seen_so_far(engine) - adsBefore;
     s.gameSeconds = engine.time().game_time() - gameStart;
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine.quit();

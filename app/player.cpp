@@ -10,7 +10,6 @@
 #include "gameplay/StatsHandler.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
-#include "monetisation/AdsManager.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/drag_steer.h"
 #include "platform/physics/collider.h"
@@ -24,7 +23,6 @@ namespace LG = KZ::Hypercasual::LevelGenerator;
 namespace buttons = content::ui::buttons;
 using content::ui::Screen;
 using KZ::Hypercasual::Data::DataConstants;
-using VeldrinMonetization::AdsManagement::AdsManager;
 
 constexpr double kSettle = 0.5;            // a person takes this long to look before pressing
 constexpr double kMenuPatience = 10.0;     // real seconds to wait for the play button on a built level
@@ -33,6 +31,10 @@ constexpr double kEndingPatience = 120.0;  // ... nor an ending that has opened 
 constexpr double kPanelPatience = 60.0;    // ... nor a panel that offers nothing to press
 constexpr double kLookEvery = 0.1;         // game seconds between looks down the track
 constexpr const char* kCardsForCash[] = {buttons::HealthCardCash, buttons::CashCardCash, buttons::SpeedCardCash};
+constexpr const char* kCardsForAd[] = {buttons::HealthCardAd, buttons::CashCardAd, buttons::SpeedCardAd};
+
+// Card levels bought so far on the install, whether with cash or by an ad.
+int card_levels() { return DataConstants::HealthLevel() + DataConstants::CashLevel() + DataConstants::SpeedLevel(); }
 
 // How far her colliders reach to either side of her.
 float reach_of(plat::Object& her) {
@@ -53,14 +55,11 @@ Player::Player(plat::Engine& engine, PlayerSettings settings)
       settings_(settings),
       steering_(SteeringSettings{.skill = settings.skill, .adTaste = settings.adTaste, .seed = settings.seed}),
       buttons_(engine),
-      rng_(settings.seed ^ 0x9e3779b97f4a7c15ull) {}
+      rng_(settings.seed ^ 0x9e3779b97f4a7c15ull),
+      cardLevels_(card_levels()),
+      adsAtLastEnd_(ads_seen_so_far(engine)) {}
 
-Player::~Player() {
-    if (auto ads = AdsManager::Instance()) {
-        ads->onRewardedDismiss.remove_listeners_of(this);
-        ads->onInterstitialDismiss.remove_listeners_of(this);
-    }
-}
+Player::~Player() = default;
 
 double Player::waited() const { return engine_.time().real_time() - phaseSince_; }
 
@@ -73,11 +72,6 @@ void Player::enter(Phase p) {
 
 void Player::act() {
     if (!stuck_.empty()) return;
-    if (auto ads = AdsManager::Instance(); ads && !adsSubscribed_) {
-        adsSubscribed_ = true;  // the ad manager outlives the scenes: once is enough
-        ads->onRewardedDismiss.add_listener([this] { ++current_.ads; }, this);
-        ads->onInterstitialDismiss.add_listener([this] { ++current_.ads; }, this);
-    }
     auto ui = UIManager::Instance();
     if (ui.get() != scene_.get()) {
         // A new scene: the level before it is over, and the next starts from its main menu.
@@ -126,24 +120,26 @@ void Player::on_menu() {
     }
     if (waited() < kSettle) return;
     if (!shopped_ && settings_.buysCards) {
-        // One upgrade card a visit when the saved cash pays for one; the next press waits a frame.
+        // One upgrade card a visit: with cash when the saved cash pays for one,
+        // now and then by watching an ad when it does not. The next press waits a frame.
         shopped_ = true;
-        std::vector<const char*> affordable;
-        for (const char* card : kCardsForCash)
-            if (buttons_.pressable(card)) affordable.push_back(card);
-        if (!affordable.empty()) {
-            std::uniform_int_distribution<std::size_t> pick(0, affordable.size() - 1);
-            if (buttons_.press(affordable[pick(rng_)])) {
-                ++cardsBought_;
-                return;
-            }
-        }
+        if (press_one_of(kCardsForCash)) return;
+        if (draw(settings_.adTaste) && press_one_of(kCardsForAd)) return;
     }
     if (!buttons_.pressable(buttons::Play)) {
         if (waited() > kMenuPatience) get_stuck("the main menu shows no play button");
         return;
     }
     start_level();
+}
+
+bool Player::press_one_of(std::span<const char* const> names) {
+    std::vector<const char*> shown;
+    for (const char* name : names)
+        if (buttons_.pressable(name)) shown.push_back(name);
+    if (shown.empty()) return false;
+    std::uniform_int_distribution<std::size_t> pick(0, shown.size() - 1);
+    return buttons_.press(shown[pick(rng_)]);
 }
 
 void Player::start_level() {
@@ -153,8 +149,9 @@ void Player::start_level() {
     current_.stageType = plat::name_of(LG::LevelManagement::Instance()->levelCurrent->levelType);
     current_.choices = -steering_.choices();
     current_.slips = -steering_.slips();
-    current_.cardsBought = cardsBought_;
-    cardsBought_ = 0;
+    // A card paid for by an ad is bought only once the ad has rewarded: count what the levels show.
+    current_.cardsBought = card_levels() - cardLevels_;
+    cardLevels_ = card_levels();
     savedBefore_ = DataConstants::UserCash();
     levelStart_ = engine_.time().game_time();
     steering_.new_level();
@@ -206,6 +203,12 @@ void Player::finish_level() {
     current_.choices += steering_.choices();
     current_.slips += steering_.slips();
     current_.gameSeconds = engine_.time().game_time() - levelStart_;
+    // The ads of a level are those that came up since the level before it ended:
+    // the loading screen's, the menu's and the run's.
+    const AdsSeen seen = ads_seen_so_far(engine_);
+    current_.ads = seen - adsAtLastEnd_;
+    adsAtLastEnd_ = seen;
+    current_.endFrame = engine_.frame_count();
     finished_ = current_;
 }
 

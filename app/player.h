@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     enum class Phase { Menu, Running, Ending, Panel };
 
     void on_menu();
+    // Presses one of the named buttons that is on show, picked by the seed.
+    bool press_one_of(std::span<const char* const> names);
     void start_level();
     void steer();
     void on_panel();
@@ -71,15 +74,15 @@ private:
     plat::Ref<UIManager> scene_;  // the interface of the scene being played; a reload replaces it
     double phaseSince_ = 0;       // real time the phase began
     bool shopped_ = false;        // the upgrade cards were looked at on this main menu
-    int cardsBought_ = 0;
-    double pressAfter_ = 0;  // real seconds to wait on a panel: where the needle is stopped
+    int cardLevels_ = 0;          // the upgrade cards' levels when the last level started
+    double pressAfter_ = 0;       // real seconds to wait on a panel: where the needle is stopped
     content::ui::ButtonDriver::Choices choices_;
     std::vector<Sight> track_;
     double lookedAt_ = -1;
     double levelStart_ = 0;
     int savedBefore_ = 0;
     int started_ = 0;
-    bool adsSubscribed_ = false;
+    AdsSeen adsAtLastEnd_;
     LevelRecord current_;
     std::optional<LevelRecord> finished_;
     std::string stuck_;

@@ -19,6 +19,14 @@ void json_line(std::FILE* out, const nlohmann::ordered_json& j) {
     std::fflush(out);
 }
 
+nlohmann::ordered_json ads_json(const AdsSeen& a) {
+    return {{"appOpen", a.appOpen},
+            {"banner", a.banner},
+            {"mrec", a.mrec},
+            {"interstitial", a.interstitial},
+            {"rewarded", a.rewarded}};
+}
+
 }  // namespace
 
 std::string speed_text(double gameSeconds, double wallSeconds) {
@@ -73,21 +81,24 @@ void Report::level(const LevelRecord& r) {
             j["savedCash"] = nullptr;
         else
             j["savedCash"] = r.savedCash;
-        j["ads"] = r.ads;
+        j["ads"] = ads_json(r.ads);
         j["cardsBought"] = r.cardsBought;
         j["gameSeconds"] = r.gameSeconds;
+        j["endFrame"] = r.endFrame;
         json_line(out_, j);
         return;
     }
     if (!header_) {
-        std::fprintf(out_, "%6s  %-17s %-7s %-13s %5s %7s %7s %4s\n", "level", "stage", "result", "health", "cash",
-                     "reward", "saved", "ads");
+        // The ads seen, one column a format.
+        std::fprintf(out_, "%6s  %-17s %-7s %-13s %5s %7s %7s %8s %6s %4s %12s %8s\n", "level", "stage", "result",
+                     "health", "cash", "reward", "saved", "app-open", "banner", "mrec", "interstitial", "rewarded");
         header_ = true;
     }
     const std::string stage = std::to_string(r.stage) + " " + r.stageType;
     const std::string health = one_decimal(r.health) + " " + band_name(r.health);
-    std::fprintf(out_, "%6d  %-17s %-7s %-13s %5d %7d %7s %4d\n", r.counter, stage.c_str(), r.result.c_str(),
-                 health.c_str(), r.cash, r.reward, saved.c_str(), r.ads);
+    std::fprintf(out_, "%6d  %-17s %-7s %-13s %5d %7d %7s %8d %6d %4d %12d %8d\n", r.counter, stage.c_str(),
+                 r.result.c_str(), health.c_str(), r.cash, r.reward, saved.c_str(), r.ads.appOpen, r.ads.banner,
+                 r.ads.mrec, r.ads.interstitial, r.ads.rewarded);
     std::fflush(out_);
 }
 
@@ -100,6 +111,8 @@ void Report::summary(const PlaySummary& s) {
                                  {"asked", s.asked},
                                  {"firstLevel", s.firstCounter},
                                  {"savedCash", s.savedCash},
+                                 {"cardsBought", s.cardsBought},
+                                 {"ads", ads_json(s.ads)},
                                  {"wallSeconds", s.wallSeconds},
                                  {"gameSeconds", s.gameSeconds},
                                  {"speed", s.wallSeconds > 0 ? s.gameSeconds / s.wallSeconds : 0.0}};
@@ -113,6 +126,8 @@ void Report::summary(const PlaySummary& s) {
                  s.played, s.asked, s.wallSeconds, (one_decimal(s.gameSeconds) + " s").c_str(),
                  speed_text(s.gameSeconds, s.wallSeconds).c_str(), s.savedCash, s.cardsBought,
                  s.cardsBought == 1 ? "" : "s");
+    std::fprintf(out_, "Ads seen: %d app-open, %d banner, %d MREC, %d interstitial, %d rewarded.\n", s.ads.appOpen,
+                 s.ads.banner, s.ads.mrec, s.ads.interstitial, s.ads.rewarded);
     if (!s.stopped.empty()) std::fprintf(out_, "Stopped: %s.\n", s.stopped.c_str());
     std::fflush(out_);
 }

@@ -19,6 +19,7 @@ struct PlaySummary {
     int firstCounter = 0;    // the level counter the first level started at
     int savedCash = 0;       // saved cash at the end
     int cardsBought = 0;     // upgrade cards the player bought
+    AdsSeen ads;             // every ad that came up while it played, the start-up's too
     double wallSeconds = 0;  // real time the play took
     double gameSeconds = 0;  // game time it covered
     std::string stopped;     // why the player stopped short; empty when it played everything

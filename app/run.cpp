@@ -104,10 +104,11 @@ int run_play(const Options& options) {
     });
     content::install(engine);
     engine.log().remove_sink(setup);
-    PlayConfig config{.levels = options.levels,
-                      .fps = options.fps,
-                      .player = {.skill = options.skill, .adTaste = 0.5, .buysCards = true, .seed = options.seed},
-                      .onLevel = {}};
+    PlayConfig config{
+        .levels = options.levels,
+        .fps = options.fps,
+        .player = {.skill = options.skill, .adTaste = options.ad_chance, .buysCards = true, .seed = options.seed},
+        .onLevel = {}};
     auto outcome = play_levels(engine, config, report);
     if (!outcome.summary.stopped.empty()) return 1;
     return exit_for_errors(setupErrors + outcome.errors);

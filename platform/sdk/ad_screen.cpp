@@ -37,6 +37,7 @@ void AdScreen::put_up(std::string network, AdFormat format, std::string unit, st
         line += seconds;
     }
     engine_.log().info(line);
+    ++shown_[static_cast<std::size_t>(ad.format)];
     showing_.push_back(std::move(ad));
 }
 

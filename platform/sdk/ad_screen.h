@@ -4,6 +4,7 @@
 // launch) and for how long (none: until it is taken down, as banners are). A
 // renderer draws these over the game; the headless player has only the log line
 // each stand-in writes when it goes up and when it comes down.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // On a phone the app runs no frames meanwhile: a driver of a person's run
     // lets this much real time pass without frames (Engine::advance_real_time).
     std::optional<double> covered_for() const;
+    // Stand-ins of a format that have gone up since launch: the ads a person has seen.
+    int times_shown(AdFormat format) const { return shown_[static_cast<std::size_t>(format)]; }
 
     // ---- the simulated networks ----
     void put_up(std::string network, AdFormat format, std::string unit, std::optional<double> length);
@@ -49,6 +52,7 @@ public:
 private:
     Engine& engine_;
     std::vector<StandInAd> showing_;
+    std::array<int, static_cast<std::size_t>(AdFormat::AppOpen) + 1> shown_{};  // by format
 };
 
 }  // namespace plat::sdk

@@ -1,9 +1,13 @@
 // A few levels by the built-in player with a taste for ads, on the shipped ad
 // settings and the simulated networks' defaults: the journal shows the ads asked
 // for, shown and seen under the ad manager's schedule, and the ad gates, the win
-// panel's multiplier and a revive pay out.
+// panel's multiplier, a revive and an upgrade card pay out. What the player
+// reports having seen agrees with what the networks say they showed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -22,9 +26,10 @@ using nlohmann::json;
 struct Session {
     testsupport::TempDir data{"milestones-ad-schedule"};
     std::vector<app::LevelRecord> levels;
+    app::PlaySummary summary;
     std::vector<json> journal;  // the data folder's sdk_events.jsonl
 
-    void play(int count, double skill) {
+    void play(int count, double skill, bool buysCards = false) {
         plat::EngineConfig cfg;
         cfg.data_dir = data.path();
         cfg.asset_root = MILESTONES_SOURCE_DIR;
@@ -36,9 +41,9 @@ struct Session {
             app::Report report({}, nowhere, nowhere);
             app::PlayConfig config{.levels = count,
                                    .fps = 60,
-                                   .player = {.skill = skill, .adTaste = 1.0, .buysCards = false, .seed = 5},
+                                   .player = {.skill = skill, .adTaste = 1.0, .buysCards = buysCards, .seed = 5},
                                    .onLevel = [this](const app::LevelRecord& r) { levels.push_back(r); }};
-            app::play_levels(engine, config, report);
+            summary = app::play_levels(engine, config, report).summary;
         }
         std::fclose(nowhere);
         std::ifstream in(data / "sdk_events.jsonl");
@@ -52,6 +57,32 @@ struct Session {
                 l["args"].value("format", "") == format)
                 out.push_back(l);
         return out;
+    }
+    // Impressions of a format the networks journaled in frames (after, upto].
+    int impressions(const std::string& format, std::int64_t after = -1, std::int64_t upto = INT64_MAX) const {
+        int n = 0;
+        for (auto& l : of("impression", format)) n += l["frame"] > after && l["frame"] <= upto;
+        return n;
+    }
+    std::vector<int> by_format(const app::AdsSeen& a) const {
+        return {a.appOpen, a.banner, a.mrec, a.interstitial, a.rewarded};
+    }
+    std::vector<int> impressions_by_format(std::int64_t after = -1, std::int64_t upto = INT64_MAX) const {
+        std::vector<int> out;
+        for (const char* f : {"AppOpen", "Banner", "Mrec", "Interstitial", "Rewarded"})
+            out.push_back(impressions(f, after, upto));
+        return out;
+    }
+
+    // The ads the player saw, by format, are the impressions the networks journaled:
+    // in all, and each level's since the level before it ended.
+    void expect_ads_agree_with_the_journal() const {
+        EXPECT_EQ(by_format(summary.ads), impressions_by_format());
+        std::int64_t after = -1;
+        for (auto& r : levels) {
+            EXPECT_EQ(by_format(r.ads), impressions_by_format(after, r.endFrame)) << "level " << r.counter;
+            after = r.endFrame;
+        }
     }
 };
 
@@ -85,6 +116,25 @@ TEST(AdSchedule, AFewLevelsShowEveryFormatUnderTheScheduleAndTheAdsPayOut) {
     EXPECT_GT(revived, 0);
     const int rewards = static_cast<int>(s.of("reward", "Rewarded").size());
     EXPECT_GT(rewards, multiplied + revived) << "the ad gates on the track paid too";
+    s.expect_ads_agree_with_the_journal();
+}
+
+TEST(AdSchedule, WithNoCashForAnUpgradeCardThePlayerBuysOneByWatchingAnAd) {
+    Session s;
+    s.play(2, 1.0, true);
+    ASSERT_EQ(s.levels.size(), 2u);
+    // A fresh install has no cash: the card before the first level is paid for by an ad.
+    EXPECT_EQ(s.levels[0].cardsBought, 1);
+    EXPECT_GE(s.levels[0].ads.rewarded, 1);
+    int byAd = 0;
+    for (auto& l : s.journal) {
+        if (l["call"] != "log_event" || l["args"].value("name", "") != "itemPurchased") continue;
+        std::string line = l.dump();
+        std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+        byAd += line.find("rewardedad") != std::string::npos;
+    }
+    EXPECT_GE(byAd, 1) << "the purchase is reported as paid by an ad";
+    s.expect_ads_agree_with_the_journal();
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ TEST(Options, ModesAndValues) {
     EXPECT_EQ(play->levels, 8);
     EXPECT_EQ(play->data_dir, app::default_data_dir());
 
-    auto o = app::parse_options({"--levels", "9", "--fresh", "--skill", "0.3", "--json", "--seed",
+    EXPECT_DOUBLE_EQ(play->ad_chance, 0.5);
+    auto o = app::parse_options({"--levels", "9", "--fresh", "--skill", "0.3", "--ad-chance", "1", "--json", "--seed",
                                  "18446744073709551615", "--fps", "500", "--data-dir", "/tmp/d", "--quiet"},
                                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->levels, 9);
     EXPECT_TRUE(o->fresh && o->json && o->quiet);
     EXPECT_FLOAT_EQ(o->skill, 0.3f);
+    EXPECT_DOUBLE_EQ(o->ad_chance, 1);
     EXPECT_EQ(o->seed, 18446744073709551615ull);
     EXPECT_DOUBLE_EQ(o->fps, 500);
     EXPECT_EQ(o->data_dir, "/tmp/d");
@@ -73,6 +75,7 @@ TEST(Options, RefusesWhatCannotBePlayedOrMeansNothing) {
         {{"--levels", "0"}, "--levels takes a whole number from 1 to 100000, not '0'"},
         {{"--levels", "2.5"}, "--levels takes a whole number"},
         {{"--skill", "1.1"}, "--skill takes a number from 0 to 1, not '1.1'"},
+        {{"--ad-chance", "-0.1"}, "--ad-chance takes a number from 0 to 1, not '-0.1'"},
         {{"--choices", "GXB"}, "--choices takes the letters G and B only, not 'GXB'"},
         {{"--choices", ""}, "--choices takes the letters G and B only"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
@@ -85,6 +88,7 @@ TEST(Options, RefusesWhatCannotBePlayedOrMeansNothing) {
         {{"--tour", "--seconds", "5"}, "--seconds goes with --session only"},
         {{"--json", "--tour"}, "--json goes with playing levels, not with --tour"},
         {{"--skill", "0.5", "--choices", "GB"}, "--skill goes with playing levels, not with --choices"},
+        {{"--ad-chance", "1", "--session"}, "--ad-chance goes with playing levels, not with --session"},
         {{"--fresh", "--choices", "GB"}, "--fresh does not go with --choices"},
         {{"--window-tour", "shots", "--fps", "30"}, "--fps does not go with --window-tour"},
         {{"--window-tour", ""}, "--window-tour needs a folder"},

@@ -35,7 +35,7 @@ Printed print(app::ReportStyle style) {
                                .reward = 0,
                                .savedCash = 940,
                                .saveFailed = false,
-                               .ads = 1};
+                               .ads = {.banner = 1, .rewarded = 2}};
         r.level(level);
         r.progress(2, 2);
         r.summary({.played = 2,
@@ -43,6 +43,7 @@ Printed print(app::ReportStyle style) {
                    .firstCounter = 9,
                    .savedCash = 990,
                    .cardsBought = 1,
+                   .ads = {.appOpen = 1, .banner = 2, .mrec = 3, .interstitial = 4, .rewarded = 5},
                    .wallSeconds = 0.5,
                    .gameSeconds = 100,
                    .stopped = {}});
@@ -59,10 +60,13 @@ TEST(Report, TextJsonQuietAndTheProgressLine) {
     auto text = print({.json = false, .quiet = false, .progress = true});
     EXPECT_EQ(text.out,
               "[warning] SDK journal: cannot write\n"
-              " level  stage             result  health         cash  reward   saved  ads\n"
-              "     9  1 Dating          won     65.9 average     40       0     940    1\n"
+              " level  stage             result  health         cash  reward   saved app-open banner mrec "
+              "interstitial rewarded\n"
+              "     9  1 Dating          won     65.9 average     40       0     940        0      1    0            "
+              "0        2\n"
               "Played 2 of 2 levels in 0.500 s of wall time: 100.0 s of game time, 200x real time; saved cash 990, "
-              "1 upgrade card bought.\n");
+              "1 upgrade card bought.\n"
+              "Ads seen: 1 app-open, 2 banner, 3 MREC, 4 interstitial, 5 rewarded.\n");
     // The progress line is rewritten in place and wiped before anything else is printed.
     EXPECT_EQ(text.err, "\rlevel 1 of 2\033[K\r\033[K\rlevel 2 of 2\033[K\r\033[K");
 
@@ -76,7 +80,9 @@ TEST(Report, TextJsonQuietAndTheProgressLine) {
     EXPECT_EQ(objects[0]["level"], "warning");
     EXPECT_EQ(objects[1]["savedCash"], 940);
     EXPECT_EQ(objects[1]["band"], "average");
+    EXPECT_EQ(objects[1]["ads"]["rewarded"], 2);
     EXPECT_EQ(objects[2]["speed"], 200);
+    EXPECT_EQ(objects[2]["ads"]["interstitial"], 4);
 
     auto quiet = print({.json = false, .quiet = true, .progress = true});
     EXPECT_EQ(quiet.out, "[warning] SDK journal: cannot write\n");
