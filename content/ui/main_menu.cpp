@@ -22,7 +22,7 @@ LevelPreview add_main_menu(plat::Engine& e, plat::Object& root, UIManager& ui) {
     ui.mainCash = plat::Ref<plat::Text>(&text(e, menu, "mainCash", {420, 860}));
     plat::Object& next = rect(e, menu, "NextLevel", {0, 600}, {600, 200}).object();
     text(e, next, "LevelCaption", {-60, 50}, "LEVEL");
-    LevelPreview preview{&text(e, next, "LevelNo2", {90, 50}), &text(e, next, "LevelName2", {0, -40})};
+    LevelPreview preview{&text(e, next, "LevelNo2", {45, 50}), &text(e, next, "LevelName2", {0, -40})};
     plat::Button& play = button(e, menu, buttons::Play, {0, -200}, {1080, 900}, ui, "PlayFadeInOut");
     // The tap area is invisible: only its caption shows, over the track.
     play.object().get<plat::Image>()->set_color({1, 1, 1, 0});

@@ -16,12 +16,12 @@ namespace content::ui {
 namespace {
 // A toggle passes its own face to its handler; start-up replays each toggle
 // once, so there is exactly one per setting.
-plat::Button& toggle(plat::Engine& e, plat::Object& body, const char* name, float y, UIManager& ui,
+plat::Button& toggle(plat::Engine& e, plat::Object& body, const char* name, const char* label, float y, UIManager& ui,
                      const char* handler) {
     plat::Image& face = image(e, body, name, {150, y}, {180, 90}, "ToggleOn");
     auto& b = face.object().add<plat::Button>();
     b.on_click.bind(ui, handler, plat::Ref<plat::Component>(&face));
-    text(e, body, std::string(name) + "Label", {-150, y}, handler);
+    text(e, body, std::string(name) + "Label", {-150, y}, label);
     return b;
 }
 }  // namespace
@@ -35,9 +35,9 @@ void add_settings_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     plat::Object& body = body_of(p);
     text(e, body, "Title", {0, 560}, "SETTINGS");
     ui.toggleButtons = {
-        plat::Ref<plat::Button>(&toggle(e, body, buttons::SoundToggle, 300, ui, "SoundToggle")),
-        plat::Ref<plat::Button>(&toggle(e, body, buttons::MusicToggle, 150, ui, "MusicToggle")),
-        plat::Ref<plat::Button>(&toggle(e, body, buttons::HapticsToggle, 0, ui, "HapticsToggle")),
+        plat::Ref<plat::Button>(&toggle(e, body, buttons::SoundToggle, "SOUND", 300, ui, "SoundToggle")),
+        plat::Ref<plat::Button>(&toggle(e, body, buttons::MusicToggle, "MUSIC", 150, ui, "MusicToggle")),
+        plat::Ref<plat::Button>(&toggle(e, body, buttons::HapticsToggle, "VIBRATION", 0, ui, "HapticsToggle")),
     };
     caption(e, button(e, body, buttons::Feedback, {0, -200}, {420, 100}, ui, "Feedback"), "FEEDBACK");
     caption(e, button(e, body, buttons::RestorePurchases, {0, -330}, {420, 100}, ui, "RestorePurchases"),

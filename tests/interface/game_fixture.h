@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/install.h"
 #include "content/ui/button_driver.h"
@@ -75,6 +76,14 @@ protected:
         return Press(name);
     }
     content::ui::Screen Screen() { return Driver().screen(); }
+    // Every text a player can read now, wherever it stands.
+    std::vector<std::string> ShownTexts() {
+        std::vector<std::string> shown;
+        for (plat::Object* root : h.engine().roots())
+            for (plat::Text* t : root->get_all_in_children<plat::Text>())
+                if (content::ui::shown(t->object())) shown.push_back(t->text());
+        return shown;
+    }
     // The sprite on a button's face (a toggle shows its setting).
     std::string Face(const char* name) { return Driver().find(name)->object().get<plat::Image>()->sprite; }
 

@@ -2,7 +2,8 @@
 // progress bar that follows the heroine from her start to the finish point.
 #include <gtest/gtest.h>
 
-#include "content/ui/button_driver.h"
+#include <algorithm>
+
 #include "content/ui/widgets.h"
 #include "framework/Data/DataConstants.h"
 #include "interface/GameplayPanel.h"
@@ -121,11 +122,8 @@ TEST_F(Game, EachScreenShowsTheLevelsNameOnce) {
     Boot(2);
     const std::string name = LG::LevelManagement::Instance()->levelCurrent->LevelName;
     auto shownReading = [&](const std::string& s) {
-        int n = 0;
-        for (plat::Object* root : h.engine().roots())
-            for (plat::Text* t : root->get_all_in_children<plat::Text>())
-                n += t->text() == s && content::ui::shown(t->object());
-        return n;
+        const auto texts = ShownTexts();
+        return std::count(texts.begin(), texts.end(), s);
     };
     ASSERT_EQ(Screen(), content::ui::Screen::MainMenu);
     EXPECT_EQ(shownReading(name), 1);

@@ -3,7 +3,10 @@
 // and restore buttons, and the internet watch.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "framework/Data/Gates.h"
 #include "framework/Sound/SoundManager.h"
@@ -62,6 +65,36 @@ TEST_F(Game, StartUpLeavesEveryStoredSettingAsItWas) {
         EXPECT_FALSE(Ui().tutorialArrow->object().active_self());
         EXPECT_EQ(Events("settingsChanged"), reports) << "the replayed presses come too early to be reported";
     }
+}
+
+// What a player reads is written for a player: no label shows the name of a
+// handler, a widget or a sprite (one word with a capital inside it).
+TEST_F(Game, NoScreenShowsACodeName) {
+    const std::regex codeName("[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*");
+    auto expectPlainWords = [&](const char* screen) {
+        for (const std::string& t : ShownTexts()) EXPECT_FALSE(std::regex_match(t, codeName)) << screen << ": " << t;
+    };
+    Boot(2);
+    expectPlainWords("main menu");
+    ASSERT_TRUE(Press(buttons::OpenSettings));
+    ASSERT_TRUE(h.run_until([&] { return Driver().pressable(buttons::CloseSettings); }, 120));
+    h.advance_real(1.0);
+    expectPlainWords("settings");
+    const std::pair<const char*, const char*> toggles[] = {
+        {"SoundToggleLabel", "SOUND"}, {"MusicToggleLabel", "MUSIC"}, {"HapticsToggleLabel", "VIBRATION"}};
+    for (auto [name, label] : toggles) EXPECT_EQ(h.engine().find_by_name(name)->get<plat::Text>()->text(), label);
+    ASSERT_TRUE(Press(buttons::CloseSettings));
+    ASSERT_TRUE(PlayToPanel(20)) << "the Wedding fails below 33";
+    ASSERT_TRUE(h.run_until([&] { return Driver().pressable(buttons::Replay); }, 600));
+    expectPlainWords("fail panel");
+    ASSERT_TRUE(Press(buttons::Replay));
+    ASSERT_TRUE(RunUntilReload());
+    ASSERT_TRUE(Press(buttons::Play));
+    h.advance_game(1.0);
+    expectPlainWords("run");
+    ASSERT_TRUE(RunToPanel(80));
+    ASSERT_TRUE(h.run_until([&] { return Driver().pressable(buttons::NoAdCash); }, 600));
+    expectPlainWords("win panel");
 }
 
 TEST_F(Game, EachTogglePressFlipsItsSettingAndIsReported) {
