@@ -55,7 +55,7 @@ public:
         return props && props->child_count() >= lm->levelCurrent->enviornment.size();
     }
     // Frames until the level is placed; false if it never is.
-    bool run(int max_frames = 600) {
+    [[gnu::noinline]] bool run(int max_frames = 600) {
         for (int i = 0; i < max_frames && !placed(); ++i) engine_.frame(kFrame);
         return placed();
     }
@@ -112,7 +112,12 @@ void BM_LevelBuildCold(benchmark::State& state) {
 BENCHMARK(BM_LevelBuildCold)->Unit(benchmark::kMillisecond);
 
 // A replay: the scene reloads and the same level is built from the record and
-// templates already held.
+// templates already held. The timed parts stay out of line, so that a profiler
+// can collect them alone (callgrind's --toggle-collect).
+[[gnu::noinline]] void reload_frame(plat::Engine& e) {
+    e.load_scene(0);
+    e.frame(kFrame);
+}
 void BM_LevelBuildFromCache(benchmark::State& state) {
     const auto data = fresh_folder("milestones-bench-rebuild");
     plat::Engine engine(config(data));
@@ -127,8 +132,7 @@ void BM_LevelBuildFromCache(benchmark::State& state) {
     settle();
     BuildWatch watch(engine);
     for (auto _ : state) {
-        engine.load_scene(0);
-        engine.frame(kFrame);  // the reload happens at the end of this frame
+        reload_frame(engine);
         watch.arm();
         if (!watch.run()) state.SkipWithError("the level was not placed");
         state.PauseTiming();

@@ -4,6 +4,11 @@
 
 namespace plat {
 
+std::uint32_t detail::new_component_class() {
+    static std::atomic<std::uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Component::Component() : life_(std::make_shared<Life>()) {}
 Component::~Component() { life_->alive = false; }
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/core/ref.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/methods.h"
 #include "platform/sched/routine.h"
 
@@ -105,7 +106,10 @@ protected:
 private:
     friend class Engine;
     friend class Object;
+    template <class T>
+    friend T* component_cast(Component* c);
     Object* object_ = nullptr;
+    std::uint32_t class_ = detail::kNoClass;   // set from the type by Object::add (see component_cast.h)
     std::uint8_t pass_hooks_ = kAllPassHooks;  // set from the type by Object::add
     std::shared_ptr<Life> life_;
     std::unique_ptr<Methods> methods_;
@@ -140,5 +144,16 @@ constexpr std::uint8_t pass_hooks_of() {
     return h;
 }
 }  // namespace detail
+
+template <class T>
+T* component_cast(Component* c) {
+    const std::uint32_t cls = c->class_;
+    if (cls < detail::kCastSlots) {
+        const std::int32_t e = detail::cast_table<std::remove_cv_t<T>>[cls].load(std::memory_order_relaxed);
+        if (e == 2) return nullptr;
+        if (e & 1) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (e - 1) / 2);
+    }
+    return detail::slow_cast<T>(c, cls);
+}
 
 }  // namespace plat

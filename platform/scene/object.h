@@ -46,6 +46,7 @@ public:
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
         c->pass_hooks_ = detail::pass_hooks_of<T>();
+        c->class_ = detail::component_class<T>();
         attach(std::move(c));
         return ref;
     }
@@ -53,7 +54,7 @@ public:
     T* get() const {
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = component_cast<T>(c.get())) return t;
         return nullptr;
     }
     // This object, then its ancestors.
@@ -145,7 +146,7 @@ private:
         if (!include_inactive && !active_in_hierarchy()) return;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = component_cast<T>(c.get())) out.push_back(t);
         for (auto* ch : children_) ch->collect<T>(out, include_inactive);
     }
     void detach_from_parent();
