@@ -4,12 +4,16 @@
 
 #include "platform/assets/asset_fields.h"
 #include "platform/assets/assets.h"
+#include "platform/core/process.h"
 #include "platform/scene/engine.h"
 
 namespace {
 // One flat object of two short texts.
 constexpr plat::JsonLimits kLimits{1};
 constexpr std::size_t kMaxBytes = 16 * 1024;
+// The interface, and so this setting, is built anew with every scene: a setting
+// that does not read is said once a process, not at every level.
+plat::ProcessStatic<bool> reported{false};
 }  // namespace
 
 std::string FeedbackSetting::Link() const {
@@ -41,6 +45,9 @@ std::shared_ptr<const FeedbackSetting> LoadFeedbackSetting(plat::Engine& engine,
     if (!assets.has_decoder<FeedbackSetting>()) RegisterFeedbackSettingDecoder(assets);
     std::string error;
     auto setting = assets.load_now<FeedbackSetting>(address, &error);
-    if (!setting) engine.log().error("FeedbackSetting: " + error + "; the feedback button opens nothing");
+    if (!setting && !reported.get()) {
+        reported = true;
+        engine.log().error("FeedbackSetting: " + error + "; the feedback button opens nothing");
+    }
     return setting;
 }

@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "content/install.h"
 #include "interface/FeedbackSetting.h"
+#include "interface/UIManager.h"
 #include "platform/assets/assets.h"
 #include "platform/testing/harness.h"
+#include "tests/support/hostile_files.h"
 
 namespace {
 
@@ -43,21 +47,32 @@ TEST(FeedbackSetting, RefusesAnythingButAnObjectOfTheTwoTexts) {
     }
 }
 
-TEST(FeedbackSetting, AnUnreadableSettingLeavesTheButtonWithoutALinkAndSaysSo) {
-    auto root = std::filesystem::temp_directory_path() / ("milestones-feedback-" + std::to_string(::getpid()));
-    std::filesystem::create_directories((root / FeedbackSetting::kAddress).parent_path());
-    std::ofstream(root / FeedbackSetting::kAddress) << "{\"supportEmail\": ";
+TEST(FeedbackSetting, AnUnreadableSettingLeavesTheButtonWithoutALinkAndSaysSoOnceAProcess) {
+    testsupport::TempDir root;
+    std::filesystem::copy(std::filesystem::path(MILESTONES_SOURCE_DIR) / "Assets", root / "Assets",
+                          std::filesystem::copy_options::recursive);
+    testsupport::write_file(root / FeedbackSetting::kAddress, "{\"supportEmail\": ");
     plat::testing::HarnessOptions o;
-    o.asset_root = root;
-    {
-        plat::testing::Harness h({}, o);
-        EXPECT_EQ(LoadFeedbackSetting(h.engine()), nullptr);
-        auto errors = h.log().texts(plat::LogLevel::Error);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("FeedbackSetting: ", 0), 0u) << errors[0];
-        EXPECT_NE(errors[0].find("the feedback button opens nothing"), std::string::npos) << errors[0];
-    }
-    std::filesystem::remove_all(root);
+    o.asset_root = root.path();
+    plat::testing::Harness h(&content::install, o);
+    const auto errors = [&] { return h.log().texts(plat::LogLevel::Error); };
+    h.boot();
+    h.steps(3);
+    EXPECT_EQ(UIManager::Instance()->feedbackLink, "");
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].rfind(std::string("FeedbackSetting: ") + FeedbackSetting::kAddress + ": malformed JSON", 0),
+              0u)
+        << errors()[0];
+    EXPECT_NE(errors()[0].find("the feedback button opens nothing"), std::string::npos) << errors()[0];
+    // The next level's scene builds the interface again: nothing new to say.
+    h.engine().load_scene(0);
+    h.steps(3);
+    ASSERT_TRUE(UIManager::Instance());
+    EXPECT_EQ(errors().size(), 1u);
+    // A new process (with a log of its own) says it again.
+    h.relaunch();
+    h.steps(3);
+    EXPECT_EQ(errors().size(), 1u);
 }
 
 TEST(FeedbackSetting, TheShippedSettingReads) {
