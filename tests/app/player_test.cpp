@@ -105,6 +105,20 @@ TEST(Player, PlaysThroughEveryStageAndOnIntoTheNextCycle) {
     EXPECT_EQ(lines[0]["stageType"], "Wedding");
 }
 
+// Its draws (the gates, the needle, the ads it goes for, the cards it buys by ad)
+// come from its seed alone: two fresh installs played with one seed come to the same.
+TEST(Player, TheSameSeedPlaysTheSameGame) {
+    Play first, second;
+    first.run(0, 0.5, 4, true);
+    second.run(0, 0.5, 4, true);
+    auto a = first.level_lines(), b = second.level_lines();
+    ASSERT_EQ(a.size(), 4u) << first.printed;
+    EXPECT_EQ(a, b);
+    int cards = 0;
+    for (auto& line : a) cards += line["cardsBought"].get<int>();
+    EXPECT_GT(cards, 0);
+}
+
 TEST(Player, SkillDecidesTheGatesItTakes) {
     // Every choice goes to the bad gate: a Dating level is still won, at the bottom band;
     // a Wedding level fails, banks nothing and is played again.
