@@ -14,10 +14,7 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
     PlayOutcome outcome;
     PlaySummary& s = outcome.summary;
     s.asked = config.levels;
-    const int sink = engine.log().add_sink([&](const plat::LogLine& l) {
-        if (l.level == plat::LogLevel::Error) ++outcome.errors;
-        report.log(l);
-    });
+    LogToReport logged(engine.log(), report);
     const auto wallStart = std::chrono::steady_clock::now();
     const AdsSeen adsBefore = ads_seen_so_far(engine);
     engine.boot(0);
@@ -65,7 +62,7 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
     s.gameSeconds = engine.time().game_time() - gameStart;
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine.quit();
-    engine.log().remove_sink(sink);
+    outcome.errors = logged.errors();
     report.summary(s);
     return outcome;
 }

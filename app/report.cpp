@@ -29,6 +29,14 @@ nlohmann::ordered_json ads_json(const AdsSeen& a) {
 
 }  // namespace
 
+LogToReport::LogToReport(plat::Log& log, Report& report)
+    : log_(log), sink_(log.add_sink([this, &report](const plat::LogLine& l) {
+          if (l.level == plat::LogLevel::Error) ++errors_;
+          report.log(l);
+      })) {}
+
+LogToReport::~LogToReport() { log_.remove_sink(sink_); }
+
 std::string speed_text(double gameSeconds, double wallSeconds) {
     if (wallSeconds <= 0) return "-";
     char b[32];

@@ -8,8 +8,9 @@
 #include "app/level_record.h"
 
 namespace plat {
+class Log;
 struct LogLine;
-}
+}  // namespace plat
 
 namespace app {
 
@@ -49,6 +50,22 @@ private:
     std::FILE* err_;
     bool header_ = false;
     bool progressShown_ = false;
+};
+
+// While it lives, the game's log goes to the report (which shows its warnings
+// and errors) and its error lines are counted.
+class LogToReport {
+public:
+    LogToReport(plat::Log& log, Report& report);
+    ~LogToReport();
+    LogToReport(const LogToReport&) = delete;
+    LogToReport& operator=(const LogToReport&) = delete;
+    int errors() const { return errors_; }
+
+private:
+    plat::Log& log_;
+    int sink_;
+    int errors_ = 0;
 };
 
 // Speed against real time: game seconds played per wall second ("1234x").

@@ -53,12 +53,8 @@ int run_choices(const Options& options) {
     std::filesystem::remove_all(cfg.data_dir, ec);
     if (auto problem = data_folder_problem(cfg.data_dir); !problem.empty()) return cannot_run(problem);
     plat::Engine engine(cfg);
-    int errors = 0;
-    engine.log().add_sink([&errors](const plat::LogLine& l) {
-        if (l.level == plat::LogLevel::Info) return;
-        if (l.level == plat::LogLevel::Error) ++errors;
-        std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
-    });
+    Report printed({});  // the game's warnings and errors between the narration's lines
+    LogToReport logged(engine.log(), printed);
     content::install(engine);
     content::DatingRunScript script;
     script.choices = options.choices;
@@ -74,7 +70,7 @@ int run_choices(const Options& options) {
         return 2;
     }
     if (report.panel.empty()) return 1;
-    return exit_for_errors(errors);
+    return exit_for_errors(logged.errors());
 }
 
 int run_play(const Options& options) {
@@ -98,12 +94,11 @@ int run_play(const Options& options) {
     // What the game says while the scene is set up (a journal it cannot write, a
     // level counter it reads as 1) is printed and counted like what it says in play.
     int setupErrors = 0;
-    const int setup = engine.log().add_sink([&](const plat::LogLine& l) {
-        if (l.level == plat::LogLevel::Error) ++setupErrors;
-        report.log(l);
-    });
-    content::install(engine);
-    engine.log().remove_sink(setup);
+    {
+        LogToReport setup(engine.log(), report);
+        content::install(engine);
+        setupErrors = setup.errors();
+    }
     PlayConfig config{
         .levels = options.levels,
         .fps = options.fps,
