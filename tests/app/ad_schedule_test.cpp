@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ struct Session {
     app::PlaySummary summary;
     std::vector<json> journal;  // the data folder's sdk_events.jsonl
 
-    void play(int count, double skill, bool buysCards = false) {
+    // `after_frame` runs after every frame, as the person holding the phone.
+    void play(int count, double skill, bool buysCards = false,
+              const std::function<void(plat::Engine&)>& after_frame = {}) {
         plat::EngineConfig cfg;
         cfg.data_dir = data.path();
         cfg.asset_root = MILESTONES_SOURCE_DIR;
@@ -43,7 +46,9 @@ struct Session {
                                    .fps = 60,
                                    .player = {.skill = skill, .adTaste = 1.0, .buysCards = buysCards, .seed = 5},
                                    .onLevel = [this](const app::LevelRecord& r) { levels.push_back(r); }};
-            summary = app::play_levels(engine, config, report).summary;
+            summary = app::play_levels(engine, config, report, [&] {
+                          if (after_frame) after_frame(engine);
+                      }).summary;
         }
         std::fclose(nowhere);
         std::ifstream in(data / "sdk_events.jsonl");
@@ -119,9 +124,13 @@ TEST(AdSchedule, AFewLevelsShowEveryFormatUnderTheScheduleAndTheAdsPayOut) {
     s.expect_ads_agree_with_the_journal();
 }
 
-TEST(AdSchedule, WithNoCashForAnUpgradeCardThePlayerBuysOneByWatchingAnAd) {
+TEST(AdSchedule, ShortOfCashItBuysACardByAdAndComingBackToTheAppItSeesAnAppOpenAd) {
     Session s;
-    s.play(2, 1.0, true);
+    // Half a minute in, the player leaves the app for a moment and comes back: an app-open ad greets her.
+    s.play(2, 1.0, true, [](plat::Engine& e) {
+        const auto frame = e.frame_count();
+        if (frame == 1800 || frame == 1801) e.post_app_pause(frame == 1800);
+    });
     ASSERT_EQ(s.levels.size(), 2u);
     // A fresh install has no cash: the card before the first level is paid for by an ad.
     EXPECT_EQ(s.levels[0].cardsBought, 1);
@@ -134,6 +143,7 @@ TEST(AdSchedule, WithNoCashForAnUpgradeCardThePlayerBuysOneByWatchingAnAd) {
         byAd += line.find("rewardedad") != std::string::npos;
     }
     EXPECT_GE(byAd, 1) << "the purchase is reported as paid by an ad";
+    EXPECT_GE(s.summary.ads.appOpen, 1);
     s.expect_ads_agree_with_the_journal();
 }
 
