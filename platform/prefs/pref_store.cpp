@@ -66,7 +66,10 @@ void PrefStore::load() {
     else
         decoded.problems.push_back(in.problem);
     values_ = std::move(decoded.values);
-    if (decoded.clean()) return;
+    if (decoded.clean()) {
+        saved_ = encode_prefs(values_);
+        return;
+    }
 
     for (auto& [key, why] : decoded.dropped)
         log().warning("Preferences: the entry \"" + key + "\" of " + file_.string() + " is dropped: " + why);
@@ -124,7 +127,13 @@ void PrefStore::changed() {
 void PrefStore::write_through() {
     if (file_.empty()) return;
     unsaved_ = false;
-    const std::string data = encode_prefs(values_);
+    // A frame may put back what it changed (a setting flipped and flipped back), and
+    // a boot writes back what it read: what is on disk then holds it already, and a
+    // durable write would only make the player wait. After a failed save any write
+    // goes through, as it may mend the file.
+    std::string data = encode_prefs(values_);
+    if (data == saved_ && !save_failed_) return;
+    ++saves_;
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::filesystem::path tmp;
@@ -138,6 +147,7 @@ void PrefStore::write_through() {
         if (!failure.empty()) std::filesystem::remove(tmp, ec);
     }
     save_failed_ = !failure.empty();
+    saved_ = save_failed_ ? std::string() : std::move(data);
     if (!failure.empty()) {
         log().error("Preferences could not be saved to " + file_.string() + ": " + failure);
         return;

@@ -6,7 +6,8 @@
 // loses no completed write. The engine's store defers its writes: it writes
 // through once at the end of every frame that changed something, and on pause and
 // quit, so a kill loses nothing older than the frame it happened in, and a frame
-// that saves a dozen values pays for one write.
+// that saves a dozen values pays for one write. A write that would leave the file
+// holding what it holds already is not made.
 //
 // The file is the player's saved game, so reading it never throws anything away:
 // a file that does not read cleanly (a bad entry, cut short, garbage, too large,
@@ -44,6 +45,8 @@ public:
     // Writes through when something changed since the last write.
     void flush();
     bool has_unsaved_changes() const { return unsaved_; }
+    // Durable writes this store has made (each a temporary file, flushes and a rename).
+    std::size_t saves() const { return saves_; }
 
     // Removes temporary files that killed writers left beside the file. Only for
     // the owner of the data folder's lock: another writer's may be in flight.
@@ -62,9 +65,11 @@ private:
     void write_through();  // the durable write described above
     std::filesystem::path file_;
     PrefValues values_;
+    std::string saved_;  // the store as the file holds it: loaded cleanly or last written
     bool deferred_ = false;
     bool unsaved_ = false;
     bool save_failed_ = false;
+    std::size_t saves_ = 0;
 };
 
 }  // namespace plat

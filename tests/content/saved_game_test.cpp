@@ -55,4 +55,28 @@ TEST(SavedGame, ADamagedSaveStillBuildsTheLevelItSelectsWithTheCashItHolds) {
     }
 }
 
+// Each save is a durable write that a phone's disk makes the player wait for, so
+// a launch that only reads the saved game back must not write it again.
+TEST(SavedGame, ALaunchThatChangesNothingWritesNothingUntilItQuits) {
+    testsupport::TempDir data;
+    plat::testing::HarnessOptions options;
+    options.data_dir = data.path();
+    const auto file = data / "prefs.json";
+    {
+        plat::testing::Harness first(&content::install, options);
+        first.boot();
+        first.steps(180);
+        first.engine().quit();
+    }
+    const int sessions = plat::PrefStore(file).get_int("SessionCount");
+
+    plat::testing::Harness again(&content::install, options);
+    again.boot();
+    again.steps(30);
+    EXPECT_EQ(again.engine().prefs().saves(), 0u);
+    again.engine().quit();
+    EXPECT_EQ(again.engine().prefs().saves(), 1u);
+    EXPECT_EQ(plat::PrefStore(file).get_int("SessionCount"), sessions + 1);
+}
+
 }  // namespace

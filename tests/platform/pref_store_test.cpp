@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/process.h"
 #include "platform/testing/harness.h"
@@ -296,6 +298,52 @@ TEST_F(PrefStoreTest, NonFiniteFloatDoesNotSpoilTheFile) {
     EXPECT_TRUE(std::isnan(store.get_float("nan")));
     EXPECT_EQ(store.get_float("inf"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(log_.texts(plat::LogLevel::Error).empty());
+}
+
+TEST_F(PrefStoreTest, PuttingBackWhatIsHeldWritesNothingAndAnyChangeWrites) {
+    plat::PrefStore store(file_);
+    store.set_int("i", 3);
+    store.set_float("f", 0.0f);
+    store.set_string("s", "seven");
+    struct Case {
+        const char* what;
+        std::function<void(plat::PrefStore&)> put;
+        bool writes;
+    };
+    const std::vector<Case> cases = {
+        {"the same int", [](auto& s) { s.set_int("i", 3); }, false},
+        {"the same float", [](auto& s) { s.set_float("f", 0.0f); }, false},
+        {"the same text", [](auto& s) { s.set_string("s", "seven"); }, false},
+        {"another int", [](auto& s) { s.set_int("i", 4); }, true},
+        {"minus zero for zero", [](auto& s) { s.set_float("f", -0.0f); }, true},
+        {"another text", [](auto& s) { s.set_string("s", "eight"); }, true},
+        {"the same number as another type", [](auto& s) { s.set_float("i", 4.0f); }, true},
+        {"a new key", [](auto& s) { s.set_int("new", 0); }, true},
+    };
+    for (const auto& c : cases) {
+        const auto before = store.saves();
+        c.put(store);
+        EXPECT_EQ(store.saves() - before, c.writes ? 1u : 0u) << c.what;
+    }
+    plat::PrefStore reread(file_);
+    EXPECT_EQ(reread.get_float("i"), 4.0f);
+    EXPECT_TRUE(std::signbit(reread.get_float("f")));
+}
+
+TEST_F(PrefStoreTest, AfterAFailedSaveTheSameValueWritesAgainAndMendsTheFile) {
+    const fs::path folder = dir_ / "install";
+    const fs::path file = folder / "prefs.json";
+    plat::PrefStore store(file);
+    store.set_int("USER_CASH", 10);
+    fs::remove_all(folder);
+    write(folder, "not a folder");  // the save below cannot make its temporary file
+    store.set_int("USER_CASH", 20);
+    EXPECT_TRUE(store.save_failed());
+    fs::remove(folder);
+    fs::create_directory(folder);
+    store.set_int("USER_CASH", 20);
+    EXPECT_FALSE(store.save_failed());
+    EXPECT_EQ(plat::PrefStore(file).get_int("USER_CASH"), 20);
 }
 
 }  // namespace
