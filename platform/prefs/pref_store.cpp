@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/io/outside_file.h"
 
 namespace plat {
@@ -72,7 +73,7 @@ void PrefStore::load() {
     }
 
     for (auto& [key, why] : decoded.dropped)
-        log().warning("Preferences: the entry \"" + key + "\" of " + file_.string() + " is dropped: " + why);
+        log().warning("Preferences: the entry \"" + printable(key) + "\" of " + file_.string() + " is dropped: " + why);
     const auto aside = keep_aside();
     auto problems = decoded.problems;
     if (!decoded.dropped.empty()) problems.push_back(entries(decoded.dropped.size()) + " dropped");

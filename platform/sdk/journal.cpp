@@ -92,7 +92,19 @@ void clip_texts(json& args) {
         if (j->is_string()) {
             auto& s = j->get_ref<std::string&>();
             if (s.size() > Journal::kMaxTextBytes) s = clip_text(s, Journal::kMaxTextBytes);
-        } else if (j->is_structured()) {
+        } else if (j->is_object()) {
+            // The keys may come from outside too (the names of remote values).
+            bool long_key = false;
+            for (const auto& [key, value] : j->items()) long_key = long_key || key.size() > Journal::kMaxTextBytes;
+            if (long_key) {
+                json clipped = json::object();
+                for (auto& [key, value] : j->items())
+                    clipped[key.size() > Journal::kMaxTextBytes ? clip_text(key, Journal::kMaxTextBytes) : key] =
+                        std::move(value);
+                *j = std::move(clipped);
+            }
+            for (auto& child : *j) open.push_back(&child);
+        } else if (j->is_array()) {
             for (auto& child : *j) open.push_back(&child);
         }
     }

@@ -158,6 +158,18 @@ TEST_F(PrefStoreTest, OneBadEntryCostsOnlyItselfAndTheRestIsCarriedOver) {
     }
 }
 
+TEST_F(PrefStoreTest, TheNameOfADroppedEntryIsLoggedByItsStartAndEscaped) {
+    write(file_,
+          "{\"" + std::string(100000, 'k') + "\": {\"int\": \"x\"}, \"two\\nlines\": 1, \"USER_CASH\": {\"int\": 5}}");
+    plat::PrefStore store(file_);
+    EXPECT_EQ(store.get_int("USER_CASH"), 5);
+    const auto warnings = log_.texts(plat::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_LT(warnings[0].size(), 1000u);
+    EXPECT_NE(warnings[0].find("kkkk"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\"two\\x0Alines\""), std::string::npos) << warnings[1];
+}
+
 TEST_F(PrefStoreTest, WhatIsNotAPreferenceFileIsSetAsideAtOnceAndTheGameStartsAfresh) {
     for (const auto& kind : testsupport::hostile_files(plat::PrefStore::kMaxFileBytes)) {
         SCOPED_TRACE(kind.name);

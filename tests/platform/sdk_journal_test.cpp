@@ -76,7 +76,9 @@ TEST(SdkJournalFile, OutsideTextsAreWrittenReplacedAndClippedAndStillReachTheBac
     auto h = launch(dir.path());
     const std::string broken = "Net\xFF\xC3";
     const std::string huge(50 * 1024 * 1024, 'v');
-    journal(*h).record("Adjust", "ad_revenue", {{"revenue_network", broken}, {"value", huge}});
+    const std::string longName(40 * 1024, 'k');  // a remote value's name, say
+    journal(*h).record("Adjust", "ad_revenue",
+                       {{"revenue_network", broken}, {"value", huge}, {"values", {{longName, "1"}, {"short", "2"}}}});
     auto calls = journal(*h).calls_of("Adjust");
     ASSERT_EQ(calls.back().call, "ad_revenue");
     EXPECT_EQ(calls.back().args["revenue_network"], broken);  // the back end got what it was given
@@ -85,6 +87,10 @@ TEST(SdkJournalFile, OutsideTextsAreWrittenReplacedAndClippedAndStillReachTheBac
     auto record = parsed(line);
     EXPECT_EQ(record["args"]["revenue_network"], "Net\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_NE(record["args"]["value"].get<std::string>().find("(52428800 bytes)"), std::string::npos);
+    const auto& values = record["args"]["values"];
+    EXPECT_EQ(values["short"], "2");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NE(values.begin().key().find("(40960 bytes)"), std::string::npos) << "the long name by its start";
 }
 
 TEST(SdkJournalFile, AFullDeviceIsWarnedAboutOnceAndTheNextLineThatFitsStartsAfresh) {
