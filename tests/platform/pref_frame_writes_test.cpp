@@ -2,7 +2,6 @@
 // something, at once when the app is paused, on quit, and at once for writes made
 // outside any frame; what a frame saved survives a kill after it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -16,10 +15,6 @@ namespace fs = std::filesystem;
 
 // What the saved file holds now, read as the next launch would read it.
 int on_disk(const fs::path& file, const char* key) { return plat::PrefStore(file).get_int(key, -1); }
-ino_t file_id(const fs::path& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 class Saver : public plat::Component {
 public:
@@ -64,9 +59,9 @@ TEST(PrefFrameWrites, AFrameWritesOnceAtItsEndPausesAndQuitsAtOnce) {
     EXPECT_EQ(seen, (std::vector<std::string>{"frame k11=-1 paused=-1", "after k11=-1 paused=-1"}));
     EXPECT_EQ(on_disk(file, "k11"), 11);
 
-    const ino_t before = file_id(file);
+    const auto before = h.engine().prefs().saves();
     h.steps(3);  // frames that change nothing write nothing
-    EXPECT_EQ(file_id(file), before);
+    EXPECT_EQ(h.engine().prefs().saves(), before);
 
     seen.clear();
     h.engine().post_app_pause(true);
