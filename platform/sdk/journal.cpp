@@ -124,6 +124,12 @@ Journal::Journal(Engine& engine) : engine_(engine), world_(engine.world().get<Jo
     }
     launch_ = std::max(world_.launches, last) + 1;
     world_.launches = launch_;
+    // A journal with lines but none of ours near its end (edited, or garbage) cannot
+    // tell how many launches it saw; counting on from what this process knows is
+    // the best left, and a reader of the lines should know their numbers restart.
+    if (last == 0 && size_ > 0)
+        engine.log().warning("SDK journal: " + file_.string() +
+                             " holds no launch number near its end; launches count on from " + std::to_string(launch_));
 }
 
 Journal::~Journal() {

@@ -71,6 +71,25 @@ TEST(SdkJournalFile, LaunchesCountPerInstallAndAFragmentIsFollowedByAFreshLine) 
     EXPECT_EQ(parsed(lines.back())["launch"], 3);
 }
 
+TEST(SdkJournalFile, AJournalWithoutALaunchNumberNearItsEndSaysSoAndCountsOn) {
+    testsupport::TempDir dir;
+    const auto file = dir / Journal::kFileName;
+    std::string garbage;
+    while (garbage.size() < 100 * 1024) garbage += "not a line of the journal\n";
+    testsupport::write_file(file, garbage);
+    const std::string line =
+        "SDK journal: " + file.string() + " holds no launch number near its end; launches count on from 1";
+    {
+        auto h = launch(dir.path());
+        EXPECT_EQ(journal(*h).launch(), 1);
+        EXPECT_EQ(h->log().count(plat::LogLevel::Warning, line), 1);
+        journal(*h).record("Test", "call");
+    }
+    auto h = launch(dir.path());  // its own line is found now
+    EXPECT_EQ(journal(*h).launch(), 2);
+    EXPECT_FALSE(h->log().contains("holds no launch number"));
+}
+
 TEST(SdkJournalFile, OutsideTextsAreWrittenReplacedAndClippedAndStillReachTheBackEnd) {
     testsupport::TempDir dir;
     auto h = launch(dir.path());
