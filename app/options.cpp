@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/text.h"
+#include "platform/io/install_layout.h"
 
 namespace app {
 
@@ -123,7 +124,10 @@ std::string usage() {
            "  --data-dir DIR   the install's folder (default " +
            default_data_dir().string() +
            ")\n"
-           "  --assets DIR     folder holding Assets/ (default: the source tree)\n"
+           "  --assets DIR     folder holding Assets/ (default " +
+           plat::default_asset_root().string() + ";\n" + "                   the environment variable " +
+           plat::kAssetRootVariable +
+           " sets the default)\n"
            "  --fps N          frames a second of the simulated clock, 20 to 500 (default 60)\n"
            "  --seed N         seed of the game's random draws and the player's (default 1)\n"
            "  --quiet          print only warnings and errors\n"
@@ -138,10 +142,7 @@ std::string usage() {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.data_dir = default_data_dir();
-    if (const char* root = std::getenv("MILESTONES_ASSET_ROOT"); root && *root)
-        o.asset_root = root;
-    else
-        o.asset_root = MILESTONES_SOURCE_DIR;
+    o.asset_root = plat::default_asset_root();
 
     std::set<std::string> given;
     std::vector<std::string> modes;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The install as a user meets it: `cmake --install` into a scratch prefix, the
+# prefix moved away as a whole, and the game played from there on its own
+# assets. The assets' environment variable and --assets override the install's.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source_dir=$2
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/milestones-install-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+export XDG_DATA_HOME="$scratch/xdg"
+unset DISPLAY WAYLAND_DISPLAY MILESTONES_ASSET_ROOT
+
+cmake --install "$build" --prefix "$scratch/first place" >"$scratch/install.log" || {
+  cat "$scratch/install.log"
+  fail "cmake --install failed"
+}
+# Moved as a whole, it no longer sits where it was installed.
+mkdir "$scratch/elsewhere"
+mv "$scratch/first place" "$scratch/elsewhere/moved prefix"
+prefix="$scratch/elsewhere/moved prefix"
+game="$prefix/bin/milestones"
+[[ -x $game ]] || fail "no $game"
+[[ -f "$prefix/share/milestones/Assets/_Data/Levels/Level 01.asset" ]] || fail "no assets under share/milestones"
+
+# It names its own assets as the default, and plays a level from them.
+"$game" --help | grep -qF "(default $prefix/share/milestones;" || fail "--help names another default: $("$game" --help | grep -A1 -e --assets)"
+out=$("$game" --data-dir "$scratch/data" --levels 1 --headless) || fail "the moved install did not play: $out"
+[[ $out == *"     1  1 Dating          won"* && $out == *"Played 1 of 1 levels"* ]] || fail "the moved install played: $out"
+
+# What it reads is its own copy, not the source tree: a level record broken in
+# the copy (and whole in the source tree) stops it at once.
+level="$prefix/share/milestones/Assets/_Data/Levels/Level 03.asset"
+cp "$level" "$scratch/level.kept"
+printf '{"levelType": "Wedd' >"$level"
+set +e
+err=$("$game" --data-dir "$scratch/data" --levels 1 --headless 2>&1 >/dev/null)
+status=$?
+set -e
+((status == 1)) || fail "a broken installed level gave exit status $status"
+[[ $err == *"Assets/_Data/Levels/Level 03.asset does not read"* ]] || fail "the broken level was not named: $err"
+
+# The environment variable and --assets take the assets from elsewhere, --assets first.
+MILESTONES_ASSET_ROOT="$source_dir" "$game" --data-dir "$scratch/data" --levels 1 --headless >/dev/null ||
+  fail "MILESTONES_ASSET_ROOT did not override the installed assets"
+MILESTONES_ASSET_ROOT="$scratch/nowhere" "$game" --assets "$source_dir" --data-dir "$scratch/data" --levels 1 \
+  --headless >/dev/null || fail "--assets did not override MILESTONES_ASSET_ROOT"
+cp "$scratch/level.kept" "$level"
+
+# A program in the build folder still takes the source tree's assets.
+"$build/milestones" --help | grep -qF "(default $source_dir;" || fail "the build folder's program does not name the source tree"
+echo "install: a moved install plays on its own assets; the variable and --assets override them"
