@@ -18,16 +18,18 @@ LevelPreview add_main_menu(plat::Engine& e, plat::Object& root, UIManager& ui) {
     menu.add<plat::WidgetGroup>();
     ui.mainMeun = menu.ref();
 
-    image(e, menu, "CashIcon", {300, 860}, {70, 70}, "CashIcon");
-    ui.mainCash = plat::Ref<plat::Text>(&text(e, menu, "mainCash", {420, 860}));
-    plat::Object& next = rect(e, menu, "NextLevel", {0, 600}, {600, 200}).object();
-    text(e, next, "LevelCaption", {-60, 50}, "LEVEL");
-    LevelPreview preview{&text(e, next, "LevelNo2", {45, 50}), &text(e, next, "LevelName2", {0, -40})};
+    ui.mainCash = plat::Ref<plat::Text>(&cash_counter(e, menu, "CashIcon", "mainCash"));
+    plat::Object& next = rect(e, menu, "NextLevel", {0, 640}, {600, 200}).object();
+    text(e, next, "LevelCaption", {-50, 50}, "LEVEL", 56);
+    LevelPreview preview{&text(e, next, "LevelNo2", {90, 50}, {}, 56), &text(e, next, "LevelName2", {0, -40}, {}, 44)};
     plat::Button& play = button(e, menu, buttons::Play, {0, -200}, {1080, 900}, ui, "PlayFadeInOut");
-    // The tap area is invisible: only its caption shows, over the track.
+    // The tap area is invisible: only its caption shows, over the track between
+    // the level's name and the heroine, who stands clear of it and of the cards.
     play.object().get<plat::Image>()->set_color({1, 1, 1, 0});
-    caption(e, play, "TAP TO PLAY");
-    button(e, menu, buttons::OpenSettings, {-440, 860}, {110, 110}, ui, "OpenSettingPanel");
+    caption(e, play, "TAP TO PLAY", {0, 330}, 52);
+    plat::Button& settings = button(e, menu, buttons::OpenSettings, {-440, kTopRow}, {110, 110}, ui, "OpenSettingPanel",
+                                    {}, sprites::IconButton);
+    button_icon(e, settings, "Gear", sprites::Gear, {}, 76);
     ui.upgradeCards = plat::Ref<UpgradeCards>(&add_upgrade_cards(e, menu));
     return preview;
 }

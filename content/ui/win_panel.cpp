@@ -1,9 +1,13 @@
 // The win panel: the rating badge, the cash counter, the multiplier needle over
-// its bands, the ad-reward button showing the multiplied reward, and the plain
+// its gauge, the ad-reward button showing the multiplied reward, and the plain
 // reward button, popped last. It never pauses the game: a paused panel would
 // freeze the needle and the reward's flight.
+#include <cmath>
+#include <string>
+
 #include "content/ui/button_names.h"
 #include "content/ui/rewarded_ad_button.h"
+#include "content/ui/sprites.h"
 #include "content/ui/ui_parts.h"
 #include "content/ui/widgets.h"
 #include "interface/PanelManager.h"
@@ -22,14 +26,65 @@ plat::Ref<plat::UiRect> rect_of(plat::Component& widget) {
     return plat::Ref<plat::UiRect>(widget.object().get<plat::UiRect>());
 }
 
+// The gauge under the needle: an arc of coloured bands about the needle's foot,
+// each marked with the multiplier that stopping the needle in it gives. Angles
+// are the needle's, 0 upright and positive to the left; the bands are the
+// multiplier's, which are not mirror images of each other.
+struct Band {
+    float from, to;  // degrees
+    const char* sprite;
+    const char* mark;
+};
+constexpr Band kBands[] = {
+    {-70, -30, sprites::GaugeBandLow, "×2"}, {-30, -15, sprites::GaugeBandMid, "×2.5"},
+    {-15, 15, sprites::GaugeBandTop, "×3"},  {15, 40, sprites::GaugeBandMid, "×2.5"},
+    {40, 70, sprites::GaugeBandLow, "×2"},
+};
+constexpr float kInner = 170, kOuter = 250, kMarks = 300;
+constexpr float kPiece = 5;  // the arc is drawn in straight pieces of at most this many degrees
+
+plat::Vec2 on_arc(float radius, float degrees) {
+    const float a = degrees * plat::kDeg2Rad;
+    return {-radius * std::sin(a), radius * std::cos(a)};
+}
+
+void gauge(plat::Engine& e, plat::Object& parent, plat::Vec2 foot) {
+    plat::Object& bands = rect(e, parent, "Bands", foot, {2 * kMarks, kMarks}).object();
+    for (const Band& b : kBands) {
+        plat::Object& band = rect(e, bands, std::string("Band ") + b.mark, {}, {2 * kMarks, kMarks}).object();
+        const int pieces = static_cast<int>(std::ceil((b.to - b.from) / kPiece));
+        const float step = (b.to - b.from) / static_cast<float>(pieces);
+        const float mid = (kInner + kOuter) / 2;
+        // Each piece a little wider than its share of the arc, so that neighbours meet.
+        const float width = 2 * mid * std::tan(step / 2 * plat::kDeg2Rad) + 3;
+        for (int i = 0; i < pieces; ++i) {
+            const float at = b.from + step * (static_cast<float>(i) + 0.5f);
+            plat::Image& piece = image(e, band, "Piece", on_arc(mid, at), {width, kOuter - kInner}, b.sprite);
+            piece.raycast_target = false;
+            piece.object().get<plat::UiRect>()->set_local_z_rotation(at);
+        }
+        text(e, band, "Mark", on_arc(kMarks, (b.from + b.to) / 2), b.mark, 40).raycast_target = false;
+    }
+}
+
 UIScalerHandler& needle(plat::Engine& e, plat::Object& body) {
-    plat::Image& dial = image(e, body, "Multiplier", {0, 80}, {700, 260}, "MultiplierBands");
+    plat::UiRect& dial = rect(e, body, "Multiplier", {0, 40}, {700, 380});
     auto& scaler = dial.object().add<UIScalerHandler>();
-    // The needle turns about its foot, at the dial's bottom edge.
-    plat::UiRect& pivot = rect(e, dial.object(), "NeedlePivot", {0, -110}, {10, 10});
-    image(e, pivot.object(), "Needle", {0, 110}, {16, 220}, "Needle");
+    // The needle turns about its foot, at the dial's bottom.
+    constexpr plat::Vec2 kFoot{0, -150};
+    gauge(e, dial.object(), kFoot);
+    plat::UiRect& pivot = rect(e, dial.object(), "NeedlePivot", kFoot, {10, 10});
+    image(e, pivot.object(), "Needle", {0, 115}, {20, 230}, sprites::Needle).raycast_target = false;
+    image(e, dial.object(), "Hub", kFoot, {48, 48}, sprites::GaugeHub).raycast_target = false;
     scaler.scalerPivot = plat::Ref<plat::UiRect>(&pivot);
     return scaler;
+}
+
+// The reward a button pays, beside a coin.
+plat::Text& amount(plat::Engine& e, plat::Button& b, std::string initial, float x, float coin_x, float size) {
+    plat::Text& t = caption(e, b, std::move(initial), {x, 0}, size);
+    button_icon(e, b, "Coin", sprites::Coin, {coin_x, 0}, size * 1.25f);
+    return t;
 }
 }  // namespace
 
@@ -38,19 +93,20 @@ void add_win_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     win.openDelay = 0.5f;
     win.pauseGameDelay = 0;
     plat::Object& body = body_of(win);
-    text(e, body, "Title", {0, 560}, "LEVEL COMPLETE");
-    plat::Image& badge = image(e, body, "status", {0, 400}, {420, 160}, "");
+    text(e, body, "Title", {0, 545}, "LEVEL COMPLETE", 64);
+    plat::Image& badge = image(e, body, "status", {0, 395}, {420, 150}, "");
     ui.status = plat::Ref<plat::Image>(&badge);
-    image(e, body, "CashIcon", {-80, 250}, {70, 70}, "CashIcon");
-    ui.winCash = plat::Ref<plat::Text>(&text(e, body, "winCash", {40, 250}));
+    image(e, body, "CashIcon", {-60, 258}, {64, 64}, sprites::Coin);
+    ui.winCash = plat::Ref<plat::Text>(&text(e, body, "winCash", {40, 258}, {}, 48));
 
     UIScalerHandler& scaler = needle(e, body);
     ui.uiScalerHandler = plat::Ref<UIScalerHandler>(&scaler);
-    plat::Button& byAd = button(e, body, buttons::AdCash, {0, -200}, {520, 140}, ui, "AdCash");
+    plat::Button& byAd = button(e, body, buttons::AdCash, {0, -290}, {560, 150}, ui, "AdCash");
     rewarded_ad_button(e, byAd);
-    scaler.btnCashValue = plat::Ref<plat::Text>(&caption(e, byAd, ""));
-    plat::Button& plain = button(e, body, buttons::NoAdCash, {0, -400}, {360, 100}, ui, "NoAdCash");
-    scaler.mainCashValue = plat::Ref<plat::Text>(&caption(e, plain, plat::float_text(ui.perLevelCash)));
+    scaler.btnCashValue = plat::Ref<plat::Text>(&amount(e, byAd, "", 0, 150, 56));
+    plat::Button& plain =
+        button(e, body, buttons::NoAdCash, {0, -470}, {360, 100}, ui, "NoAdCash", {}, sprites::ButtonSecondary);
+    scaler.mainCashValue = plat::Ref<plat::Text>(&amount(e, plain, plat::float_text(ui.perLevelCash), -20, 60, 44));
 
     win.sequentialPopupRTs = {rect_of(badge), rect_of(scaler), rect_of(byAd)};
     win.latePopObjRT = rect_of(plain);
@@ -58,17 +114,18 @@ void add_win_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
 }
 
 void add_fail_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
-    PanelManager& fail = panel(e, root, "FailPanel", PanelType::Fail);
+    PanelManager& fail = panel(e, root, "FailPanel", PanelType::Fail, sprites::FailPanel);
     fail.openDelay = 0.5f;
     fail.pauseGameDelay = 0;
     plat::Object& body = body_of(fail);
-    text(e, body, "Title", {0, 560}, "LEVEL FAILED");
-    image(e, body, "CashIcon", {-80, 250}, {70, 70}, "CashIcon");
-    ui.loseCash = plat::Ref<plat::Text>(&text(e, body, "loseCash", {40, 250}));
-    plat::Button& revive = button(e, body, buttons::Revive, {0, -100}, {520, 140}, ui, "ResumeLevel");
+    text(e, body, "Title", {0, 545}, "LEVEL FAILED", 64);
+    image(e, body, "CashIcon", {-60, 258}, {64, 64}, sprites::Coin);
+    ui.loseCash = plat::Ref<plat::Text>(&text(e, body, "loseCash", {40, 258}, {}, 48));
+    plat::Button& revive = button(e, body, buttons::Revive, {0, -100}, {560, 150}, ui, "ResumeLevel");
     rewarded_ad_button(e, revive);
-    caption(e, revive, "SKIP LEVEL");
-    plat::Button& replay = button(e, body, buttons::Replay, {0, -320}, {360, 100}, ui, "ReplayLevel");
+    caption(e, revive, "SKIP LEVEL", {30, 0}, 48);
+    plat::Button& replay =
+        button(e, body, buttons::Replay, {0, -320}, {380, 100}, ui, "ReplayLevel", {}, sprites::ButtonSecondary);
     caption(e, replay, "TRY AGAIN");
 
     fail.sequentialPopupRTs = {rect_of(revive)};
