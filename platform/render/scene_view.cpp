@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/camera/camera.h"
+#include "platform/render/look.h"
+#include "platform/render/shape_mesh.h"
 #include "platform/scene/engine.h"
 
 namespace plat {
@@ -12,6 +14,8 @@ namespace {
 constexpr Color kGoodHue{0.2f, 0.85f, 0.3f};
 constexpr Color kBadHue{0.95f, 0.2f, 0.2f};
 constexpr float kVerdictTint = 0.35f;
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The frustum's side planes in camera space, as inward-facing normals.
 struct Frustum {
@@ -35,6 +39,8 @@ struct Frustum {
     }
 };
 
+Vec3 axis(const Mat4& m, int i) { return {m.m[i * 4], m.m[i * 4 + 1], m.m[i * 4 + 2]}; }
+
 struct Walk {
     const Camera& camera;
     const Frustum frustum;
@@ -48,45 +54,95 @@ struct Walk {
         for (const Object* child : o.children()) visit(*child, world);
     }
 
+    // Out of sight: outside the view or past the layer's distance.
+    bool culled(const Object& o, Vec3 centre, float radius) {
+        if (!camera.within_cull_distance(o.layer(), distance(out.eye, centre)) ||
+            frustum.outside(out.view.transform_point(centre), radius)) {
+            ++out.culled;
+            return true;
+        }
+        return false;
+    }
+
+    void part(Shape shape, const Profile* profile, const Mat4& model, Color top, Color bottom) {
+        if (profiled(shape) && !profile) return;
+        if (shape == Shape::Sky) return;
+        const float depth = out.view.transform_point(model.translation()).z;
+        DrawItem item{shape, profile, model, top, bottom, depth};
+        (std::min(top.a, bottom.a) < 0.999f ? out.transparent : out.opaque).push_back(item);
+    }
+
     void add(const Object& o, const Visual& v, const Mat4& world) {
-        Mat4 model = world * Mat4::trs({}, Quat::identity(), v.size);
-        Vec3 centre = model.translation();
-        if (!camera.within_cull_distance(o.layer(), distance(out.eye, centre))) {
-            ++out.culled;
+        if (v.shape == Shape::Sky && !v.look) {
+            out.sky = {v.colour, v.lower.value_or(v.colour)};
             return;
         }
-        // The bounding sphere of the unit shape (half the diagonal of the unit cube).
-        Vec3 ax = model.transform_vector(Vec3::right()), ay = model.transform_vector(Vec3::up()),
-             az = model.transform_vector(Vec3::forward());
-        float radius = 0.5f * std::sqrt(dot(ax, ax) + dot(ay, ay) + dot(az, az));
-        Vec3 in_view = out.view.transform_point(centre);
-        if (frustum.outside(in_view, radius)) {
-            ++out.culled;
-            return;
+        const Mat4 model = world * Mat4::trs({}, Quat::identity(), v.size);
+        const Vec3 ax = axis(model, 0), ay = axis(model, 1), az = axis(model, 2);
+        if (v.look) {
+            const Look& look = *v.look;
+            const float stretch = std::max({length(ax), length(ay), length(az)});
+            if (look.parts().empty() || culled(o, model.transform_point(look.centre()), look.radius() * stretch))
+                return;
+            for (std::size_t i = 0; i < look.parts().size(); ++i) {
+                const LookPart& p = look.parts()[i];
+                const Color top = drawn_colour(times(p.colour, v.colour), v.verdict);
+                const Color bottom = p.lower ? drawn_colour(times(*p.lower, v.colour), v.verdict) : top;
+                part(p.shape, p.profile.get(), model * look.placement(i), top, bottom);
+            }
+        } else {
+            const Vec3 centre = model.translation();
+            // The bounding sphere of the unit shape (half the diagonal of the unit cube).
+            if (culled(o, centre, 0.5f * std::sqrt(dot(ax, ax) + dot(ay, ay) + dot(az, az)))) return;
+            const Color top = drawn_colour(v);
+            part(v.shape, nullptr, model, top, v.lower ? drawn_colour(*v.lower, v.verdict) : top);
+            // Only a sign has its caption written on it.
+            if (v.shape == Shape::Marker && !v.label.empty())
+                out.captions.push_back({&v.label, centre, length(ax), length(ay), top});
         }
-        DrawItem item{v.shape, model, drawn_colour(v), in_view.z};
-        (item.colour.a < 0.999f ? out.transparent : out.opaque).push_back(item);
-        if (!v.label.empty()) out.captions.push_back({&v.label, centre, length(ax), length(ay), item.colour});
+        if (v.shadow.x > 0 && v.shadow.y > 0) shadow(world, v.shadow);
+    }
+
+    // A flat oval on the ground plane through the pivot, turned with the object about the vertical.
+    void shadow(const Mat4& world, Vec2 half) {
+        auto flat = [](Vec3 a) { return Vec3{a.x, 0, a.z}; };
+        const Vec3 x = flat(axis(world, 0)) * (2 * half.x), z = flat(axis(world, 2)) * (2 * half.y);
+        const Vec3 at = world.translation() + Vec3{0, kShadowLift, 0};
+        Mat4 m;
+        m.m = {x.x, x.y, x.z, 0, 0, 1, 0, 0, z.x, z.y, z.z, 0, at.x, at.y, at.z, 1};
+        if (length(x) < 1e-6f || length(z) < 1e-6f) return;
+        const float radius = 0.5f * std::max(length(x), length(z));
+        if (frustum.outside(out.view.transform_point(at), radius)) return;
+        part(Shape::Disc, nullptr, m, kShadowColour, kShadowColour);
     }
 };
 
 }  // namespace
 
-Color drawn_colour(const Visual& v) {
-    if (v.verdict == Verdict::Neutral) return v.colour;
-    const Color& hue = v.verdict == Verdict::Good ? kGoodHue : kBadHue;
-    return {lerp(v.colour.r, hue.r, kVerdictTint), lerp(v.colour.g, hue.g, kVerdictTint),
-            lerp(v.colour.b, hue.b, kVerdictTint), v.colour.a};
+Color drawn_colour(Color own, Verdict v) {
+    if (v == Verdict::Neutral) return own;
+    const Color& hue = v == Verdict::Good ? kGoodHue : kBadHue;
+    return {lerp(own.r, hue.r, kVerdictTint), lerp(own.g, hue.g, kVerdictTint), lerp(own.b, hue.b, kVerdictTint),
+            own.a};
 }
+
+Color drawn_colour(const Visual& v) { return drawn_colour(v.colour, v.verdict); }
 
 void collect_scene(const Engine& engine, const Camera& camera, SceneView& out) {
     out.opaque.clear();
     out.transparent.clear();
     out.captions.clear();
     out.culled = 0;
+    out.sky = Sky{};
     const Object& eye = camera.object();
     out.eye = eye.position();
-    out.view = Mat4::view(out.eye, eye.rotation());
+    const Quat turn = eye.rotation();
+    out.forward = turn * Vec3::forward();
+    out.right = turn * Vec3::right();
+    out.up = turn * Vec3::up();
+    out.tan_half_height = std::tan(camera.field_of_view * 0.5f * kDeg2Rad);
+    out.tan_half_width = out.tan_half_height * camera.aspect();
+    out.view = Mat4::view(out.eye, turn);
     out.projection = Mat4::perspective(camera.field_of_view, camera.aspect(), camera.near_clip, camera.far_clip);
     out.view_projection = out.projection * out.view;
     Walk walk{camera, Frustum(camera), out};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/render/mat4.h"
+#include "platform/render/sprite_look.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -31,7 +32,7 @@ Rect rect_of(const Object& o, Vec2 fallback) {
     return {fallback * -0.5f, fallback * 0.5f};
 }
 
-void visit(const Object& o, const Mat4& parent, UiView& out) {
+void visit(const Object& o, const Mat4& parent, const SpriteBook* book, UiView& out) {
     if (!o.active_self()) return;
     Mat4 world = parent * Mat4::trs(o.local_position(), o.local_rotation(), o.local_scale());
     if (auto* image = o.get<Image>(); image && image->enabled()) {
@@ -40,6 +41,7 @@ void visit(const Object& o, const Mat4& parent, UiView& out) {
         if (item.colour.a > kInvisible) {
             item.corners = corners_of(world, rect_of(o, kDefaultWidgetSize));
             item.sprite = &image->sprite;
+            if (book && !image->sprite.empty()) item.look = book->find(image->sprite);
             item.fill = image->fill_amount();
             const Color own = image->color;
             item.coloured = own.r < 0.99f || own.g < 0.99f || own.b < 0.99f;
@@ -58,7 +60,7 @@ void visit(const Object& o, const Mat4& parent, UiView& out) {
             out.items.push_back(item);
         }
     }
-    for (const Object* child : o.children()) visit(*child, world, out);
+    for (const Object* child : o.children()) visit(*child, world, book, out);
 }
 
 }  // namespace
@@ -76,7 +78,9 @@ void collect_ui(const Engine& engine, UiView& out) {
     for (const Object* root : engine.roots())
         if (auto* c = root->get<Canvas>(); c && c->is_active_and_enabled()) canvases.emplace_back(c->sort_order, root);
     std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, root] : canvases) visit(*root, Mat4::identity(), out);
+    const SpriteBook* book =
+        engine.has_service<SpriteBook>() ? &const_cast<Engine&>(engine).service<SpriteBook>() : nullptr;
+    for (auto& [order, root] : canvases) visit(*root, Mat4::identity(), book, out);
 }
 
 std::array<Vec2, 4> filled_corners(const UiItem& image) {

@@ -2,7 +2,8 @@
 // What the canvases show, in drawing order: every active image and text widget
 // with its rectangle's corners in screen pixels (origin bottom left), the colour
 // it is drawn in (own colour, button tint and the alpha of its widget groups),
-// an image's sprite and fill amount, a text's size in screen pixels. Canvases go
+// an image's sprite (with its look from the SpriteBook) and fill amount, a
+// text's size in screen pixels. Canvases go
 // by sort order and, inside one, depth first in sibling order: the order in which
 // the pointer finds the topmost widget, so what is drawn on top is what a press hits.
 #include <array>
@@ -18,6 +19,7 @@ namespace plat {
 class Engine;
 class Image;
 class Text;
+struct SpriteLook;
 
 struct UiItem {
     enum class Kind { Image, Text };
@@ -26,6 +28,7 @@ struct UiItem {
     std::array<Vec2, 4> corners;
     Color colour;
     const std::string* sprite = nullptr;  // images: the sprite id (empty: a plain block)
+    const SpriteLook* look = nullptr;     // images: the sprite's authored look, if the game has one
     float fill = 1.0f;                    // images: how much of the rectangle is filled
     bool coloured = false;                // images: the game gave it a colour other than white
     const std::string* text = nullptr;    // texts

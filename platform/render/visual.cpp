@@ -11,6 +11,13 @@ const char* shape_name(Shape s) {
         case Shape::Plane: return "plane";
         case Shape::Arch: return "arch";
         case Shape::Marker: return "marker";
+        case Shape::Cone: return "cone";
+        case Shape::Torus: return "torus";
+        case Shape::Disc: return "disc";
+        case Shape::Wedge: return "wedge";
+        case Shape::Lathe: return "lathe";
+        case Shape::Fan: return "fan";
+        case Shape::Sky: return "sky";
     }
     return "?";
 }

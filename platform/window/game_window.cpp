@@ -250,7 +250,8 @@ void GameWindow::draw() {
     glViewport(box.x, box.y, box.width, box.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
-    const Color sky = SceneRenderer::kSky;
+    // Without a camera, the sky's horizon colour (with one, the sky is drawn first).
+    const Color sky = Sky{}.horizon;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -1,6 +1,9 @@
 #include "platform/window/scene_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "platform/render/look.h"
 
 namespace plat {
 namespace {
@@ -10,6 +13,7 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in mat4 i_model;
 layout(location = 6) in vec4 i_colour;
+layout(location = 7) in vec4 i_lower;
 uniform mat4 u_view_projection;
 out vec3 v_normal;
 out vec3 v_world;
@@ -21,7 +25,7 @@ void main() {
     v_normal = x * (a_normal.x / max(dot(x, x), 1e-8)) + y * (a_normal.y / max(dot(y, y), 1e-8)) +
                z * (a_normal.z / max(dot(z, z), 1e-8));
     v_world = world.xyz;
-    v_colour = i_colour;
+    v_colour = mix(i_lower, i_colour, clamp(a_position.y + 0.5, 0.0, 1.0));
     gl_Position = u_view_projection * world;
 }
 )";
@@ -31,108 +35,181 @@ in vec3 v_normal;
 in vec3 v_world;
 in vec4 v_colour;
 uniform vec3 u_eye;
-uniform vec3 u_sun;
-uniform vec3 u_sky;
+uniform vec3 u_to_sun;
+uniform vec3 u_horizon;
 uniform vec2 u_fog;
 out vec4 o_colour;
 void main() {
     vec3 n = normalize(v_normal);
     vec3 to_eye = u_eye - v_world;
     if (dot(n, to_eye) < 0.0) n = -n;  // both sides of thin boards are lit alike
-    float sun = max(dot(n, -u_sun), 0.0);
-    float fill = 0.5 + 0.5 * n.y;
-    vec3 c = v_colour.rgb * (0.38 + 0.22 * fill + 0.5 * sun);
+    // Facing the sun: full colour; turned away: 30 % darker.
+    float facing = clamp(dot(n, u_to_sun) * 0.5 + 0.5, 0.0, 1.0);
+    vec3 c = v_colour.rgb * (0.7 + 0.34 * facing);
     float fog = clamp((length(to_eye) - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
-    o_colour = vec4(mix(c, u_sky, fog * 0.85), v_colour.a);
+    o_colour = vec4(mix(c, u_horizon, fog * fog), v_colour.a);
 }
 )";
 
-constexpr int kFloatsPerInstance = 20;  // a matrix and a colour
+// One triangle over the whole viewport; each pixel's colour from how high its ray looks.
+constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_ndc = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 v_ndc;
+uniform vec3 u_forward, u_right, u_up;
+uniform vec2 u_tan;
+uniform vec3 u_top, u_horizon;
+out vec4 o_colour;
+void main() {
+    vec3 ray = normalize(u_forward + u_right * v_ndc.x * u_tan.x + u_up * v_ndc.y * u_tan.y);
+    float t = smoothstep(0.0, 0.5, ray.y);
+    o_colour = vec4(mix(u_horizon, u_top, t), 1.0);
+}
+)";
+
+constexpr int kFloatsPerInstance = 24;     // a matrix and two colours
+constexpr std::size_t kMaxProfiles = 512;  // meshes kept; more are made afresh
+
+std::uint64_t profile_key(Shape s, const Profile& p) {
+    return p.key() ^ (static_cast<std::uint64_t>(s) * 0x9E3779B97F4A7C15ull);
+}
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(kVertex, kFragment) {
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        const ShapeMesh mesh = shape_mesh(kAllShapes[i]);
-        Mesh& m = meshes_[i];
-        m.index_count = static_cast<GLsizei>(mesh.indices.size());
-        glBindVertexArray(m.buffers.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.buffers.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, m.buffers.instances);
-        constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
-        for (GLuint col = 0; col < 5; ++col) {
-            glEnableVertexAttribArray(2 + col);
-            glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(static_cast<std::size_t>(col) * 4 * sizeof(float)));
-            glVertexAttribDivisor(2 + col, 1);
-        }
+SceneRenderer::SceneRenderer() : program_(kVertex, kFragment), sky_program_(kSkyVertex, kSkyFragment) {
+    for (std::size_t i = 0; i < meshes_.size(); ++i) upload(meshes_[i], shape_mesh(kAllShapes[i]));
+}
+
+void SceneRenderer::upload(Mesh& m, const ShapeMesh& mesh) {
+    m.index_count = static_cast<GLsizei>(mesh.indices.size());
+    m.two_sided = mesh.two_sided;
+    glBindVertexArray(m.buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.buffers.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m.buffers.instances);
+    constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
+    for (GLuint col = 0; col < 6; ++col) {
+        glEnableVertexAttribArray(2 + col);
+        glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(static_cast<std::size_t>(col) * 4 * sizeof(float)));
+        glVertexAttribDivisor(2 + col, 1);
     }
     glBindVertexArray(0);
+}
+
+SceneRenderer::Mesh* SceneRenderer::mesh_of(const DrawItem& d) {
+    if (!profiled(d.shape)) {
+        const auto i = static_cast<std::size_t>(d.shape);
+        return i < meshes_.size() ? &meshes_[i] : nullptr;
+    }
+    if (!d.profile) return nullptr;
+    const std::uint64_t key = profile_key(d.shape, *d.profile);
+    if (auto it = profiled_.find(key); it != profiled_.end()) return &it->second;
+    if (profiled_.size() >= kMaxProfiles) profiled_.clear();
+    Mesh& m = profiled_[key];
+    upload(m, profile_mesh(d.shape, *d.profile));
+    return &m;
 }
 
 void SceneRenderer::add_instance(const DrawItem& d) {
     instances_.insert(instances_.end(), d.model.m.begin(), d.model.m.end());
     instances_.insert(instances_.end(), {d.colour.r, d.colour.g, d.colour.b, d.colour.a});
+    instances_.insert(instances_.end(), {d.lower.r, d.lower.g, d.lower.b, d.lower.a});
 }
 
-void SceneRenderer::draw_instances(Shape shape) {
+void SceneRenderer::draw_instances(Mesh* m) {
     const auto count = static_cast<GLsizei>(instances_.size() / kFloatsPerInstance);
-    if (count == 0) return;
-    Mesh& m = meshes_[static_cast<std::size_t>(shape)];
-    glBindVertexArray(m.buffers.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.buffers.instances);
+    if (count == 0 || !m || m->index_count == 0) {
+        instances_.clear();
+        return;
+    }
+    m->two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glBindVertexArray(m->buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m->buffers.instances);
     // A fresh store each time, so the driver need not wait for the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                  GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_SHORT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, m->index_count, GL_UNSIGNED_SHORT, nullptr, count);
     instances_.clear();
+    ++draw_calls_;
+}
+
+void SceneRenderer::draw_sky(const SceneView& view) {
+    sky_program_.use();
+    glUniform3f(sky_program_.uniform("u_forward"), view.forward.x, view.forward.y, view.forward.z);
+    glUniform3f(sky_program_.uniform("u_right"), view.right.x, view.right.y, view.right.z);
+    glUniform3f(sky_program_.uniform("u_up"), view.up.x, view.up.y, view.up.z);
+    glUniform2f(sky_program_.uniform("u_tan"), view.tan_half_width, view.tan_half_height);
+    glUniform3f(sky_program_.uniform("u_top"), view.sky.top.r, view.sky.top.g, view.sky.top.b);
+    glUniform3f(sky_program_.uniform("u_horizon"), view.sky.horizon.r, view.sky.horizon.g, view.sky.horizon.b);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(sky_buffers_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     ++draw_calls_;
 }
 
 void SceneRenderer::draw(const SceneView& view, float far_clip) {
     draw_calls_ = 0;
+    draw_sky(view);
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_view_projection"), 1, GL_FALSE, view.view_projection.m.data());
     glUniform3f(program_.uniform("u_eye"), view.eye.x, view.eye.y, view.eye.z);
-    const Vec3 sun = normalized({-0.35f, -1.0f, 0.45f});
-    glUniform3f(program_.uniform("u_sun"), sun.x, sun.y, sun.z);
-    glUniform3f(program_.uniform("u_sky"), kSky.r, kSky.g, kSky.b);
+    // Above and behind the camera, a little to its right.
+    const Vec3 back{-view.forward.x, 0, -view.forward.z};
+    const Vec3 to_sun = normalized(back * 0.6f + Vec3::up() + view.right * 0.25f);
+    glUniform3f(program_.uniform("u_to_sun"), to_sun.x, to_sun.y, to_sun.z);
+    const Color h = view.sky.horizon;
+    glUniform3f(program_.uniform("u_horizon"), h.r, h.g, h.b);
     glUniform2f(program_.uniform("u_fog"), far_clip * 0.45f, far_clip);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     // The meshes wind counter-clockwise seen from outside in the engine's
     // left-handed space, which is clockwise on the screen: the back faces go unshaded.
-    glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    // Opaque shapes in any order: one draw per shape.
-    for (Shape shape : kAllShapes) {
-        for (const DrawItem& d : view.opaque)
-            if (d.shape == shape) add_instance(d);
-        draw_instances(shape);
+    // Opaque parts in any order: one draw per mesh.
+    order_.clear();
+    for (const DrawItem& d : view.opaque) order_.push_back(&d);
+    auto mesh_order = [](const DrawItem* a, const DrawItem* b) {
+        if (a->shape != b->shape) return a->shape < b->shape;
+        return a->profile < b->profile;
+    };
+    std::stable_sort(order_.begin(), order_.end(), mesh_order);
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        add_instance(*order_[i]);
+        if (i + 1 == order_.size() || mesh_order(order_[i], order_[i + 1])) draw_instances(mesh_of(*order_[i]));
     }
 
-    // See-through shapes in their order, far to near; neighbours of one shape share a draw.
+    // See-through parts in their order, far to near; neighbours of one mesh share a draw.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     const auto& t = view.transparent;
     for (std::size_t i = 0; i < t.size(); ++i) {
         add_instance(t[i]);
-        if (i + 1 == t.size() || t[i + 1].shape != t[i].shape) draw_instances(t[i].shape);
+        if (i + 1 == t.size() || t[i + 1].shape != t[i].shape || t[i + 1].profile != t[i].profile)
+            draw_instances(mesh_of(t[i]));
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

@@ -1,9 +1,14 @@
 #pragma once
-// Draws a SceneView with OpenGL: one instanced draw per shape for the opaque
-// shapes, then the see-through ones far to near. Light comes from one sun above
-// and behind the camera plus a sky-coloured fill, and far shapes fade into the
-// sky, so that what the cull distances drop does not vanish abruptly.
+// Draws a SceneView with OpenGL: first the sky, a gradient from its top colour
+// overhead to its horizon at eye level; then the opaque parts, one instanced
+// draw per mesh (each fixed shape, and each lathe or fan profile); then the
+// see-through ones and the shadows far to near. Light comes from one sun above
+// and behind the camera, plus an ambient light: a face turned away from the sun
+// is 30 % darker than one facing it, never black. Far parts fade into the
+// horizon, so that what the cull distances drop does not vanish abruptly.
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -15,10 +20,8 @@ namespace plat {
 
 class SceneRenderer {
 public:
-    static constexpr Color kSky{0.62f, 0.80f, 0.95f};
-
     SceneRenderer();  // with the window's context current
-    // Into the current viewport; `far_clip` places the fog.
+    // Into the current viewport; `far_clip` places the fade into the horizon.
     void draw(const SceneView& view, float far_clip);
     int draw_calls() const { return draw_calls_; }
 
@@ -26,13 +29,21 @@ private:
     struct Mesh {
         GlBuffers buffers;
         GLsizei index_count = 0;
+        bool two_sided = false;
     };
+    void upload(Mesh& m, const ShapeMesh& mesh);
+    Mesh* mesh_of(const DrawItem& d);
     void add_instance(const DrawItem& d);
-    void draw_instances(Shape shape);  // the instances added since the last draw
+    void draw_instances(Mesh* mesh);  // the instances added since the last draw
+    void draw_sky(const SceneView& view);
 
-    GlProgram program_;
+    GlProgram program_, sky_program_;
+    GlBuffers sky_buffers_;
     std::array<Mesh, std::size(kAllShapes)> meshes_;
+    // Lathes and fans, made on first sight of their profile.
+    std::unordered_map<std::uint64_t, Mesh> profiled_;
     std::vector<float> instances_;
+    std::vector<const DrawItem*> order_;
     int draw_calls_ = 0;
 };
 

@@ -27,7 +27,8 @@ void UiBatch::quad(const std::array<UiVertex, 4>& c) {
     vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
 }
 
-void UiBatch::tile(const std::array<Vec2, 4>& full, const std::array<Vec2, 4>& drawn, Color c, TileShape shape) {
+void UiBatch::tile(const std::array<Vec2, 4>& full, const std::array<Vec2, 4>& drawn, Color c, UiShape shape,
+                   std::array<float, 3> measures) {
     const Vec2 centre = (full[0] + full[2]) * 0.5f;
     Vec2 ux = full[1] - full[0], uy = full[3] - full[0];
     const float w = span(ux), h = span(uy);
@@ -50,12 +51,17 @@ void UiBatch::tile(const std::array<Vec2, 4>& full, const std::array<Vec2, 4>& d
                                           dot2(d, uy),
                                           w * 0.5f * 1,
                                           h * 0.5f * 1,
-                                          static_cast<float>(shape)};
+                                          static_cast<float>(shape),
+                                          measures[0],
+                                          measures[1],
+                                          measures[2]};
     }
     quad(v);
 }
 
-void UiBatch::rect(Rect r, Color c, TileShape shape) { tile(corners_of(r), corners_of(r), c, shape); }
+void UiBatch::rect(Rect r, Color c, UiShape shape, std::array<float, 3> measures) {
+    tile(corners_of(r), corners_of(r), c, shape, measures);
+}
 
 float UiBatch::text_width(std::string_view utf8, float px) { return atlas_.width(utf8, px * zoom_) / zoom_; }
 
@@ -75,7 +81,8 @@ void UiBatch::glyphs(std::string_view utf8, Vec2 centre, float px, Color c) {
             const FontAtlas::Glyph g = atlas_.glyph(next_code_point(line, j), wpx);
             if (g.drawn) {
                 auto corner = [&](float gx, float gy, float u, float v) {
-                    return UiVertex{x + gx * k, baseline + gy * k, u, v, c.r, c.g, c.b, c.a, 0, 0, 0, 0, kGlyph};
+                    return UiVertex{x + gx * k, baseline + gy * k, u, v, c.r, c.g, c.b, c.a, 0, 0, 0, 0, kGlyph, 0, 0,
+                                    0};
                 };
                 quad({corner(g.x0, g.y0, g.u0, g.v0), corner(g.x1, g.y0, g.u1, g.v0), corner(g.x1, g.y1, g.u1, g.v1),
                       corner(g.x0, g.y1, g.u0, g.v1)});
@@ -100,10 +107,15 @@ void add_widgets(UiBatch& batch, const UiView& view) {
             batch.text(*item.text, item.centre(), item.text_px, item.colour);
             continue;
         }
+        if (item.look) {
+            add_sprite(batch, item, *item.look);
+            continue;
+        }
         const Placeholder look = placeholder_for(*item.sprite);
         // The game's own colour wins; a white image shows its placeholder's colour.
         const Color c = item.coloured ? item.colour : times(look.colour, item.colour);
-        batch.tile(item.corners, filled_corners(item), c, look.shape);
+        batch.tile(item.corners, filled_corners(item), c, static_cast<UiShape>(look.shape),
+                   {std::min(item.width(), item.height()) * 0.15f, 0, 0});
         const float side = std::min(item.width(), item.height());
         const float longest = std::max(item.width(), item.height());
         if (!item.sprite->empty() && side >= kLabelledTile && longest <= kUnlabelledTile && item.fill >= 0.999f) {
@@ -141,14 +153,14 @@ void add_ad_panels(UiBatch& batch, const std::vector<AdPanel>& panels, Vec2 s) {
         if (!ad.full_screen()) {
             batch.rect(p.area, {0.12f, 0.12f, 0.18f, 0.95f});
             batch.rect({p.area.min + Vec2{2 * unit, 2 * unit}, p.area.max - Vec2{2 * unit, 2 * unit}},
-                       {0.95f, 0.78f, 0.2f, 0.25f}, TileShape::Rounded);
+                       {0.95f, 0.78f, 0.2f, 0.25f}, UiShape::Rounded, {12 * unit, 0, 0});
             batch.text("STAND-IN AD", centre + Vec2{0, p.area.size().y * 0.18f}, 11 * unit, {1, 0.85f, 0.3f, 1});
             batch.text(what, centre - Vec2{0, p.area.size().y * 0.18f}, 9 * unit, Color::white());
             continue;
         }
         batch.rect(p.area, {0.08f, 0.07f, 0.12f, 0.97f});
         Rect card{centre - Vec2{150 * unit, 190 * unit}, centre + Vec2{150 * unit, 190 * unit}};
-        batch.rect(card, {0.95f, 0.78f, 0.2f, 1}, TileShape::Rounded);
+        batch.rect(card, {0.95f, 0.78f, 0.2f, 1}, UiShape::Rounded, {12 * unit, 0, 0});
         batch.text("AD", centre + Vec2{0, 80 * unit}, 110 * unit, {0.15f, 0.1f, 0.2f, 1});
         batch.text("stand-in ad", centre - Vec2{0, 20 * unit}, 22 * unit, {0.15f, 0.1f, 0.2f, 1});
         batch.text(what, centre - Vec2{0, 60 * unit}, 14 * unit, {0.15f, 0.1f, 0.2f, 1});
@@ -156,7 +168,7 @@ void add_ad_panels(UiBatch& batch, const std::vector<AdPanel>& panels, Vec2 s) {
         if (p.left) when = "closes in " + std::to_string(static_cast<int>(std::ceil(*p.left))) + " s";
         batch.text(when, centre - Vec2{0, 110 * unit}, 16 * unit, {0.15f, 0.1f, 0.2f, 1});
         if (p.close) {
-            batch.rect(*p.close, {0.95f, 0.95f, 0.95f, 0.95f}, TileShape::Disc);
+            batch.rect(*p.close, {0.95f, 0.95f, 0.95f, 0.95f}, UiShape::Disc);
             batch.text("X", (p.close->min + p.close->max) * 0.5f, p.close->size().y * 0.55f, {0.1f, 0.1f, 0.15f, 1});
         }
     }

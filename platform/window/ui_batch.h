@@ -1,9 +1,10 @@
 #pragma once
 // The flat part of a frame as one list of vertices for one draw: the canvases'
-// images (placeholder tiles, cut to their fill amount) and texts, the captions
-// of the signs in the scene written over them, and the stand-ins of the ads on
-// top. Positions are screen pixels; `zoom` (window pixels per screen pixel)
-// sets the size glyphs are rasterised at and the width of the tiles' soft edge.
+// images (their sprites' tiles and icons, cut to their fill amount) and texts,
+// the captions of the signs in the scene written over them, and the stand-ins
+// of the ads on top. Positions are screen pixels; `zoom` (window pixels per
+// screen pixel) sets the size glyphs are rasterised at and the width of the
+// tiles' soft edge.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace plat {
 
 class Camera;
+struct SpriteLook;
 
 struct UiVertex {
     float x, y;        // screen pixels
@@ -25,7 +27,20 @@ struct UiVertex {
     float r, g, b, a;  // colour
     float lx, ly;      // tiles: offset from the tile's centre along its own axes, screen pixels
     float hw, hh;      // tiles: half the tile's size
-    float kind;        // a TileShape, or kGlyph
+    float kind;        // a UiShape, or kGlyph
+    float p0, p1, p2;  // the shape's own measures (see UiShape)
+};
+
+// The shapes the fragment shader cuts a tile to, each with a soft edge.
+enum class UiShape {
+    Rounded = 0,  // p0: the corners' radius, screen pixels
+    Disc = 1,     // an ellipse filling the tile
+    Diamond = 2,
+    Block = 3,
+    Ring = 4,  // p0: the rim's width as a share of the radius
+    Sector =
+        5,  // p0, p1: from and to, radians from straight up, clockwise; p2: the inner radius's share (see SpriteLook)
+    Soft = 6,  // a rounded rectangle fading out over p1 pixels past its edge (a shadow); p0: corners
 };
 
 class UiBatch {
@@ -36,11 +51,13 @@ public:
 
     void clear() { vertices_.clear(); }
     void set_zoom(float window_px_per_screen_px) { zoom_ = window_px_per_screen_px; }
+    float zoom() const { return zoom_; }
     const std::vector<UiVertex>& vertices() const { return vertices_; }
 
     // A tile whose full rectangle is `full`; `drawn` is the part filled (both bottom left first, counter-clockwise).
-    void tile(const std::array<Vec2, 4>& full, const std::array<Vec2, 4>& drawn, Color c, TileShape shape);
-    void rect(Rect r, Color c, TileShape shape = TileShape::Block);
+    void tile(const std::array<Vec2, 4>& full, const std::array<Vec2, 4>& drawn, Color c, UiShape shape,
+              std::array<float, 3> measures = {});
+    void rect(Rect r, Color c, UiShape shape = UiShape::Block, std::array<float, 3> measures = {});
     // A text centred on `centre`, `px` screen pixels tall per line, with a soft shadow.
     void text(std::string_view utf8, Vec2 centre, float px, Color c);
     // The width `utf8` takes at `px`, in screen pixels.
@@ -57,6 +74,8 @@ private:
 
 // The canvases' widgets, in order.
 void add_widgets(UiBatch& batch, const UiView& view);
+// One image drawn in its sprite's look: its tile, then its icon.
+void add_sprite(UiBatch& batch, const UiItem& image, const SpriteLook& look);
 // The captions of the signs the camera sees, written on them.
 void add_captions(UiBatch& batch, const SceneView& scene, const Camera& camera, Vec2 screen);
 // The ads' stand-ins.

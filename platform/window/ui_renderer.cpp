@@ -13,44 +13,69 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
 layout(location = 3) in vec4 a_local;
 layout(location = 4) in float a_kind;
+layout(location = 5) in vec3 a_measures;
 uniform mat4 u_projection;
 out vec2 v_uv;
 out vec4 v_colour;
 out vec4 v_local;
+out vec3 v_measures;
 flat out int v_kind;
 void main() {
     v_uv = a_uv;
     v_colour = a_colour;
     v_local = a_local;
+    v_measures = a_measures;
     v_kind = int(a_kind + 0.5);
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
-// Kinds: 0 rounded, 1 disc, 2 diamond, 3 block (TileShape), 10 glyph.
+// Kinds (UiShape): 0 rounded, 1 disc, 2 diamond, 3 block, 4 ring, 5 sector, 6 soft shadow; 10 glyph.
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_colour;
 in vec4 v_local;
+in vec3 v_measures;
 flat in int v_kind;
 uniform sampler2D u_atlas;
 uniform float u_zoom;
 out vec4 o_colour;
+
+float rounded(vec2 p, vec2 h, float r) {
+    r = clamp(r, 0.0, min(h.x, h.y));
+    vec2 q = abs(p) - (h - vec2(r));
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
 void main() {
     if (v_kind == 10) {
         o_colour = vec4(v_colour.rgb, v_colour.a * texture(u_atlas, v_uv).r);
         return;
     }
     vec2 p = v_local.xy, h = v_local.zw;
+    vec3 m = v_measures;
     float d;  // signed distance to the edge, screen pixels, negative inside
     if (v_kind == 0) {
-        float r = min(h.x, h.y) * 0.3;
-        vec2 q = abs(p) - (h - vec2(r));
-        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        d = rounded(p, h, m.x);
     } else if (v_kind == 1) {
         d = (length(p / h) - 1.0) * min(h.x, h.y);
     } else if (v_kind == 2) {
         d = (abs(p.x) / h.x + abs(p.y) / h.y - 1.0) * min(h.x, h.y) * 0.7;
+    } else if (v_kind == 4) {
+        float r = length(p / h);
+        d = (abs(r - 1.0 + m.x * 0.5) - m.x * 0.5) * min(h.x, h.y);
+    } else if (v_kind == 5) {
+        // About the middle of the bottom edge: from the inner radius to the half width, between two angles.
+        vec2 q = p - vec2(0.0, -h.y);
+        float r = length(q);
+        float outer = min(h.x, 2.0 * h.y), inner = outer * m.z;
+        float a = atan(q.x, q.y);
+        float mid = (m.x + m.y) * 0.5, half_span = (m.y - m.x) * 0.5;
+        d = max(max(r - outer, inner - r), (abs(a - mid) - half_span) * max(r, 1.0));
+    } else if (v_kind == 6) {
+        float e = rounded(p, h, m.x);
+        o_colour = vec4(v_colour.rgb, v_colour.a * (1.0 - smoothstep(-m.y * 0.5, m.y, e)));
+        return;
     } else {
         d = -1e6;
     }
@@ -74,6 +99,7 @@ UiRenderer::UiRenderer() : program_(kVertex, kFragment) {
     attrib(2, 4, offsetof(UiVertex, r));
     attrib(3, 4, offsetof(UiVertex, lx));
     attrib(4, 1, offsetof(UiVertex, kind));
+    attrib(5, 3, offsetof(UiVertex, p0));
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_texture_);

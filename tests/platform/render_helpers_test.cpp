@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/render/frame_times.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/look.h"
 #include "platform/render/placeholder.h"
 #include "platform/render/shape_mesh.h"
 #include "platform/time/frame_pacer.h"
@@ -41,35 +43,82 @@ TEST(Placeholder, TheIdsWordsChooseShapeAndColour) {
     EXPECT_EQ(plat::placeholder_for("Wow").colour, plat::placeholder_for("Wow").colour);
 }
 
+struct MeshBounds {
+    plat::Vec3 lo{1, 1, 1}, hi{-1, -1, -1};
+};
+
+// Checks what every mesh must hold (indices in range, unit normals, triangles
+// wound to agree with them) and returns its bounds.
+MeshBounds check_mesh(const plat::ShapeMesh& mesh) {
+    MeshBounds b;
+    EXPECT_FALSE(mesh.indices.empty());
+    EXPECT_EQ(mesh.indices.size() % 3, 0u);
+    for (const auto& v : mesh.vertices) {
+        EXPECT_NEAR(plat::length(v.normal), 1.0f, 1e-4f);
+        b.lo = {std::min(b.lo.x, v.position.x), std::min(b.lo.y, v.position.y), std::min(b.lo.z, v.position.z)};
+        b.hi = {std::max(b.hi.x, v.position.x), std::max(b.hi.y, v.position.y), std::max(b.hi.z, v.position.z)};
+    }
+    int inward = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k)
+            if (mesh.indices[i + static_cast<std::size_t>(k)] >= mesh.vertices.size()) {
+                ADD_FAILURE() << "index out of range";
+                return b;
+            }
+        const auto& a = mesh.vertices[mesh.indices[i]];
+        const auto& bb = mesh.vertices[mesh.indices[i + 1]];
+        const auto& c = mesh.vertices[mesh.indices[i + 2]];
+        const plat::Vec3 face = plat::cross(bb.position - a.position, c.position - a.position);
+        if (plat::length(face) < 1e-7f) continue;  // a sliver at a pole
+        inward += plat::dot(face, a.normal + bb.normal + c.normal) < 0;
+    }
+    EXPECT_EQ(inward, 0);
+    return b;
+}
+
 // The renderer culls back faces: every triangle must wind outward, agreeing
 // with its vertices' normals, and every shape must fill the unit cube its
-// visual's size scales.
+// visual's size scales (a disc lies flat in it).
 TEST(ShapeMesh, EveryShapeFillsTheUnitCubeAndWindsOutward) {
     for (plat::Shape shape : plat::kAllShapes) {
         SCOPED_TRACE(plat::shape_name(shape));
-        const auto mesh = plat::shape_mesh(shape);
-        ASSERT_FALSE(mesh.indices.empty());
-        ASSERT_EQ(mesh.indices.size() % 3, 0u);
-        plat::Vec3 lo{1, 1, 1}, hi{-1, -1, -1};
-        for (const auto& v : mesh.vertices) {
-            EXPECT_NEAR(plat::length(v.normal), 1.0f, 1e-4f);
-            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
-            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
-        }
-        EXPECT_TRUE(plat::near(lo, {-0.5f, -0.5f, -0.5f}, 1e-3f));
-        EXPECT_TRUE(plat::near(hi, {0.5f, 0.5f, 0.5f}, 1e-3f));
-        int inward = 0;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            for (int k = 0; k < 3; ++k) ASSERT_LT(mesh.indices[i + static_cast<std::size_t>(k)], mesh.vertices.size());
-            const auto& a = mesh.vertices[mesh.indices[i]];
-            const auto& b = mesh.vertices[mesh.indices[i + 1]];
-            const auto& c = mesh.vertices[mesh.indices[i + 2]];
-            const plat::Vec3 face = plat::cross(b.position - a.position, c.position - a.position);
-            if (plat::length(face) < 1e-7f) continue;  // a sliver at a pole
-            inward += plat::dot(face, a.normal + b.normal + c.normal) < 0;
-        }
-        EXPECT_EQ(inward, 0);
+        const float half_height = shape == plat::Shape::Disc ? 0 : 0.5f;
+        const MeshBounds b = check_mesh(plat::shape_mesh(shape));
+        EXPECT_TRUE(plat::near(b.lo, {-0.5f, -half_height, -0.5f}, 1e-3f));
+        EXPECT_TRUE(plat::near(b.hi, {0.5f, half_height, 0.5f}, 1e-3f));
     }
+    EXPECT_TRUE(plat::shape_mesh(plat::Shape::Lathe).indices.empty());  // made from a profile instead
+}
+
+// A lathe turns its profile about y: a straight profile at the rim is a
+// cylinder's side, lit outward; a fan is flat, facing the camera behind it.
+TEST(ShapeMesh, LathesAndFansAreMadeFromTheirProfiles) {
+    const plat::Profile side({{0.5f, -0.5f}, {0.5f, 0.5f}});
+    const auto tube = plat::profile_mesh(plat::Shape::Lathe, side);
+    const MeshBounds b = check_mesh(tube);
+    EXPECT_TRUE(plat::near(b.lo, {-0.5f, -0.5f, -0.5f}, 1e-3f));
+    EXPECT_TRUE(plat::near(b.hi, {0.5f, 0.5f, 0.5f}, 1e-3f));
+    for (const auto& v : tube.vertices) {
+        EXPECT_NEAR(std::hypot(v.position.x, v.position.z), 0.5f, 1e-4f);
+        EXPECT_GT(plat::dot(v.normal, {v.position.x, 0, v.position.z}), 0.0f);
+        EXPECT_NEAR(v.normal.y, 0, 1e-4f);
+    }
+    EXPECT_TRUE(tube.two_sided);
+
+    // A diamond closed by repeating its first point: four triangles about the pivot.
+    const plat::Profile diamond({{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}, {0, 0.5f}});
+    const auto fan = plat::profile_mesh(plat::Shape::Fan, diamond);
+    check_mesh(fan);
+    EXPECT_EQ(fan.indices.size(), 4u * 3);
+    for (const auto& v : fan.vertices) EXPECT_EQ(v.position.z, 0);
+
+    // Points outside the unit square are brought into it; a profile of one point draws nothing.
+    const plat::Profile wild({{3, -9}, {0.2f, std::nanf("")}});
+    EXPECT_EQ(wild.points()[0], (Vec2{0.5f, -0.5f}));
+    EXPECT_EQ(wild.points()[1], (Vec2{0.2f, 0}));
+    EXPECT_TRUE(plat::profile_mesh(plat::Shape::Lathe, plat::Profile({{0.5f, 0}})).indices.empty());
+    EXPECT_EQ(side.key(), plat::Profile({{0.5f, -0.5f}, {0.5f, 0.5f}}).key());
+    EXPECT_NE(side.key(), diamond.key());
 }
 
 TEST(Letterbox, FitsThePortraitScreenAndMapsInputBothWays) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera/camera.h"
+#include "platform/render/look.h"
 #include "platform/render/mat4.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
@@ -108,12 +109,14 @@ TEST_F(SceneViewTest, SeeThroughShapesComeFarToNearAfterTheOpaque) {
     EXPECT_EQ(v.opaque.size(), 1u);
 }
 
-TEST_F(SceneViewTest, GoodAndBadAreTintedAndCaptionsListed) {
+TEST_F(SceneViewTest, GoodAndBadAreTintedAndOnlySignsHaveCaptions) {
     auto& gate = shape("gate", {0, 0, 10}, {0.5f, 0.5f, 0.5f});
+    visuals.back()->shape = Shape::Marker;
     visuals.back()->verdict = plat::Verdict::Good;
     visuals.back()->label = "Date Dress";
     shape("bin", {1, 0, 10}, {0.5f, 0.5f, 0.5f});
     visuals.back()->verdict = plat::Verdict::Bad;
+    visuals.back()->label = "Trash";  // a box is no sign: nothing is written on it
     auto v = view();
     ASSERT_EQ(v.opaque.size(), 2u);
     const Color good = v.opaque[0].colour, bad = v.opaque[1].colour;
@@ -123,6 +126,66 @@ TEST_F(SceneViewTest, GoodAndBadAreTintedAndCaptionsListed) {
     EXPECT_EQ(*v.captions[0].text, "Date Dress");
     EXPECT_TRUE(plat::near(v.captions[0].centre, gate.position(), 1e-4f));
     EXPECT_NEAR(v.captions[0].height, 2.0f, 1e-4f);
+}
+
+// An authored look is drawn part by part: each part placed in the look's
+// units, scaled with the visual, in its colour times the visual's, tinted by
+// its verdict; a figure's shadow lies flat at its pivot, see-through.
+TEST_F(SceneViewTest, ALookIsDrawnPartByPartWithItsShadow) {
+    const auto skirt = plat::make_profile({{0.2f, 0.5f}, {0.5f, -0.5f}});
+    const auto look = plat::make_look({
+        {Shape::Sphere, {0, 1.5f, 0}, {0.5f, 0.5f, 0.5f}, {1, 0.8f, 0.7f}},
+        plat::LookPart{skirt, {0, 0.8f, 0}, {0.8f, 0.6f, 0.8f}, {1, 0.4f, 0.6f}}
+            .turned({0, 90, 0})
+            .shaded_from({0.5f, 0.2f, 0.3f}),
+        {Shape::Fan, {0, 1, -0.3f}, {1, 1, 1}, {1, 1, 1}},  // no profile: nothing to draw
+    });
+    auto& figure = h.engine().create_object("figure");
+    figure.set_position({1, 0, 10});
+    auto& v = figure.add<Visual>(look);
+    v.size = {2, 2, 2};
+    v.colour = {1, 1, 1, 1};
+    v.shadow = {0.4f, 0.3f};
+    const auto seen = view();
+    ASSERT_EQ(seen.opaque.size(), 2u);
+    const plat::DrawItem& head = seen.opaque[0];
+    EXPECT_EQ(head.shape, Shape::Sphere);
+    EXPECT_TRUE(plat::near(head.model.translation(), {1, 3, 10}, 1e-4f));
+    EXPECT_TRUE(plat::near(head.model.transform_point({0.5f, 0, 0}), {1.5f, 3, 10}, 1e-4f));
+    const plat::DrawItem& dress = seen.opaque[1];
+    EXPECT_EQ(dress.profile, skirt.get());
+    // Turned a quarter about y: the part's x no longer runs along the world's.
+    EXPECT_NEAR(dress.model.transform_vector({1, 0, 0}).x, 0, 1e-4f);
+    EXPECT_NEAR(dress.lower.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(dress.colour.g, 0.4f, 1e-4f);
+    ASSERT_EQ(seen.transparent.size(), 1u);
+    const plat::DrawItem& shadow = seen.transparent[0];
+    EXPECT_EQ(shadow.shape, Shape::Disc);
+    EXPECT_LT(shadow.colour.a, 0.5f);
+    EXPECT_NEAR(shadow.model.translation().y, plat::kShadowLift, 1e-5f);
+    EXPECT_NEAR(shadow.model.transform_vector({1, 0, 0}).x, 0.8f, 1e-4f);  // the oval's full width
+    EXPECT_NEAR(shadow.model.transform_vector({0, 0, 1}).z, 0.6f, 1e-4f);
+
+    v.verdict = plat::Verdict::Bad;
+    const Color tinted = view().opaque[1].colour;
+    EXPECT_GT(tinted.r - tinted.g, dress.colour.r - dress.colour.g);
+    // Out of view as a whole: a look is culled by the sphere around all its parts.
+    figure.set_position({0, 0, -30});
+    EXPECT_TRUE(view().opaque.empty());
+}
+
+// The sky is no mesh: its colours become the backdrop's, and a scene without one has the default sky.
+TEST_F(SceneViewTest, TheSkyVisualGivesTheBackdropItsColours) {
+    EXPECT_EQ(view().sky.top, plat::Sky{}.top);
+    auto& night = h.engine().create_object("night");
+    auto& sky = night.add<Visual>(Shape::Sky, Vec3{400, 400, 400}, Color{0.05f, 0.05f, 0.2f});
+    sky.lower = Color{0.3f, 0.2f, 0.4f};
+    const auto v = view();
+    EXPECT_TRUE(v.opaque.empty() && v.transparent.empty());
+    EXPECT_EQ(v.sky.top, (Color{0.05f, 0.05f, 0.2f}));
+    EXPECT_EQ(v.sky.horizon, (Color{0.3f, 0.2f, 0.4f}));
+    night.set_active(false);
+    EXPECT_EQ(view().sky.horizon, plat::Sky{}.horizon);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/device/device.h"
 #include "platform/input/pointer.h"
+#include "platform/render/sprite_look.h"
 #include "platform/scene/engine.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/canvas.h"
@@ -121,6 +122,20 @@ TEST_F(UiViewTest, TheSafeAreaIsTheDevicesAndEmptyTextIsSkipped) {
     EXPECT_EQ(v.safe_area.max.y, 1800);
     ASSERT_EQ(v.items.size(), 1u);
     EXPECT_TRUE(v.items[0].sprite->empty());
+}
+
+// Each image carries its sprite's authored look, found by its id; an id the game gave no look has none.
+TEST_F(UiViewTest, ImagesCarryTheLookTheirSpriteIdNames) {
+    image("Plain", *canvas, {0, 0}, {100, 100});
+    EXPECT_EQ(view().items[0].look, nullptr);  // no book yet: nothing is made for the asking
+    EXPECT_FALSE(h.engine().has_service<plat::SpriteBook>());
+    h.engine().service<plat::SpriteBook>().add("Gear", {plat::Tile::Disc, {0.5f, 0.3f, 0.9f}, plat::Icon::Gear});
+    image("Gear", *canvas, {0, 0}, {100, 100});
+    const auto v = view();
+    ASSERT_EQ(v.items.size(), 2u);
+    EXPECT_EQ(v.items[0].look, nullptr);
+    ASSERT_NE(v.items[1].look, nullptr);
+    EXPECT_EQ(v.items[1].look->icon, plat::Icon::Gear);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/camera/camera.h"
+#include "platform/render/sprite_look.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/testing/harness.h"
 #include "tests/support/scene_fixture.h"
@@ -73,6 +74,42 @@ TEST_F(UiBatchTest, AFilledTileKeepsItsShapeAndShowsItsPart) {
     // Every vertex knows where it lies in the whole tile, so its shape is not squeezed.
     for (const auto& p : v) EXPECT_NEAR(p.hw, 200, 1e-3f);
     EXPECT_NEAR(std::min_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.lx < b.lx; })->lx, -200, 1e-3f);
+}
+
+// A button stands on a darker strip along its bottom edge; a panel casts a soft
+// shadow below it; an image the game colours shows its own colour, not the look's.
+TEST_F(UiBatchTest, SpriteLooksDrawTheirTilesInOrder) {
+    plat::UiItem item;
+    item.corners = {Vec2{100, 100}, Vec2{500, 100}, Vec2{500, 240}, Vec2{100, 240}};
+    item.colour = plat::Color::white();
+    const plat::Color pink{1, 0.56f, 0.69f};
+    plat::add_sprite(batch, item, {plat::Tile::Button, pink});
+    const auto& v = batch.vertices();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_LT(v[0].r, pink.r);  // the strip, darker, first
+    EXPECT_EQ(bounds(v, 0).y0, 100);
+    const Box face = bounds(v, 6);
+    EXPECT_GT(face.y0, 100);
+    EXPECT_EQ(face.y1, 240);
+    EXPECT_EQ(v[6].g, pink.g);
+
+    batch.clear();
+    plat::add_sprite(batch, item, {plat::Tile::Panel, pink});
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].kind, static_cast<float>(plat::UiShape::Soft));
+    EXPECT_LT(bounds(v, 0).y0, 100);  // the shadow reaches below the panel
+    EXPECT_LT(v[0].a, 0.5f);
+
+    batch.clear();
+    item.coloured = true;
+    item.colour = {0.2f, 0.8f, 0.4f, 0.5f};
+    plat::add_sprite(batch, item, {plat::Tile::Rounded, pink});
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].g, 0.8f);
+    EXPECT_EQ(v[0].a, 0.5f);
+    batch.clear();
+    plat::add_sprite(batch, item, {plat::Tile::None, pink});
+    EXPECT_TRUE(v.empty());
 }
 
 TEST_F(UiBatchTest, CaptionsShrinkWithDistance) {
