@@ -12,7 +12,6 @@
 #include "levelgen/LevelManagement.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/drag_steer.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 
 namespace app {
@@ -35,18 +34,6 @@ constexpr const char* kCardsForAd[] = {buttons::HealthCardAd, buttons::CashCardA
 
 // Card levels bought so far on the install, whether with cash or by an ad.
 int card_levels() { return DataConstants::HealthLevel() + DataConstants::CashLevel() + DataConstants::SpeedLevel(); }
-
-// How far her colliders reach to either side of her.
-float reach_of(plat::Object& her) {
-    const float x = her.position().x;
-    float reach = 0;
-    for (auto* c : her.get_all_in_children<plat::Collider>()) {
-        if (!c->enabled()) continue;
-        plat::Aabb b = c->bounds();
-        reach = std::max({reach, b.max.x - x, x - b.min.x});
-    }
-    return reach;
-}
 
 }  // namespace
 
@@ -155,7 +142,7 @@ void Player::start_level() {
     savedBefore_ = DataConstants::UserCash();
     levelStart_ = engine_.time().game_time();
     steering_.new_level();
-    track_.clear();
+    view_.clear();
     lookedAt_ = -1;
     ++started_;
     buttons_.press(buttons::Play);
@@ -168,13 +155,15 @@ void Player::steer() {
     plat::Object& her = runner->object();
     auto* drag = her.get<plat::DragSteer>();
     if (!drag) return;
+    if (!view_.taken_in()) view_.take_in(engine_, her);
+    const plat::Vec3 at = her.position();
     const double now = engine_.time().game_time();
     if (lookedAt_ < 0 || now - lookedAt_ >= kLookEvery) {
-        track_ = look_at_track(engine_);
+        // Far enough ahead that the rows she reaches before the next look are in it.
+        view_.look(at.z, 2 * steering_.look_ahead());
         lookedAt_ = now;
     }
-    const plat::Vec3 at = her.position();
-    const float aim = steering_.aim(at.x, at.z, reach_of(her), track_);
+    const float aim = steering_.aim(at.x, at.z, view_.reach(), view_.seen());
     const float next = steering_.drag_step(at.x, aim, static_cast<float>(engine_.time().delta()));
     if (next != at.x) drag->drag_to_x(next);
 }

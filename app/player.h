@@ -77,7 +77,7 @@ private:
     int cardLevels_ = 0;          // the upgrade cards' levels when the last level started
     double pressAfter_ = 0;       // real seconds to wait on a panel: where the needle is stopped
     content::ui::ButtonDriver::Choices choices_;
-    std::vector<Sight> track_;
+    TrackView view_;
     double lookedAt_ = -1;
     double levelStart_ = 0;
     int savedBefore_ = 0;

@@ -79,16 +79,19 @@ std::optional<float> Steering::decide(const Row& row, float x, float reach) {
 }
 
 float Steering::aim(float x, float z, float reach, const std::vector<Sight>& track) {
-    std::vector<Row> rows;
+    ahead_.clear();
+    rowStarts_.clear();
     for (const Sight& s : track) {
         if (s.far + reach <= z) continue;  // behind her, or passed through
         if (s.z > z + settings_.lookAhead) break;
-        if (rows.empty() || s.z - rows.back().z > kRowDepth) rows.push_back({s.z, {}});
-        rows.back().things.push_back(&s);
+        if (ahead_.empty() || s.z - ahead_[rowStarts_.back()]->z > kRowDepth) rowStarts_.push_back(ahead_.size());
+        ahead_.push_back(&s);
     }
     std::optional<float> first;
     float firstZ = 0;
-    for (const Row& row : rows) {
+    for (std::size_t r = 0; r < rowStarts_.size(); ++r) {
+        const std::size_t end = r + 1 < rowStarts_.size() ? rowStarts_[r + 1] : ahead_.size();
+        const Row row{ahead_[rowStarts_[r]]->z, std::span(ahead_).subspan(rowStarts_[r], end - rowStarts_[r])};
         const int key = static_cast<int>(std::lround(row.z * 10));
         auto it = decided_.find(key);
         if (it == decided_.end()) it = decided_.emplace(key, decide(row, x, reach)).first;

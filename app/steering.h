@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "app/track_view.h"
@@ -30,6 +31,8 @@ public:
     // The lane to make for, given where she is, how far her colliders reach to
     // each side, and what lies on the track (sorted by z). Each row is decided once.
     float aim(float x, float z, float reach, const std::vector<Sight>& track);
+    // How far ahead rows are considered.
+    float look_ahead() const { return settings_.lookAhead; }
     // One frame of dragging from x toward the aim.
     float drag_step(float x, float aim, float dt) const;
     // Choice rows decided so far and how many of them went to a bad gate.
@@ -41,7 +44,7 @@ public:
 private:
     struct Row {
         float z;
-        std::vector<const Sight*> things;
+        std::span<const Sight* const> things;
     };
     std::optional<float> decide(const Row& row, float x, float reach);
     bool draw(double chance);
@@ -50,6 +53,9 @@ private:
     std::mt19937_64 rng_;
     std::map<int, std::optional<float>> decided_;  // by row z in tenths, so a row keeps its decision
     int choices_ = 0, slips_ = 0;
+    // What one aim looks at, kept from frame to frame so that aiming allocates nothing.
+    std::vector<const Sight*> ahead_;
+    std::vector<std::size_t> rowStarts_;
 };
 
 }  // namespace app

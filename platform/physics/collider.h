@@ -37,7 +37,9 @@ public:
 
     // Where the collider is now, in world space.
     virtual WorldShape world_shape() const = 0;
-    Aabb bounds() const { return world_shape().bounds(); }
+    // Its world box: the one the physics service last read while no write has
+    // reached the collider since, else worked out afresh (the same box either way).
+    Aabb bounds() const { return cache_.registered && !cache_.shape_stale ? cache_.box : world_shape().bounds(); }
 
     void on_enable() final;
     void on_disable() final;

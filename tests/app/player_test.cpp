@@ -11,7 +11,13 @@
 #include <sstream>
 
 #include "app/play.h"
+#include "app/track_view.h"
 #include "content/install.h"
+#include "content/ui/button_driver.h"
+#include "gameplay/MovementController.h"
+#include "gameplay/ObstacleHandler.h"
+#include "interface/UIManager.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "tests/support/temp_dir.h"
@@ -158,6 +164,62 @@ TEST(Player, StopsAndSaysWhyWhereTheGameOffersNoWayOn) {
         EXPECT_EQ(p.outcome.summary.stopped, c.says);
         EXPECT_NE(p.printed.find("Stopped: " + c.says + "."), std::string::npos) << p.printed;
     }
+}
+
+// What a full look along the whole track sees of the stretch ahead of her, by its
+// own walk through the scene: every shown thing with a trigger she could touch.
+std::vector<app::Sight> full_look(plat::Engine& engine, float z, float reach, float ahead) {
+    std::vector<app::Sight> out;
+    for (plat::Object* o : engine.find_all_with_tag("Obstacle")) {
+        auto* handler = o->get<ObstacleHandler>();
+        if (!handler || o->position().z > z + ahead) continue;
+        app::Sight s;
+        s.thing = o->ref();
+        s.near = s.left = 1e9f;
+        s.far = s.right = -1e9f;
+        for (auto* c : o->get_all_in_children<plat::Collider>())
+            if (c->enabled() && c->is_trigger()) {
+                const plat::Aabb b = c->world_shape().bounds();
+                s.left = std::min(s.left, b.min.x), s.right = std::max(s.right, b.max.x);
+                s.near = std::min(s.near, b.min.z), s.far = std::max(s.far, b.max.z);
+            }
+        if (s.left > s.right || s.far + reach <= z) continue;
+        s.cash = handler->obstacleName == KZ::Hypercasual::LevelGenerator::ObstacleName::Cash;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The view takes in a level's track once and then looks only at the stretch ahead
+// of her: through a whole cycle of stages (gates, swaying cash rows, pickups taken
+// and hidden, the Adult level's career signs) it sees there what a full look sees.
+TEST(Player, TheViewOfTheStretchAheadMissesNothingAFullLookSees) {
+    Play p;
+    app::TrackView view;
+    plat::Ref<UIManager> scene;
+    int looks = 0;
+    p.run(1, 0.75, 8, true, [&](plat::Engine& e) {
+        if (UIManager::Instance().get() != scene.get()) scene = UIManager::Instance(), view.clear();
+        auto runner = MovementController::Instance();
+        if (!runner || content::ui::ButtonDriver(e).screen() != content::ui::Screen::Run) return;
+        plat::Object& her = runner->object();
+        if (!view.taken_in()) view.take_in(e, her);
+        if (e.frame_count() % 5 != 0) return;
+        const float z = her.position().z, ahead = 32, reach = view.reach();
+        auto key = [](const app::Sight& s) {
+            return std::tuple(s.thing.get(), s.near, s.far, s.left, s.right, s.cash);
+        };
+        std::vector<decltype(key(app::Sight{}))> seen, expected;
+        for (const app::Sight& s : view.look(z, ahead))
+            if (s.far + reach > z) seen.push_back(key(s));
+        for (const app::Sight& s : full_look(e, z, reach, ahead)) expected.push_back(key(s));
+        std::sort(seen.begin(), seen.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(seen, expected) << "frame " << e.frame_count() << " at z " << z;
+        ++looks;
+    });
+    EXPECT_EQ(p.outcome.summary.played, 8) << p.printed;
+    EXPECT_GT(looks, 1000);
 }
 
 TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {

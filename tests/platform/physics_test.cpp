@@ -197,8 +197,17 @@ TEST(ColliderCache, WritesThatReachAStandingTriggerAreSeenAtTheNextStep) {
         h.boot();
         h.step(0.02);
         ASSERT_TRUE(t.on_heroine->take().empty());
+        // Its box reads where it stands: from the step's reading while that holds, afresh once a write reached it.
+        const BoxCollider& box = *t.gate_trigger->get<BoxCollider>();
+        auto reads_where_it_stands = [&] {
+            const plat::Aabb now = box.bounds(), fresh = box.world_shape().bounds();
+            return now.min == fresh.min && now.max == fresh.max;
+        };
+        EXPECT_TRUE(reads_where_it_stands());
         c.bring_it_to_the_heroine(t, h.engine());
+        EXPECT_TRUE(reads_where_it_stands()) << "before the next step";
         h.step(0.02);
+        EXPECT_TRUE(reads_where_it_stands());
         EXPECT_EQ(t.on_heroine->take(), (std::vector<std::string>{"enter:gate-trigger", "enter:gate-trigger"}));
         t.gate_trigger->set_position({0, 0, 50});  // and away again
         h.step(0.02);
