@@ -29,7 +29,7 @@ TEST(InstallLayout, FindsAnInstallByItsPrefixAndABuildFolderByItsSourceTree) {
         {prefix / "bin/../bin", true},
         {scratch / "bare/bin", false},
         {scratch / "build/default", false},  // assets beside it, but it is no bin folder
-        {"", false},                          // the system did not say where the program is
+        {"", false},                         // the system did not say where the program is
     };
     for (const auto& c : cases) {
         const auto layout = plat::install_layout(c.exe_dir, source);
