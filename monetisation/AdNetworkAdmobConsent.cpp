@@ -79,7 +79,12 @@ plat::Routine AdNetworkAdmob::FirebaseAndAdjustInitialized() {
         auto& log = engine().log();
         const std::size_t shown = std::min(purposes.size(), kMostPurposeCharactersLogged);
         for (std::size_t i = 0; i < shown; ++i) log.info(PrintableCharacter(purposes[i]));
-        if (purposes.size() > shown) log.info("(" + std::to_string(purposes.size() - shown) + " more characters)");
+        if (purposes.size() > shown) {
+            std::string more = "(";  // appended in place: GCC 12 at -O3 misreads a chain of `+` (-Wrestrict)
+            more += std::to_string(purposes.size() - shown);
+            more += " more characters)";
+            log.info(more);
+        }
         if (PurposesAllowPersonalisedAds(purposes)) personalised = '1';
     }
     auto analyticsReady = [] { return FirebaseManager::hasInitialized.get(); };

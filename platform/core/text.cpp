@@ -100,18 +100,36 @@ std::string float_text(float value) {
     for (std::size_t i = 0; i < e; ++i)
         if (sci[i] != '.') digits += sci[i];
     int exponent = std::atoi(sci.c_str() + e + 1);
+    // Built by appending in place: GCC 12 at -O3 takes the temporaries of a
+    // chain of `+` for overlapping copies (a false -Wrestrict).
     std::string out = value < 0 ? "-" : "";
     if (exponent < -4 || exponent >= 9) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char ex[16];
         std::snprintf(ex, sizeof ex, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return out + ex;
+        out += ex;
+        return out;
     }
-    if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
-    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+        return out;
+    }
+    out.append(digits, 0, whole);
+    out += '.';
+    out.append(digits, whole);
+    return out;
 }
 
 double round_half_even(double value) {
