@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/core/utf8.h"
 #include "platform/io/data_folder_lock.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parse_options(args, error);
     if (!options) {
-        std::fprintf(stderr, "milestones: %s\nRun 'milestones --help' for the options.\n", error.c_str());
+        std::fprintf(stderr, "milestones: %s\nRun 'milestones --help' for the options.\n",
+                     plat::printable(error, std::string::npos).c_str());
         return 2;
     }
     if (options->help) {
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
         return app::run(*options);
     } catch (const plat::DataFolderInUse& e) {
         // Another instance plays on this data folder: stop before touching it.
-        std::fprintf(stderr, "milestones: %s\n", e.what());
+        std::fprintf(stderr, "milestones: %s\n", plat::printable(e.what(), std::string::npos).c_str());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/text.h"
+#include "platform/core/utf8.h"
 #include "platform/io/install_layout.h"
 
 namespace app {
@@ -18,7 +19,7 @@ bool in_range(const std::string& option, const std::string& text, double low, do
     auto v = plat::parse_float(text);
     if (!v || !std::isfinite(*v) || *v < low || *v > high) {
         error = option + " takes a number from " + plat::float_text(static_cast<float>(low)) + " to " +
-                plat::float_text(static_cast<float>(high)) + ", not '" + text + "'";
+                plat::float_text(static_cast<float>(high)) + ", not '" + plat::printable(text) + "'";
         return false;
     }
     out = *v;
@@ -30,7 +31,7 @@ bool whole_in_range(const std::string& option, const std::string& text, int low,
     auto v = plat::parse_int(text);
     if (!v || *v < low || *v > high) {
         error = option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                ", not '" + text + "'";
+                ", not '" + plat::printable(text) + "'";
         return false;
     }
     out = *v;
@@ -41,7 +42,7 @@ bool seed_value(const std::string& text, std::uint64_t& out, std::string& error)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     if (text.empty() || ec != std::errc() || ptr != end) {
-        error = "--seed takes a whole number from 0 to 18446744073709551615, not '" + text + "'";
+        error = "--seed takes a whole number from 0 to 18446744073709551615, not '" + plat::printable(text) + "'";
         return false;
     }
     return true;
@@ -149,7 +150,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!given.insert(a).second) {
-            error = a + " is given twice";
+            error = plat::printable(a) + " is given twice";
             return std::nullopt;
         }
         std::string v;
@@ -195,7 +196,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             modes.push_back(a);
             ok = value();
             if (ok && (v.empty() || v.find_first_not_of("GB") != std::string::npos)) {
-                error = "--choices takes the letters G and B only, not '" + v + "'";
+                error = "--choices takes the letters G and B only, not '" + plat::printable(v) + "'";
                 ok = false;
             }
             o.choices = v;
@@ -223,7 +224,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--assets") {
             ok = folder(o.asset_root);
         } else {
-            error = "unknown option '" + a + "'";
+            error = "unknown option '" + plat::printable(a) + "'";
             ok = false;
         }
         if (!ok) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "content/install_check.h"
 #include "content/level_tour.h"
 #include "content/run/scripted_run.h"
+#include "platform/core/utf8.h"
 #include "platform/io/data_folder_lock.h"
 #include "platform/scene/engine.h"
 
@@ -24,8 +25,9 @@ namespace app {
 
 namespace {
 
+// The reason may hold a folder given on the command line: shown escaped, like every outside text.
 int cannot_run(const std::string& why) {
-    std::fprintf(stderr, "milestones: %s\n", why.c_str());
+    std::fprintf(stderr, "milestones: %s\n", plat::printable(why, std::string::npos).c_str());
     return 1;
 }
 
@@ -85,7 +87,8 @@ int run_play(const Options& options) {
         try {
             return run_window(options);
         } catch (const plat::WindowError& e) {
-            std::fprintf(stderr, "milestones: no window (%s); the built-in player plays headless\n", e.what());
+            std::fprintf(stderr, "milestones: no window (%s); the built-in player plays headless\n",
+                         plat::printable(e.what()).c_str());
         }
     }
 #endif

@@ -7,6 +7,7 @@
 #include "content/install.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_screen.h"
 
@@ -20,8 +21,8 @@ void announce_levels(plat::Engine& engine) {
     auto manager = LG::LevelManagement::Instance();
     if (!manager) return;
     manager->OnLevelUpdated.add([&engine](const LG::Level& level) {
-        engine.log().info("Level " + std::to_string(LG::LevelManagement::StageId()) + ": \"" + level.LevelName +
-                          "\" (" + plat::name_of(level.levelType) + ")");
+        engine.log().info("Level " + std::to_string(LG::LevelManagement::StageId()) + ": \"" +
+                          plat::printable(level.LevelName) + "\" (" + plat::name_of(level.levelType) + ")");
     });
 }
 

@@ -29,7 +29,7 @@ int fetch_int(const char* key, const char* fallback, int lo, int hi, int on_erro
     if (!value) {
         // The value is the server's: a long one is shown by its start only.
         plat::Engine::current().log().error(std::string("Failed to fetch remote config int value form key: ") + key +
-                                            ", fetched value is : " + plat::clip_text(text));
+                                            ", fetched value is : " + plat::printable(text));
         return on_error;
     }
     if (*value < lo) return lo;

@@ -9,6 +9,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/VD_Extensions.h"
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 
 namespace VeldrinMonetization::AdsManagement {
@@ -18,12 +19,6 @@ namespace {
 // framework's purposes is not a consent string, and only its start is written.
 constexpr std::size_t kMostPurposeCharactersLogged = 64;
 
-std::string PrintableCharacter(char c) {
-    if (c >= 0x20 && c < 0x7f) return std::string(1, c);
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-    return escaped;
-}
 }  // namespace
 
 bool AdNetworkAdmob::PurposesAllowPersonalisedAds(const std::string& purposeConsents) {
@@ -51,7 +46,7 @@ void AdNetworkAdmob::ShowConsentAndInitialize() {
 
 void AdNetworkAdmob::OnConsentInfoUpdated(std::optional<plat::sdk::ConsentError> consentError) {
     if (consentError) {
-        engine().log().error(plat::sdk::to_text(*consentError));
+        engine().log().error(plat::printable(plat::sdk::to_text(*consentError)));
         return;
     }
     plat::Ref<AdNetworkAdmob> self(this);
@@ -62,7 +57,7 @@ void AdNetworkAdmob::OnConsentInfoUpdated(std::optional<plat::sdk::ConsentError>
 
 void AdNetworkAdmob::OnConsentFormDone(std::optional<plat::sdk::ConsentError> formError) {
     if (formError) {
-        engine().log().error(plat::sdk::to_text(*formError));
+        engine().log().error(plat::printable(plat::sdk::to_text(*formError)));
         return;
     }
     auto& consent = plat::sdk::consent(engine());
@@ -78,7 +73,7 @@ plat::Routine AdNetworkAdmob::FirebaseAndAdjustInitialized() {
     if (!purposes.empty()) {
         auto& log = engine().log();
         const std::size_t shown = std::min(purposes.size(), kMostPurposeCharactersLogged);
-        for (std::size_t i = 0; i < shown; ++i) log.info(PrintableCharacter(purposes[i]));
+        for (std::size_t i = 0; i < shown; ++i) log.info(plat::printable(std::string_view(purposes).substr(i, 1)));
         if (purposes.size() > shown) {
             std::string more = "(";  // appended in place: GCC 12 at -O3 misreads a chain of `+` (-Wrestrict)
             more += std::to_string(purposes.size() - shown);

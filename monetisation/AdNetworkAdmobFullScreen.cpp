@@ -6,6 +6,7 @@
 #include "monetisation/AdNetworkAppLovin.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/VD_Extensions.h"
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 
 namespace VeldrinMonetization::AdsManagement {
@@ -148,8 +149,8 @@ void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<FullScreenAd> ad, std::opti
         return;
     }
     VD_Extensions::LogDebug("Admob: App open Not Loaded");
-    if (error) VD_Extensions::LogDebug("App open error is " + error->message);
-    if (ad) VD_Extensions::LogDebug("App open responseInfo is " + ad->response_info());
+    if (error) VD_Extensions::LogDebug("App open error is " + plat::printable(error->message));
+    if (ad) VD_Extensions::LogDebug("App open responseInfo is " + plat::printable(ad->response_info()));
     LoadNextAppOpen();
 }
 

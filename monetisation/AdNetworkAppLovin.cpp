@@ -6,6 +6,7 @@
 #include "monetisation/EventsTracker.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
+#include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
 
 namespace VeldrinMonetization::AdsManagement {
@@ -131,7 +132,7 @@ void AdNetworkAppLovin::OnRewardedHidden(const std::string&, const Info& info) {
 }
 
 void AdNetworkAppLovin::OnRewardedDisplayFailed(const std::string&, const Error& error, const Info&) {
-    VD_Extensions::LogDebug("Applovin: Rewarded ad failed to show: " + error.message);
+    VD_Extensions::LogDebug("Applovin: Rewarded ad failed to show: " + plat::printable(error.message));
     Sdk().load(AdFormat::Rewarded, _rewardedID);
     AdsManager::Instance()->OnRewardedAdDismissed(false);
 }
@@ -176,7 +177,7 @@ void AdNetworkAppLovin::OnAppOpenHidden(const std::string&, const Info& info) {
 }
 
 void AdNetworkAppLovin::OnAppOpenDisplayFailed(const std::string&, const Error& error, const Info&) {
-    VD_Extensions::LogDebug("Applovin: App open failed to show: " + error.message);
+    VD_Extensions::LogDebug("Applovin: App open failed to show: " + plat::printable(error.message));
     LoadAppOpen();
     AdsManager::Instance()->AppOpenDismissed();
 }

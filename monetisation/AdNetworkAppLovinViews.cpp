@@ -8,6 +8,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
+#include "platform/core/utf8.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
 
@@ -136,7 +137,7 @@ void AdNetworkAppLovin::OnMrecLoaded(const std::string&, const Info& info) {
 }
 
 void AdNetworkAppLovin::OnMrecLoadFailed(const std::string&, const Error& error) {
-    engine().log().error("MAX MREC FAILED : " + std::to_string(error.code) + " " + error.message);
+    engine().log().error("MAX MREC FAILED : " + std::to_string(error.code) + " " + plat::printable(error.message));
 }
 
 void AdNetworkAppLovin::ShowMrec() {

@@ -3,6 +3,7 @@
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/core/errors.h"
+#include "platform/core/utf8.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -429,8 +430,8 @@ void EventsTracker::DebugLogEvent(SDKType sdk, const std::string& eventName, con
 }
 
 void EventsTracker::DebugLogUserProperty(SDKType sdk, const std::string& key, const std::string& value) {
-    Emit(plat::LogLevel::Info,
-         std::string("EventsTracker: SettingUserProperty(") + plat::name_of(sdk) + "): " + key + ", " + value);
+    Emit(plat::LogLevel::Info, std::string("EventsTracker: SettingUserProperty(") + plat::name_of(sdk) +
+                                   "): " + plat::printable(key) + ", " + plat::printable(value));
 }
 
 }  // namespace VeldrinMonetization::EventsTracking

@@ -5,6 +5,7 @@
 
 #include "monetisation/AdsManager.h"
 #include "platform/core/errors.h"
+#include "platform/core/utf8.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
@@ -109,7 +110,9 @@ std::string VD_Extensions::FirstLetterCapital(std::string_view input) {
 
 std::string VD_Extensions::DictionaryToString(const EventDictionary& dictionary) {
     std::string text = "{";
-    for (auto& [key, value] : dictionary) text += key + " : " + ValueText(value) + ", ";
+    // For a log line: the values may come from outside (a network's name, an ad unit).
+    for (auto& [key, value] : dictionary)
+        text += plat::printable(key) + " : " + plat::printable(ValueText(value)) + ", ";
     while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
     return text + "}";
 }

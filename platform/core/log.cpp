@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/core/utf8.h"
 
 namespace plat {
 
@@ -16,7 +17,9 @@ const char* log_level_name(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    LogLine line{level, std::string(text), frame_source_ ? frame_source_() : 0};
+    // The game's own words are plain; a text from outside that was put into a line
+    // without going through printable() still cannot reach a terminal raw.
+    LogLine line{level, printable(text, std::string::npos), frame_source_ ? frame_source_() : 0};
     // Copy: a sink may add or remove sinks.
     auto sinks = sinks_;
     for (auto& s : sinks) s.sink(line);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's information, warning and error logs. The game's lines are written
-// here verbatim, as the game spells them; tests read lines back, the headless
-// player prints them.
+// here as the game spells them; tests read lines back, the headless player prints
+// them. A line never holds a character that a terminal would act on (a newline,
+// an escape sequence): any that a text from outside brought in is shown escaped.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "platform/core/utf8.h"
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -88,19 +90,33 @@ std::string clip_text(std::string_view text, std::size_t max_bytes) {
     return std::string(text.substr(0, boundary_before(text, max_bytes))) + clipped_suffix(text.size());
 }
 
+bool is_unsafe_to_show(char32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
 std::string printable(std::string_view text, std::size_t max_bytes) {
     static const char* hex = "0123456789ABCDEF";
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7f; };
+    if (text.size() <= max_bytes && std::all_of(text.begin(), text.end(), plain)) return std::string(text);
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         if (out.size() >= max_bytes) return out + clipped_suffix(text.size());
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
+        std::size_t next = i;
+        const std::size_t n = char_length(text, i);
+        const char32_t cp = next_code_point(text, next);
+        if (n > 0 && !is_unsafe_to_show(cp)) {
+            out.append(text.substr(i, n));
         } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+            // Shown byte by byte: a broken character, or one that a terminal would act on.
+            for (std::size_t k = i; k < next; ++k) {
+                const auto c = static_cast<unsigned char>(text[k]);
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
         }
+        i = next;
     }
     return out;
 }

@@ -24,8 +24,18 @@ char32_t next_code_point(std::string_view text, std::size_t& i);
 // after it when something was cut, so a huge value never ends up whole in a log.
 std::string clip_text(std::string_view text, std::size_t max_bytes = 200);
 
-// For log lines about broken input: printable ASCII stays, every other byte is
-// shown as \xNN, and the result is clipped like clip_text.
+// Whether a terminal would act on the character rather than show it: the C0
+// controls (newline, ESC, ...), DEL, the C1 controls (among them the one-byte
+// CSI), line and paragraph separators, and the marks, overrides and isolates
+// that make a line read in another order than it is written.
+bool is_unsafe_to_show(char32_t code_point);
+
+// The one way a text from outside (a remote value, an SDK's message, a consent
+// string, a text of an asset, a command-line argument, a file name) reaches a log
+// line: well-formed characters that are safe to show stay as they are, every
+// byte of a broken or unsafe character is shown as \xNN, and the result is
+// clipped like clip_text. A line so made cannot start a line of its own, move the
+// cursor or colour the terminal.
 std::string printable(std::string_view text, std::size_t max_bytes = 200);
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/utf8.h"
@@ -110,7 +111,27 @@ void clip_texts(json& args) {
     }
 }
 
-std::string text(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+// JSON escapes the C0 controls (a newline, ESC) itself; the other characters a
+// terminal acts on (DEL, the C1 controls, the overrides of reading order) are
+// escaped the same way, so a journal shown in a terminal only shows what it holds.
+std::string text(const json& j) {
+    std::string dumped = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (std::all_of(dumped.begin(), dumped.end(), [](char c) { return c >= 0 && c < 0x7F; })) return dumped;
+    std::string out;
+    out.reserve(dumped.size() + 16);
+    for (std::size_t i = 0; i < dumped.size();) {
+        const std::size_t from = i;
+        const char32_t cp = next_code_point(dumped, i);
+        if (!is_unsafe_to_show(cp)) {
+            out.append(dumped, from, i - from);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(cp));
+        out += escaped;
+    }
+    return out;
+}
 
 }  // namespace
 

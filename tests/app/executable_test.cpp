@@ -138,3 +138,42 @@ TEST(Executable, WhatTheGameSaysWhileItSetsUpIsPrintedToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing from outside reaches the terminal raw: a remote value, a command-line
+// argument and a folder name that try to start a line of their own and colour
+// the terminal are shown escaped, and no forged line appears.
+TEST(Executable, OutsideTextsReachTheTerminalEscaped) {
+    testsupport::TempDir scratch("milestones-forging");
+    const std::string forged = "3\n[   0.00s error  ] forged\x1b[31m";
+    const fs::path data = scratch / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "remote_config.json") << R"({"InterStartLevel": "3\n[   0.00s error  ] forged\u001b[31m"})";
+    const fs::path oddFolder = scratch / "odd\n[error] forged\x1b[31m";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string shown;  // the outside text as it is printed
+    };
+    const Case cases[] = {
+        {"a remote value",
+         {"--session", "--seconds", "3", "--data-dir", data.string()},
+         "fetched value is : 3\\x0A[   0.00s error  ] forged\\x1B[31m"},
+        {"an argument", {"--levels", forged}, "not '3\\x0A[   0.00s error  ] forged\\x1B[31m'"},
+        {"a folder name",
+         {"--session", "--seconds", "0.1", "--data-dir", oddFolder.string()},
+         "odd\\x0A[error] forged\\x1B[31m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ran = run_milestones(c.args, scratch);
+        const std::string all = ran.out + ran.err;
+        EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+        EXPECT_EQ(all.find('\x1b'), std::string::npos);
+        EXPECT_EQ(all.find("\n[   0.00s error  ] forged"), std::string::npos);
+        EXPECT_EQ(all.find("\n[error] forged"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "platform/core/utf8.h"
 #include "platform/io/json_reading.h"
 #include "platform/sdk/journal.h"
 #include "platform/sdk/sdk_services.h"
@@ -96,8 +97,12 @@ TEST(SdkJournalFile, OutsideTextsAreWrittenReplacedAndClippedAndStillReachTheBac
     const std::string broken = "Net\xFF\xC3";
     const std::string huge(50 * 1024 * 1024, 'v');
     const std::string longName(40 * 1024, 'k');  // a remote value's name, say
+    const std::string forging = "A\n[error] forged\x1B[31m\x7F\xC2\x9B\xE2\x80\xAE";
     journal(*h).record("Adjust", "ad_revenue",
-                       {{"revenue_network", broken}, {"value", huge}, {"values", {{longName, "1"}, {"short", "2"}}}});
+                       {{"revenue_network", broken},
+                        {"value", huge},
+                        {"values", {{longName, "1"}, {"short", "2"}}},
+                        {"unit", forging}});
     auto calls = journal(*h).calls_of("Adjust");
     ASSERT_EQ(calls.back().call, "ad_revenue");
     EXPECT_EQ(calls.back().args["revenue_network"], broken);  // the back end got what it was given
@@ -110,6 +115,10 @@ TEST(SdkJournalFile, OutsideTextsAreWrittenReplacedAndClippedAndStillReachTheBac
     EXPECT_EQ(values["short"], "2");
     ASSERT_EQ(values.size(), 2u);
     EXPECT_NE(values.begin().key().find("(40960 bytes)"), std::string::npos) << "the long name by its start";
+    // What a terminal would act on is written escaped, and reads back as it was.
+    EXPECT_EQ(record["args"]["unit"], forging);
+    for (const char* raw : {"\n", "\x1B", "\x7F", "\xC2\x9B", "\xE2\x80\xAE"})
+        EXPECT_EQ(line.find(raw), std::string::npos) << plat::printable(raw);
 }
 
 TEST(SdkJournalFile, AFullDeviceIsWarnedAboutOnceAndTheNextLineThatFitsStartsAfresh) {

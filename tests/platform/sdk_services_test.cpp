@@ -177,6 +177,15 @@ TEST(SdkRemoteConfig, WhatIsNotAConfigurationFileServesNoValuesAtOnce) {
         EXPECT_NE(errors[0].find(kind.reason), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("; serving no values"), std::string::npos) << errors[0];
     }
+    // A link to a regular file is read like the file (a person may keep it elsewhere).
+    auto h = MakeHarness();
+    h.boot();
+    std::ofstream(h.data_dir() / "kept-elsewhere.json") << R"({"InterAdsGapTime": "45"})";
+    std::filesystem::create_symlink(h.data_dir() / "kept-elsewhere.json", h.data_dir() / "remote_config.json");
+    auto& brew = h.engine().service<SimRemoteConfigAnalytics>();
+    brew.request_remote_config_update({});
+    h.advance_real(0.2);
+    EXPECT_EQ(brew.remote_value("InterAdsGapTime", "20"), "45");
 }
 
 TEST(SdkEventAnalytics, TheDependencyCheckReportsItsScriptedOutcomeOnce) {

@@ -31,6 +31,25 @@ TEST(Utf8, LongTextsAreClippedAtACharacterBoundaryAndSaySo) {
     EXPECT_EQ(plat::printable(std::string(1000, 'x'), 10), std::string(10, 'x') + " ... (1000 bytes)");
 }
 
+// What a terminal would act on is shown escaped, byte by byte; what it would
+// only show stays as it is, whatever the script.
+TEST(Utf8, PrintableTextCannotMoveTheCursorOrStartALine) {
+    const std::pair<std::string, std::string> table[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC \xE6\xBB\xA1", "caf\xC3\xA9 \xE2\x82\xAC \xE6\xBB\xA1"},
+        {"3\n[error] x\r", "3\\x0A[error] x\\x0D"},
+        {"\x1B[31mred\x07", "\\x1B[31mred\\x07"},
+        {"del\x7F", "del\\x7F"},
+        {"\u009B2J", "\\xC2\\x9B2J"},                 // the one-character CSI
+        {"abc\u202Ecba", "abc\\xE2\\x80\\xAEcba"},    // a right-to-left override
+        {"line\u2028two", "line\\xE2\\x80\\xA8two"},  // a line separator
+        {"cut \xE2\x82", "cut \\xE2\\x82"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const auto& [in, out] : table) EXPECT_EQ(plat::printable(in), out);
+    // Clipping counts what is shown and never cuts a character in two.
+    EXPECT_EQ(plat::printable("\xE2\x82\xAC\xE2\x82\xAC\n", 4), "\xE2\x82\xAC\xE2\x82\xAC ... (7 bytes)");
+}
+
 TEST(Utf8, CodePointsAreReadOneCharacterAtATimeAndBrokenBytesReadAsReplacements) {
     struct Case {
         std::string text;
