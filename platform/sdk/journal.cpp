@@ -175,11 +175,17 @@ void Journal::open_file() {
 }
 
 void Journal::rotate() {
+    const auto older = rotated(file_);
+    // Renamed while still open: if the rename fails, the file is as it was and stays in use.
+    if (::rename(file_.c_str(), older.c_str()) != 0) {
+        const int err = errno;
+        rotation_failed_ = true;
+        engine_.log().warning("SDK journal: cannot move the lines of " + file_.string() + " to " + older.string() +
+                              " (" + std::strerror(err) + "); it grows past its limit from now on");
+        return;
+    }
     ::close(fd_);
     fd_ = -1;
-    const auto older = rotated(file_);
-    std::error_code ec;
-    std::filesystem::rename(file_, older, ec);
     engine_.log().info("SDK journal: " + file_.string() + " reached " + std::to_string(size_) +
                        " bytes; its lines so far are in " + older.string());
     size_ = 0;
@@ -189,7 +195,7 @@ void Journal::rotate() {
 
 void Journal::write_line(const std::string& line) {
     if (fd_ < 0) return;
-    if (size_ > 0 && size_ + line.size() > kMaxFileBytes) rotate();
+    if (size_ > 0 && size_ + line.size() > kMaxFileBytes && !rotation_failed_) rotate();
     if (fd_ < 0) return;
     const std::string data = (needs_newline_ ? "\n" : "") + line + "\n";
     std::size_t done = 0;

@@ -10,7 +10,8 @@
 // short by a killed process is followed by a fresh line, texts that are not
 // UTF-8 are written replaced, long texts clipped, and a write that fails (a full
 // device) is warned about once without stopping the call that made it. Past
-// kMaxFileBytes the older lines move to sdk_events.jsonl.1. Anything other than a
+// kMaxFileBytes the older lines move to sdk_events.jsonl.1; where they cannot (a
+// directory in its place, say) that is said once and the file grows on. Anything other than a
 // regular file in its place (a FIFO, a link) is left alone and nothing is written.
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +76,7 @@ private:
     std::uint64_t size_ = 0;
     bool needs_newline_ = false;  // the file ends in a fragment
     bool warned_ = false;
+    bool rotation_failed_ = false;  // the older lines could not be moved: the file grows on
 };
 
 }  // namespace plat::sdk

@@ -191,3 +191,36 @@ TEST(SdkJournalFile, ALongJournalMovesToTheOlderFileAndTheLaunchCountGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the older lines cannot go (a directory in their place), the journal says
+// so once and goes on appending to its own file; it never claims to have moved them.
+TEST(SdkJournalFile, AJournalThatCannotMoveItsLinesSaysSoOnceAndGoesOnAppending) {
+    testsupport::TempDir dir;
+    const auto file = dir / Journal::kFileName;
+    {
+        auto h = launch(dir.path());
+        journal(*h).record("Test", "first");
+    }
+    const std::string line = lines_of(file).back() + "\n";
+    std::string padded = testsupport::read_file(file);
+    while (padded.size() + line.size() <= Journal::kMaxFileBytes) padded += line;
+    testsupport::write_file(file, padded);
+    std::filesystem::path older = file;
+    older += ".1";
+    std::filesystem::create_directory(older);
+
+    auto h = launch(dir.path());
+    for (int i = 0; i < 5; ++i) journal(*h).record("Test", "second", {{"i", i}});
+    EXPECT_FALSE(h->log().contains("its lines so far are in"));
+    EXPECT_EQ(h->log().texts(plat::LogLevel::Warning),
+              std::vector<std::string>{"SDK journal: cannot move the lines of " + file.string() + " to " +
+                                       older.string() + " (Is a directory); it grows past its limit from now on"});
+    const auto lines = lines_of(file);
+    EXPECT_EQ(testsupport::read_file(file).rfind(padded, 0), 0u) << "nothing of it was lost";
+    EXPECT_EQ(parsed(lines.back())["args"]["i"], 4);
+    EXPECT_TRUE(std::filesystem::is_directory(older));
+}
+
+}  // namespace
