@@ -1,22 +1,23 @@
 #pragma once
-// What the game's sprites look like, as plain data, for the sprites that have no
-// picture of their own yet: a shape, a colour and a caption. Image widgets name
-// their sprite by id; the headless player prints the look, a window back end can
-// draw it.
-#include <string>
+// What the game's sprites look like. No picture files ship with the game: every
+// sprite id an image names has a look authored here, a tile in a colour with an
+// icon on it, and the window draws it from that. The ids are the interface's own
+// (content/ui/sprites.h) and those that stored files and components name: the
+// ad settings' loading icon, the rating and feedback badges, the toggles and the
+// loading screens.
 #include <string_view>
+#include <vector>
 
-#include "content/Visual.h"
+namespace plat {
+class SpriteBook;
+}
 
 namespace content {
 
-struct SpriteLook {
-    Shape shape;
-    plat::Color colour;
-    std::string caption;
-};
+// Puts the look of every sprite the game shows in `book`.
+void add_sprite_looks(plat::SpriteBook& book);
 
-// The look of a sprite id; none for an id without one.
-const SpriteLook* sprite_look(std::string_view id);
+// Every sprite id the game authors a look for.
+std::vector<std::string_view> sprite_ids();
 
 }  // namespace content

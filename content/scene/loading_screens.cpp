@@ -1,8 +1,9 @@
 // The two loading screens on a canvas of their own, drawn over everything: the
 // splash screen that covers the first load of the process, and the between-level
 // screen that covers every later one with an MREC. Each is a full-screen cover
-// with a loading bar whose fill slides in from the left.
+// with a loading bar that fills from the left.
 #include "content/scene/scene_parts.h"
+#include "content/ui/bar_fill.h"
 #include "monetisation/MrecLoadingScreen.h"
 #include "monetisation/SplashScreenManager.h"
 #include "platform/scene/engine.h"
@@ -37,10 +38,18 @@ plat::UiRect& cover(plat::Engine& e, plat::Object& screen, const char* caption) 
     widget(e, screen, "Caption", {0.5f, 0.3f}, {720, 80}).object().add<plat::Text>(caption);
     auto& frame = widget(e, screen, "BarFrame", {0.5f, 0.22f}, {kBarWidth, 36});
     frame.object().add<plat::Image>("LoadingBarFrame");
-    // The fill starts one bar's width to the left and slides to 0 as the bar fills.
-    auto& fill = widget(e, frame.object(), "BarFill", {0.5f, 0.5f}, {kBarWidth, 36}, {-kBarWidth, 0});
-    fill.object().add<plat::Image>("LoadingBarFill");
-    return fill;
+    // The part the loading screen slides starts one bar's width to the left and
+    // slides to 0 as the bar fills; the fill drawn inside the frame follows it.
+    auto& slider = widget(e, frame.object(), "BarFill", {0.5f, 0.5f}, {kBarWidth, 36}, {-kBarWidth, 0});
+    auto& drawn = widget(e, frame.object(), "Fill", {0.5f, 0.5f}, {kBarWidth - 8, 26})
+                      .object()
+                      .add<plat::Image>("LoadingBarFill");
+    drawn.set_fill_amount(0);
+    auto& follow = frame.object().add<ui::SlidingBarFill>();
+    follow.slider = plat::Ref<plat::UiRect>(&slider);
+    follow.fill = plat::Ref<plat::Image>(&drawn);
+    follow.travel = kBarWidth;
+    return slider;
 }
 
 }  // namespace

@@ -129,13 +129,17 @@ void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui, const LevelPrev
     ui.gameplayPanel = hud.ref();
     ui.levelCash = plat::Ref<plat::Text>(&cash_counter(e, hud, "CashIcon", "levelCash"));
     progress(e, hud, panel, ui, preview);
-    // The first level's hint, under the heroine: the left-right arrows with the hand on them.
+    // The first level's hint, under the heroine: the hand on the track of its
+    // swipe. The hand rides on the arrow's group, so that it goes when the
+    // first steering fades the arrow (nothing else shows or hides it).
     panel.TutorialText = text(e, hud, "TutorialText", {0, -380}, "SWIPE TO STEER", 44).object().ref();
     panel.TutorialText->set_active(false);
-    ui.tutorialArrow = plat::Ref<plat::WidgetGroup>(
-        &image(e, hud, "TutorialArrow", {0, -560}, {420, 110}, sprites::SwipeArrows).object().add<plat::WidgetGroup>());
+    plat::Image& arrow = image(e, hud, "TutorialArrow", {0, -560}, {440, 90}, sprites::SwipeArrows);
+    ui.tutorialArrow = plat::Ref<plat::WidgetGroup>(&arrow.object().add<plat::WidgetGroup>());
     ui.tutorialArrow02 = plat::Ref<plat::WidgetGroup>(
-        &image(e, hud, "TutorialArrow02", {0, -560}, {150, 150}, sprites::SwipeHand).object().add<plat::WidgetGroup>());
+        &image(e, arrow.object(), "TutorialArrow02", {0, -10}, {170, 170}, sprites::SwipeHand)
+             .object()
+             .add<plat::WidgetGroup>());
     health_bar(e, hud, ui);
     pickup_collector(e, hud, ui);
     feedback_badges(e, hud);

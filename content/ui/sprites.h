@@ -32,10 +32,19 @@ inline constexpr const char* HealthFill = "HealthFill";
 inline constexpr const char* LevelDisc = "LevelDisc";
 inline constexpr const char* NextLevelDisc = "NextLevelDisc";
 
-// The win panel's multiplier gauge.
-inline constexpr const char* GaugeBandLow = "GaugeOrange";  // ×2
-inline constexpr const char* GaugeBandMid = "GaugeYellow";  // ×2.5
-inline constexpr const char* GaugeBandTop = "GaugeGreen";   // ×3
+// The win panel's multiplier gauge: its bands, from the needle's left bound to
+// its right one, each drawn as the sector of the ring it covers and marked with
+// what stopping the needle in it pays. The needle's angles are 0 upright and
+// positive to the left; the bands are not mirror images, as the multiplier is not.
+struct GaugeBand {
+    const char* sprite;
+    float from, to;  // degrees
+    const char* mark;
+};
+inline constexpr GaugeBand kGaugeBands[] = {
+    {"GaugeLeftX2", 40, 70, "×2"},       {"GaugeLeftX25", 15, 40, "×2.5"}, {"GaugeCentreX3", -15, 15, "×3"},
+    {"GaugeRightX25", -30, -15, "×2.5"}, {"GaugeRightX2", -70, -30, "×2"},
+};
 inline constexpr const char* Needle = "Needle";
 inline constexpr const char* GaugeHub = "GaugeHub";
 

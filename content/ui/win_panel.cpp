@@ -26,22 +26,10 @@ plat::Ref<plat::UiRect> rect_of(plat::Component& widget) {
     return plat::Ref<plat::UiRect>(widget.object().get<plat::UiRect>());
 }
 
-// The gauge under the needle: an arc of coloured bands about the needle's foot,
-// each marked with the multiplier that stopping the needle in it gives. Angles
-// are the needle's, 0 upright and positive to the left; the bands are the
-// multiplier's, which are not mirror images of each other.
-struct Band {
-    float from, to;  // degrees
-    const char* sprite;
-    const char* mark;
-};
-constexpr Band kBands[] = {
-    {-70, -30, sprites::GaugeBandLow, "×2"}, {-30, -15, sprites::GaugeBandMid, "×2.5"},
-    {-15, 15, sprites::GaugeBandTop, "×3"},  {15, 40, sprites::GaugeBandMid, "×2.5"},
-    {40, 70, sprites::GaugeBandLow, "×2"},
-};
-constexpr float kInner = 170, kOuter = 250, kMarks = 300;
-constexpr float kPiece = 5;  // the arc is drawn in straight pieces of at most this many degrees
+// The gauge under the needle: a ring of coloured bands about the needle's foot,
+// each a sector of one rectangle standing on the foot, marked with the
+// multiplier that stopping the needle in it gives.
+constexpr float kRadius = 250, kMarks = 300;
 
 plat::Vec2 on_arc(float radius, float degrees) {
     const float a = degrees * plat::kDeg2Rad;
@@ -50,19 +38,9 @@ plat::Vec2 on_arc(float radius, float degrees) {
 
 void gauge(plat::Engine& e, plat::Object& parent, plat::Vec2 foot) {
     plat::Object& bands = rect(e, parent, "Bands", foot, {2 * kMarks, kMarks}).object();
-    for (const Band& b : kBands) {
+    for (const sprites::GaugeBand& b : sprites::kGaugeBands) {
         plat::Object& band = rect(e, bands, std::string("Band ") + b.mark, {}, {2 * kMarks, kMarks}).object();
-        const int pieces = static_cast<int>(std::ceil((b.to - b.from) / kPiece));
-        const float step = (b.to - b.from) / static_cast<float>(pieces);
-        const float mid = (kInner + kOuter) / 2;
-        // Each piece a little wider than its share of the arc, so that neighbours meet.
-        const float width = 2 * mid * std::tan(step / 2 * plat::kDeg2Rad) + 3;
-        for (int i = 0; i < pieces; ++i) {
-            const float at = b.from + step * (static_cast<float>(i) + 0.5f);
-            plat::Image& piece = image(e, band, "Piece", on_arc(mid, at), {width, kOuter - kInner}, b.sprite);
-            piece.raycast_target = false;
-            piece.object().get<plat::UiRect>()->set_local_z_rotation(at);
-        }
+        image(e, band, "Sector", {0, kRadius / 2}, {2 * kRadius, kRadius}, b.sprite).raycast_target = false;
         text(e, band, "Mark", on_arc(kMarks, (b.from + b.to) / 2), b.mark, 40).raycast_target = false;
     }
 }

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/ui/button_names.h"
 #include "interface/UIScalerHandler.h"
 #include "platform/camera/camera.h"
 #include "platform/core/text.h"
 #include "platform/render/scene_view.h"
+#include "platform/render/sprite_look.h"
 #include "platform/render/ui_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -103,25 +105,24 @@ TEST_F(InterfaceLayout, TheBandUnderTheNeedleIsMarkedWithWhatStoppingItThereGive
     plat::UiRect& pivot = Ui().uiScalerHandler->scalerPivot.checked();
     plat::Object& needle = *pivot.object().find("Needle");
     plat::Object& bands = *Ui().uiScalerHandler->object().find("Bands");
+    const auto& book = h.engine().service<plat::SpriteBook>();
     const plat::Vec3 foot = pivot.object().position();
-    auto angle_of = [&](plat::Vec3 p) { return std::atan2(p.x - foot.x, p.y - foot.y); };
 
     for (float degrees : {-69.0f, -45.0f, -31.0f, -29.0f, -16.0f, -14.0f, 0.0f, 14.0f, 16.0f, 39.0f, 41.0f, 69.0f}) {
         SCOPED_TRACE(degrees);
         pivot.set_z_rotation(degrees);
-        const float pointing = angle_of(needle.transform_point({0, needle.get<plat::UiRect>()->size().y / 2, 0}));
-        // The arc piece nearest the needle's tip, and the mark of the band it belongs to.
-        const plat::Object* under = nullptr;
-        float nearest = 1e9f;
-        for (plat::Object* band : bands.children())
-            for (plat::Object* piece : band->children()) {
-                if (!piece->get<plat::Image>()) continue;
-                const float off = std::fabs(angle_of(piece->position()) - pointing);
-                if (off < nearest) nearest = off, under = band;
-            }
-        ASSERT_NE(under, nullptr);
+        // Where the needle's tip points, as a sector measures it: 0 upright, positive to the right.
+        const plat::Vec3 tip = needle.transform_point({0, needle.get<plat::UiRect>()->size().y / 2, 0});
+        const float pointing = std::atan2(tip.x - foot.x, tip.y - foot.y) / plat::kDeg2Rad;
+        std::vector<std::string> under;
+        for (plat::Object* band : bands.children()) {
+            const plat::SpriteLook* look = book.find(band->find("Sector")->get<plat::Image>()->sprite);
+            ASSERT_TRUE(look && look->tile == plat::Tile::Sector);
+            if (pointing >= look->sector.from && pointing <= look->sector.to)
+                under.push_back(band->find("Mark")->get<plat::Text>()->text());
+        }
         const float pays = UIScalerHandler::Multiplier(degrees < 0 ? degrees + 360 : degrees);
-        EXPECT_EQ(under->find("Mark")->get<plat::Text>()->text(), "×" + plat::float_text(pays));
+        EXPECT_EQ(under, std::vector<std::string>{"×" + plat::float_text(pays)});
     }
 }
 

@@ -5,10 +5,10 @@
 // loading icon when no ad is ready.
 #include <gtest/gtest.h>
 
-#include "content/SpriteLooks.h"
 #include "monetisation/AB_TestValues.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/RewardedAdButton.h"
+#include "platform/render/sprite_look.h"
 #include "platform/sdk/journal.h"
 #include "platform/ui/image.h"
 #include "tests/interface/game_fixture.h"
@@ -91,7 +91,8 @@ TEST_F(Game, TheRewardedAdButtonsSpinTheirLoadingIconWhileNoAdIsReady) {
     EXPECT_EQ(decoration->adIconImage->sprite, "AdLoadingIcon");
     auto& settings = *AdsManager::Instance()->adsSettings;
     EXPECT_EQ(settings.adLoadingIcon, "AdLoadingIcon");
-    EXPECT_NE(content::sprite_look(settings.adLoadingIcon), nullptr) << "the loading icon has a look of its own";
+    EXPECT_NE(h.engine().service<plat::SpriteBook>().find(settings.adLoadingIcon), nullptr)
+        << "the loading icon has a look of its own";
 }
 
 }  // namespace

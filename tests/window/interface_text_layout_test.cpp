@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "content/ui/button_names.h"
+#include "platform/render/sprite_look.h"
 #include "platform/render/ui_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -111,6 +113,24 @@ protected:
     plat::FontAtlas atlas_;
 };
 
+// Whether a text's box reaches into what an image draws: its rectangle, or for a
+// gauge's band the ring sector it is drawn as.
+bool Reaches(const Box& text, const plat::UiItem& image, const Box& rect) {
+    if (!text.overlaps(rect)) return false;
+    if (!image.look || image.look->tile != plat::Tile::Sector) return true;
+    const plat::SectorShape& s = image.look->sector;
+    const Vec2 foot{(rect.min.x + rect.max.x) / 2, rect.min.y};
+    const float outer = std::min((rect.max.x - rect.min.x) / 2, rect.max.y - rect.min.y);
+    for (float x : {text.min.x, (text.min.x + text.max.x) / 2, text.max.x})
+        for (float y : {text.min.y, (text.min.y + text.max.y) / 2, text.max.y}) {
+            const Vec2 d{x - foot.x, y - foot.y};
+            const float r = std::sqrt(d.x * d.x + d.y * d.y);
+            const float degrees = std::atan2(d.x, d.y) / plat::kDeg2Rad;
+            if (r >= s.inner * outer && r <= outer && degrees >= s.from && degrees <= s.to) return true;
+        }
+    return false;
+}
+
 bool Within(const plat::Object& o, const plat::Object& ancestor) {
     for (const plat::Object* p = o.parent(); p; p = p->parent())
         if (p == &ancestor) return true;
@@ -148,10 +168,10 @@ TEST_P(InterfaceTexts, StayOnWhatTheyAreWrittenOnAndClearOfEachOtherAndOfIcons) 
                     EXPECT_FALSE(t.box.overlaps(other.box)) << t.what << " runs into " << other.what;
                 }
             } else if (j > i) {
-                EXPECT_FALSE(t.box.overlaps(other.box)) << t.what << " is covered by " << other.what;
+                EXPECT_FALSE(Reaches(t.box, *other.item, other.box)) << t.what << " is covered by " << other.what;
             } else if (!t.box.inside(other.box)) {
                 // Drawn before it: a backdrop it sits on (a pill, a disc), or an icon it must stay clear of.
-                EXPECT_FALSE(t.box.overlaps(other.box)) << t.what << " runs into " << other.what;
+                EXPECT_FALSE(Reaches(t.box, *other.item, other.box)) << t.what << " runs into " << other.what;
             }
         }
     }
