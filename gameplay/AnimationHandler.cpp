@@ -42,31 +42,23 @@ void Hide(const AnimationHandler::Model& model) { model->object().set_active(fal
 
 // ---------------------------------------------------------------- subscriptions
 
+// The managers must exist by the time the handler is enabled.
 void AnimationHandler::on_enable() {
-    LG::LevelManagement::Instance()->OnLevelUpdated.add(this, &AnimationHandler::OnLevelUpdated);
-    StatsHandler::Instance()->Walk.add(this, &AnimationHandler::SetWalk);
-    StatsHandler::Instance()->spinWalk.add(this, &AnimationHandler::SetSpin);
-    MovementController::Instance()->finalEndAnimation.add(this, &AnimationHandler::PlayFinalEnding);
-    MovementController::Instance()->tunrOffNormalWomen.add(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
-    MovementController::Instance()->switchToPregnat.add(this, &AnimationHandler::SwitchToPregnant);
-    MovementController::Instance()->turnOffPregnantWomen.add(this, &AnimationHandler::ClosePregnantWomen);
-    UIManager::Instance()->onLevelStart.add(this, &AnimationHandler::PlayGame);
-    ObstacleDetection::Instance()->MakeOverChanges.add(this, &AnimationHandler::PlayStumble);
-    ObstacleDetection::Instance()->finishReached.add(this, &AnimationHandler::FinishReached);
+    using A = AnimationHandler;
+    subscriptions_ += LG::LevelManagement::Instance()->OnLevelUpdated.connect(this, &A::OnLevelUpdated);
+    subscriptions_ += StatsHandler::Instance()->Walk.connect(this, &A::SetWalk);
+    subscriptions_ += StatsHandler::Instance()->spinWalk.connect(this, &A::SetSpin);
+    subscriptions_ += MovementController::Instance()->finalEndAnimation.connect(this, &A::PlayFinalEnding);
+    subscriptions_ +=
+        MovementController::Instance()->tunrOffNormalWomen.connect(this, &A::TurnOffNoramlWomenForHoneymoon);
+    subscriptions_ += MovementController::Instance()->switchToPregnat.connect(this, &A::SwitchToPregnant);
+    subscriptions_ += MovementController::Instance()->turnOffPregnantWomen.connect(this, &A::ClosePregnantWomen);
+    subscriptions_ += UIManager::Instance()->onLevelStart.connect(this, &A::PlayGame);
+    subscriptions_ += ObstacleDetection::Instance()->MakeOverChanges.connect(this, &A::PlayStumble);
+    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &A::FinishReached);
 }
 
-void AnimationHandler::on_disable() {
-    LG::LevelManagement::Instance()->OnLevelUpdated.remove(this, &AnimationHandler::OnLevelUpdated);
-    StatsHandler::Instance()->Walk.remove(this, &AnimationHandler::SetWalk);
-    StatsHandler::Instance()->spinWalk.remove(this, &AnimationHandler::SetSpin);
-    MovementController::Instance()->finalEndAnimation.remove(this, &AnimationHandler::PlayFinalEnding);
-    MovementController::Instance()->tunrOffNormalWomen.remove(this, &AnimationHandler::TurnOffNoramlWomenForHoneymoon);
-    MovementController::Instance()->switchToPregnat.remove(this, &AnimationHandler::SwitchToPregnant);
-    MovementController::Instance()->turnOffPregnantWomen.remove(this, &AnimationHandler::ClosePregnantWomen);
-    UIManager::Instance()->onLevelStart.remove(this, &AnimationHandler::PlayGame);
-    ObstacleDetection::Instance()->MakeOverChanges.remove(this, &AnimationHandler::PlayStumble);
-    ObstacleDetection::Instance()->finishReached.remove(this, &AnimationHandler::FinishReached);
-}
+void AnimationHandler::on_disable() { subscriptions_.clear(); }
 
 // ---------------------------------------------------------------- models
 

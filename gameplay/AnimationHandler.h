@@ -10,6 +10,7 @@
 #include "platform/anim/renderer.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 
 class AnimationHandler : public plat::Component {
@@ -94,4 +95,6 @@ private:
     int ChildRide() const;
     void SetMovementOnBoth(float value);
     void StopChildRide(const Model& child, int ride);
+
+    plat::Connections subscriptions_;  // while enabled
 };

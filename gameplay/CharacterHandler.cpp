@@ -1,13 +1,10 @@
 #include "gameplay/CharacterHandler.h"
 
 void CharacterHandler::on_enable() {
-    (ObstacleDetection::Instance().checked().*channel_).add(this, &CharacterHandler::Changed);
+    subscription_ = (ObstacleDetection::Instance().checked().*channel_).connect(this, &CharacterHandler::Changed);
 }
 
-void CharacterHandler::on_disable() {
-    if (auto detection = ObstacleDetection::Instance())
-        (detection.get()->*channel_).remove(this, &CharacterHandler::Changed);
-}
+void CharacterHandler::on_disable() { subscription_.disconnect(); }
 
 const CharacterStuff* CharacterHandler::Find(ObstacleName name) const {
     for (const auto& row : _stuff)

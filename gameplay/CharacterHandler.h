@@ -8,6 +8,7 @@
 #include "gameplay/ObstacleDetection.h"
 #include "levelgen/LevelEnums.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -39,9 +40,9 @@ protected:
     void HideCurrent();
 
 private:
-    // The one callback the channel holds for this handler, so that the disable
-    // hook removes exactly what the enable hook added; it reaches the override.
+    // The one callback the channel holds for this handler; it reaches the override.
     void Changed(ObstacleName name) { OnChange(name); }
 
     Channel channel_;
+    plat::Connection subscription_;  // while enabled
 };

@@ -8,17 +8,12 @@ using KZ::Hypercasual::LevelGenerator::EnvoirnmentPropManager;
 
 void Level02Ending::on_enable() {
     if (auto environment = EnvoirnmentPropManager::Instance()) {
-        environment->OnFireworksLit.add(this, &Level02Ending::LightFireworks);
-        environment->OnWeddingDecorBloomed.add(this, &Level02Ending::DecorBloomed);
+        subscriptions_ += environment->OnFireworksLit.connect(this, &Level02Ending::LightFireworks);
+        subscriptions_ += environment->OnWeddingDecorBloomed.connect(this, &Level02Ending::DecorBloomed);
     }
 }
 
-void Level02Ending::on_disable() {
-    if (auto environment = EnvoirnmentPropManager::Instance()) {
-        environment->OnFireworksLit.remove(this, &Level02Ending::LightFireworks);
-        environment->OnWeddingDecorBloomed.remove(this, &Level02Ending::DecorBloomed);
-    }
-}
+void Level02Ending::on_disable() { subscriptions_.clear(); }
 
 void Level02Ending::LightFireworks() { Firworks->set_active(true); }
 void Level02Ending::DecorBloomed(int status) { stageAnimation->set_integer("Status", status); }

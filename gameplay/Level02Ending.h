@@ -6,6 +6,7 @@
 #include "platform/anim/animator.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/object.h"
 
 class Level02Ending : public KZ::Hypercasual::System::AbstractSingleton<Level02Ending> {
@@ -33,4 +34,6 @@ private:
     // The environment's answers that this finale stages.
     void LightFireworks();
     void DecorBloomed(int status);
+
+    plat::Connections subscriptions_;  // while enabled
 };

@@ -5,20 +5,16 @@
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
-
 namespace {
 ObstacleCategory Career() { return EnvoirnmentPropManager::Instance()->careerSelected; }
 }  // namespace
 
 void Level08Ending::on_enable() {
     if (auto environment = EnvoirnmentPropManager::Instance())
-        environment->OnCareerChosen.add(this, &Level08Ending::CareerSelected);
+        subscription_ = environment->OnCareerChosen.connect(this, &Level08Ending::CareerSelected);
 }
 
-void Level08Ending::on_disable() {
-    if (auto environment = EnvoirnmentPropManager::Instance())
-        environment->OnCareerChosen.remove(this, &Level08Ending::CareerSelected);
-}
+void Level08Ending::on_disable() { subscription_.disconnect(); }
 
 void Level08Ending::CareerSelected(ObstacleCategory career) {
     if (career == ObstacleCategory::InfluencerCareer) {

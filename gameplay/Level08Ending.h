@@ -7,6 +7,7 @@
 #include "levelgen/LevelEnums.h"
 #include "platform/anim/animator.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/object.h"
 
 class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending> {
@@ -35,4 +36,6 @@ public:
 private:
     // The chosen stage's controller; none without a career.
     plat::Ref<plat::Animator> ChosenStage() const;
+
+    plat::Connection subscription_;  // while enabled
 };

@@ -40,14 +40,11 @@ void MovementController::AwakeBehaviour() {
 }
 
 void MovementController::on_enable() {
-    ObstacleDetection::Instance()->finishReached.add(this, &MovementController::FinishReached);
-    UIManager::Instance()->onLevelStart.add(this, &MovementController::StartMoving);
+    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &MovementController::FinishReached);
+    subscriptions_ += UIManager::Instance()->onLevelStart.connect(this, &MovementController::StartMoving);
 }
 
-void MovementController::on_disable() {
-    if (auto od = ObstacleDetection::Instance()) od->finishReached.remove(this, &MovementController::FinishReached);
-    if (auto ui = UIManager::Instance()) ui->onLevelStart.remove(this, &MovementController::StartMoving);
-}
+void MovementController::on_disable() { subscriptions_.clear(); }
 
 void MovementController::on_first_frame() { endPoint02.reset(); }
 

@@ -79,4 +79,6 @@ private:
     void CoupleSwap();
     void WinOrFail();
     AnimationHandler& Animation() const;
+
+    plat::Connections subscriptions_;  // while enabled
 };

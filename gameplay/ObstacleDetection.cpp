@@ -118,17 +118,12 @@ void ObstacleDetection::BadSpin(const ObstacleHandler& obstacle) {
 
 void ObstacleDetection::on_enable() {
     if (auto environment = EnvoirnmentPropManager::Instance())
-        EnvoirnmentChanges.add(environment.get(), &EnvoirnmentPropManager::OnEnviornmentChanges);
+        subscriptions_ += EnvoirnmentChanges.connect(environment.get(), &EnvoirnmentPropManager::OnEnviornmentChanges);
     if (auto levels = LevelManagement::Instance())
-        levels->OnObstaclePlaced.add(this, &ObstacleDetection::TakeUpObstacle);
+        subscriptions_ += levels->OnObstaclePlaced.connect(this, &ObstacleDetection::TakeUpObstacle);
 }
 
-void ObstacleDetection::on_disable() {
-    if (auto environment = EnvoirnmentPropManager::Instance())
-        EnvoirnmentChanges.remove(environment.get(), &EnvoirnmentPropManager::OnEnviornmentChanges);
-    if (auto levels = LevelManagement::Instance())
-        levels->OnObstaclePlaced.remove(this, &ObstacleDetection::TakeUpObstacle);
-}
+void ObstacleDetection::on_disable() { subscriptions_.clear(); }
 
 void ObstacleDetection::TakeUpObstacle(plat::Object& placed, const ObstacleData& record) {
     auto& handler = plat::Ref<ObstacleHandler>(placed.get<ObstacleHandler>()).checked();

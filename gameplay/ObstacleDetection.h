@@ -59,4 +59,5 @@ private:
     void BadSpin(const ObstacleHandler& obstacle);
 
     bool finishHandled_ = false;
+    plat::Connections subscriptions_;  // while enabled
 };

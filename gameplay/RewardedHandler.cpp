@@ -14,13 +14,10 @@ void RewardedHandler::on_enable() {
                              ": no ObstacleDetection to listen to; its rewards stay hidden");
         return;
     }
-    dispatch->Rewarded.add(this, &RewardedHandler::OnChange);
+    subscription_ = dispatch->Rewarded.connect(this, &RewardedHandler::OnChange);
 }
 
-void RewardedHandler::on_disable() {
-    if (ObstacleDetection* dispatch = ObstacleDetection::Instance().get())
-        dispatch->Rewarded.remove(this, &RewardedHandler::OnChange);
-}
+void RewardedHandler::on_disable() { subscription_.disconnect(); }
 
 void RewardedHandler::OnChange(ObstacleName obstacleName) {
     for (const Rewarded& r : Rewardeds)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levelgen/LevelEnums.h"
+#include "platform/core/signal.h"
 #include "platform/scene/object.h"
 
 struct Rewarded {
@@ -21,4 +22,7 @@ public:
     void on_disable() override;
 
     void OnChange(KZ::Hypercasual::LevelGenerator::ObstacleName obstacleName);
+
+private:
+    plat::Connection subscription_;  // while enabled
 };

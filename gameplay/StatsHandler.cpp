@@ -33,18 +33,12 @@ void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
 }  // namespace
 
 void StatsHandler::on_enable() {
-    ObstacleDetection::Instance()->statChange.add(this, &StatsHandler::UpdateHealthValue);
-    ObstacleDetection::Instance()->finishReached.add(this, &StatsHandler::FinishReached);
-    LevelManagement::Instance()->OnLevelUpdated.add(this, &StatsHandler::OnLevelUpdated);
+    subscriptions_ += ObstacleDetection::Instance()->statChange.connect(this, &StatsHandler::UpdateHealthValue);
+    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &StatsHandler::FinishReached);
+    subscriptions_ += LevelManagement::Instance()->OnLevelUpdated.connect(this, &StatsHandler::OnLevelUpdated);
 }
 
-void StatsHandler::on_disable() {
-    if (auto od = ObstacleDetection::Instance()) {
-        od->statChange.remove(this, &StatsHandler::UpdateHealthValue);
-        od->finishReached.remove(this, &StatsHandler::FinishReached);
-    }
-    if (auto lm = LevelManagement::Instance()) lm->OnLevelUpdated.remove(this, &StatsHandler::OnLevelUpdated);
-}
+void StatsHandler::on_disable() { subscriptions_.clear(); }
 
 void StatsHandler::describe(plat::Methods& m) {
     m.method("SetInitialHealthValue", &StatsHandler::SetInitialHealthValue);

@@ -70,4 +70,6 @@ private:
     void RefreshBar();
     void RaiseWalk(bool fromStart);
     void FanStep();
+
+    plat::Connections subscriptions_;  // while enabled
 };

@@ -9,11 +9,11 @@
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
-void WingHandler::on_enable() { ObstacleDetection::Instance()->BabyAngel.add(this, &WingHandler::Rewarded); }
-
-void WingHandler::on_disable() {
-    if (auto detection = ObstacleDetection::Instance()) detection->BabyAngel.remove(this, &WingHandler::Rewarded);
+void WingHandler::on_enable() {
+    subscription_ = ObstacleDetection::Instance()->BabyAngel.connect(this, &WingHandler::Rewarded);
 }
+
+void WingHandler::on_disable() { subscription_.disconnect(); }
 
 Wings& WingHandler::Row() {
     // The rows follow the life stages, so the Kid mother's row (4) comes before

@@ -9,6 +9,7 @@
 #include "gameplay/ObstacleDetection.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
@@ -45,4 +46,6 @@ private:
     // The row of the heroine model worn now.
     Wings& Row();
     plat::Ref<plat::Object> SpawnAngel(const plat::Ref<plat::Object>& follow, bool bluePants);
+
+    plat::Connection subscription_;  // while enabled
 };

@@ -14,12 +14,11 @@ using KZ::Hypercasual::LevelGenerator::LevelManagement;
 // Subscribed at creation rather than when enabled: the panel hears the level
 // record even while the heads-up display waits hidden for the run to start.
 void GameplayPanel::on_create() {
-    if (auto levels = LevelManagement::Instance()) levels->OnLevelUpdated.add(this, &GameplayPanel::OnLevelUpdated);
+    if (auto levels = LevelManagement::Instance())
+        subscription_ = levels->OnLevelUpdated.connect(this, &GameplayPanel::OnLevelUpdated);
 }
 
-void GameplayPanel::on_disable() {
-    if (auto levels = LevelManagement::Instance()) levels->OnLevelUpdated.remove(this, &GameplayPanel::OnLevelUpdated);
-}
+void GameplayPanel::on_disable() { subscription_.disconnect(); }
 
 void GameplayPanel::on_enable() {
     std::string level = std::to_string(DataConstants::LevelCalculation());

@@ -11,6 +11,7 @@
 #include "levelgen/Level.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -49,4 +50,6 @@ public:
 
 private:
     bool TakeFinishPoint();
+
+    plat::Connection subscription_;  // to the level record, from creation until disabled
 };

@@ -25,8 +25,8 @@ void UIManager::AwakeBehaviour() {
     soundAllowed.bind();
 }
 
-void UIManager::on_enable() { onLevelStart.add(this, &UIManager::StartLevel); }
-void UIManager::on_disable() { onLevelStart.remove(this, &UIManager::StartLevel); }
+void UIManager::on_enable() { subscription_ = onLevelStart.connect(this, &UIManager::StartLevel); }
+void UIManager::on_disable() { subscription_.disconnect(); }
 
 // Without an interface there is no setting to honour.
 void UIManager::on_destroy() {

@@ -124,4 +124,6 @@ private:
     void PayReward(int amount, bool byAd);
     // Shows the face of a toggle whose setting was `old` and flips the setting.
     void FlipToggle(plat::Image* face, bool old);
+
+    plat::Connection subscription_;  // the level start, while enabled
 };

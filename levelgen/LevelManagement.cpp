@@ -52,9 +52,11 @@ void LevelManagement::AwakeBehaviour() {
     engine().keep_across_reloads(object());
 }
 
-void LevelManagement::on_enable() { engine().scene_loaded.add(this, &LevelManagement::OnSceneLoaded); }
+void LevelManagement::on_enable() {
+    subscription_ = engine().scene_loaded.connect(this, &LevelManagement::OnSceneLoaded);
+}
 
-void LevelManagement::on_disable() { engine().scene_loaded.remove(this, &LevelManagement::OnSceneLoaded); }
+void LevelManagement::on_disable() { subscription_.disconnect(); }
 
 bool LevelManagement::Outdated(int generation, const plat::Ref<plat::Object>& root) const {
     return generation != generation_ || (root.ever_set() && !root.alive());

@@ -88,7 +88,8 @@ private:
     // Every preload gets a new number too, but a reload does not end it: the
     // persistent manager's preload finishes unless a newer one or a promotion replaces it.
     int preload_ = 0;
-    int levelNextNumber_ = -1;  // the record number levelNext holds
+    int levelNextNumber_ = -1;       // the record number levelNext holds
+    plat::Connection subscription_;  // to the scene loads, while enabled
 };
 
 }  // namespace KZ::Hypercasual::LevelGenerator
