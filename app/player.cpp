@@ -133,7 +133,7 @@ void Player::start_level() {
     current_ = LevelRecord{};
     current_.counter = DataConstants::LevelCalculation();
     current_.stage = LG::LevelManagement::StageId();
-    current_.stageType = plat::name_of(LG::LevelManagement::Instance()->levelCurrent->levelType);
+    current_.stageType = plat::name_of(LG::LevelManagement::CurrentLevelType());
     current_.choices = -steering_.choices();
     current_.slips = -steering_.slips();
     // A card paid for by an ad is bought only once the ad has rewarded: count what the levels show.

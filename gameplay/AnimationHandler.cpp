@@ -22,13 +22,6 @@ namespace LG = KZ::Hypercasual::LevelGenerator;
 using KZ::Hypercasual::Data::DataConstants;
 using LG::LevelType;
 
-// The stage of the level being played. Before any level has been announced
-// there is none, and every per-stage rule below then does nothing.
-LevelType CurrentLevelType() {
-    const auto& level = LG::LevelManagement::Instance()->levelCurrent;
-    return level ? level->levelType : LevelType::None;
-}
-
 // Health band: 0 below 33, 1 up to below 66, 2 from 66.
 int HealthBand() {
     const float h = StatsHandler::Instance()->healthDefaultValue;
@@ -163,7 +156,7 @@ void AnimationHandler::SetWalk(int value, bool fromStart) {
     curspeedValue = static_cast<float>(value);
     speedSwitchT = 0;
     switchSpeed = true;
-    const auto type = static_cast<int>(CurrentLevelType());
+    const auto type = static_cast<int>(LG::LevelManagement::CurrentLevelType());
     if (static_cast<float>(value) < prevSpeedValue && type >= static_cast<int>(LevelType::Maternity) &&
         type <= static_cast<int>(LevelType::Adult))
         statusDownParticle->play();
@@ -256,7 +249,7 @@ void AnimationHandler::PlayStumble(ObstacleName name) {
 // ---------------------------------------------------------------- endings
 
 void AnimationHandler::PlayFinalEnding() {
-    switch (CurrentLevelType()) {
+    switch (LG::LevelManagement::CurrentLevelType()) {
         case LevelType::Dating: {
             const int index = StatsHandler::Instance()->levelProgressionIndex;
             animator->set_integer(FinalLevelEnding, 1);
@@ -315,7 +308,7 @@ void AnimationHandler::PlayFinalEnding() {
 }
 
 void AnimationHandler::FinishReached() {
-    if (CurrentLevelType() != LevelType::Toddler) return;
+    if (LG::LevelManagement::CurrentLevelType() != LevelType::Toddler) return;
     if (!toddler->object().active_in_hierarchy()) {
         Hide(baby);
         Show(toddler);

@@ -83,8 +83,7 @@ void CameraHandler::RestartFollow() {
 }
 
 void CameraHandler::ShowEndingZoomInCamera() {
-    const auto& level = LG::LevelManagement::Instance()->levelCurrent;
-    const LevelType type = level ? level->levelType : LevelType::None;
+    const LevelType type = LG::LevelManagement::CurrentLevelType();
     // The later stages cut quickly to their ending framing; the brain keeps it until the reload.
     auto quickBlend = [this] {
         plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend =

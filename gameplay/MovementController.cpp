@@ -30,7 +30,6 @@ using namespace KZ::Hypercasual::LevelGenerator;
 using KZ::Hypercasual::Data::DataConstants;
 
 namespace {
-LevelType CurrentLevelType() { return LevelManagement::Instance()->levelCurrent->levelType; }
 float Health() { return StatsHandler::Instance()->healthDefaultValue; }
 constexpr plat::Vec3 kFaceCamera{0, 180, 0};
 }  // namespace
@@ -117,7 +116,7 @@ void MovementController::SetCollider() {
 
 void MovementController::FinishReached() {
     stopLeftMovement = true;
-    switch (CurrentLevelType()) {
+    switch (LevelManagement::CurrentLevelType()) {
         case LevelType::Dating: endPoint = Level01Ending::Instance()->endPoint; break;
         case LevelType::Wedding: endPoint = Level02Ending::Instance()->endPoint; break;
         case LevelType::Maternity: endPoint = Level03Ending::Instance()->endPoint; break;
@@ -131,7 +130,7 @@ void MovementController::FinishReached() {
 }
 
 void MovementController::SetSecondLeg() {
-    switch (CurrentLevelType()) {
+    switch (LevelManagement::CurrentLevelType()) {
         case LevelType::Dating: {
             int n = StatsHandler::Instance()->FloorNumber();
             if (n == 0) CameraHandler::Instance()->ShowEndingZoomInCamera();
@@ -169,7 +168,7 @@ void MovementController::OnLevelEnding() {
     if (endPoint02) {
         float d = WalkStep(*endPoint02, endingSpeed, dt);
         if (d <= 4.0f) {
-            switch (CurrentLevelType()) {
+            switch (LevelManagement::CurrentLevelType()) {
                 case LevelType::Maternity: Level03Ending::Instance()->CloseCuratins(); break;
                 case LevelType::Baby: {
                     auto& curtains = Level04Ending::Instance()->curatins.checked();
@@ -254,7 +253,7 @@ void MovementController::ArrivalChoreography() {
         }
         default: {
             plat::Object& spot = endPoint02.checked();
-            if (CurrentLevelType() == LevelType::Wedding) {
+            if (LevelManagement::CurrentLevelType() == LevelType::Wedding) {
                 static constexpr float kOffsetByBand[3] = {0.3f, 0.4f, 0.0f};
                 tweens.local_move(mother, {0, -0.05f, kOffsetByBand[StatsHandler::Band(h)]}, 0.3f);
                 tweens.move(object(), spot.position(), 0.3f);
@@ -275,7 +274,7 @@ void MovementController::WinOrFail() {
 }
 
 void MovementController::playEvent() {
-    switch (CurrentLevelType()) {
+    switch (LevelManagement::CurrentLevelType()) {
         case LevelType::Dating:
             finalEndAnimation();
             UIManager::Instance()->OpenWinPanel(Health());  // a Dating level always wins
@@ -325,7 +324,7 @@ void MovementController::Maternity() {
         return;
     }
     maternityT = 0;
-    switch (CurrentLevelType()) {
+    switch (LevelManagement::CurrentLevelType()) {
         case LevelType::Baby: {
             auto ending = Level04Ending::Instance();
             plat::Object& spot = ending->finsihPoint2.checked();

@@ -32,8 +32,6 @@ using VeldrinMonetization::EventsTracking::AdCallLocation;
 
 namespace {
 
-LevelType CurrentLevelType() { return LevelManagement::Instance()->levelCurrent->levelType; }
-
 AdCallLocation AdLocationFor(ObstacleName name) {
     switch (name) {
         case ObstacleName::BabyAngel: return AdCallLocation::InLev_BabyAngel;
@@ -284,7 +282,7 @@ void ObstacleDetection::OnFinishLine() {
     if (finishHandled_) return;
     finishHandled_ = true;
 
-    LevelType type = CurrentLevelType();
+    LevelType type = LevelManagement::CurrentLevelType();
     float health = StatsHandler::Instance()->healthDefaultValue;
     if (health >= 33 || type == LevelType::Dating) UIManager::Instance()->UpdateLevelNo();
 
@@ -322,13 +320,13 @@ void ObstacleDetection::OnFinishLine() {
 }
 
 void ObstacleDetection::OnFloorBase() {
-    if (CurrentLevelType() != LevelType::Dating) return;
+    if (LevelManagement::CurrentLevelType() != LevelType::Dating) return;
     auto ending = Level01Ending::Instance();
     ending->ScaleFloor(StatsHandler::Instance()->FloorToShow(ending->currentFloor + 1));
 }
 
 void ObstacleDetection::OnFloorStep() {
-    LevelType type = CurrentLevelType();
+    LevelType type = LevelManagement::CurrentLevelType();
     if (type == LevelType::Dating) {
         int n = StatsHandler::Instance()->FloorNumber();
         auto ending = Level01Ending::Instance();

@@ -151,7 +151,7 @@ void StatsHandler::FinishReached() {
 }
 
 int StatsHandler::FloorNumber() {
-    if (LevelManagement::Instance()->levelCurrent->levelType != LevelType::Dating) return -1;
+    if (LevelManagement::CurrentLevelType() != LevelType::Dating) return -1;
     int k = 0;
     while (k + 1 < static_cast<int>(Level.size()) && healthDefaultValue >= Level[k + 1].ProgressionStat) ++k;
     levelProgressionIndex = k;
@@ -159,7 +159,7 @@ int StatsHandler::FloorNumber() {
 }
 
 bool StatsHandler::FloorToShow(int floorIndex) {
-    if (LevelManagement::Instance()->levelCurrent->levelType != LevelType::Dating) return false;
+    if (LevelManagement::CurrentLevelType() != LevelType::Dating) return false;
     if (floorIndex < 0 || floorIndex >= static_cast<int>(Level.size()))
         throw plat::ArgumentOutOfRange("floorIndex", floorIndex);
     return healthDefaultValue >= Level[floorIndex].ProgressionStat;

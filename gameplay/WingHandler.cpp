@@ -20,8 +20,7 @@ Wings& WingHandler::Row() {
     // the early teen's (5) although their mother types run the other way.
     switch (AnimationHandler::momTypes.get()) {
         case MomTypes::NormalMom: {
-            const auto& level = LevelManagement::Instance()->levelCurrent;
-            const bool maternity = level && level->levelType == LevelType::Maternity;
+            const bool maternity = LevelManagement::CurrentLevelType() == LevelType::Maternity;
             return Endings::At(wings, maternity ? static_cast<int>(wings.size()) - 1 : 0);
         }
         case MomTypes::PregnantMom: return Endings::At(wings, 1);

@@ -37,7 +37,7 @@ void UIManager::OpenWinPanel(float health) {
     HapticsManager::PlayHaptics(HapticsType::Short, 35);
     call_later("PlayInterstitialOnEnd", WinPanel->openDelay + 1.0);
     // Only a Dating level reaches the win panel below 33; any other rates at least average.
-    const bool dating = LevelManagement::Instance()->levelCurrent->levelType == LevelType::Dating;
+    const bool dating = LevelManagement::CurrentLevelType() == LevelType::Dating;
     status->sprite = health >= 66 ? good : (health >= 33 || !dating ? avg : bad);
     WinPanel->OpenPanel();
 }

@@ -57,8 +57,7 @@ void EnvoirnmentHandler::OnEnvoirnmentSuccess(int index, bool isLast) {
                 .on_complete([&tweens, blossoms, isLast, bad, e] {
                     if (!blossoms) return;
                     tweens.scale(*blossoms, plat::Vec3::one(), 0.2).on_complete([isLast, bad, e] {
-                        if (!isLast || LevelManagement::Instance()->levelCurrent->levelType != LevelType::Wedding)
-                            return;
+                        if (!isLast || LevelManagement::CurrentLevelType() != LevelType::Wedding) return;
                         if (!bad) e->log().info("LastWedding");
                         EnvoirnmentPropManager::Instance()->OnWeddingDecorBloomed(bad ? 2 : 1);
                     });

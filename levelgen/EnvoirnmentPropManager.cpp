@@ -112,7 +112,7 @@ void EnvoirnmentPropManager::AddInEnvoirnment(EnvoirnmentHandler* envprop) {
 }
 
 void EnvoirnmentPropManager::ActivateLevelGround() {
-    const auto type = LevelManagement::Instance()->levelCurrent->levelType;
+    const auto type = LevelManagement::CurrentLevelType();
     if (static_cast<int>(type) >= static_cast<int>(LevelType::Dating) &&
         static_cast<int>(type) <= static_cast<int>(LevelType::Adult))
         water->set_active(true);

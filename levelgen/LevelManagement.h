@@ -44,6 +44,11 @@ public:
 
     // The stage number 1..N of the current level counter.
     static int StageId();
+    // The stage of life of the level being played: the current record's type, or
+    // None while there is no record (before the first one arrives, or without a
+    // level manager), so that every per-stage rule then does nothing. Every
+    // reader of the current stage asks here.
+    static LevelGenerator::LevelType CurrentLevelType();
 
     void AwakeBehaviour() override;
     void on_enable() override;

@@ -346,6 +346,20 @@ TEST_F(DispatchTest, TheFinishLineBanksAtHealth33OrOnAnyDatingLevel) {
     }
 }
 
+TEST_F(DispatchTest, WithoutALevelRecordTheFinishLineActsForNoStage) {
+    // Every reader of the current stage takes a missing record as no stage at all.
+    Boot(LevelType::Dating);
+    LG::LevelManagement::Instance()->levelCurrent.reset();
+    SetHealth(20);
+    const int counter = DataConstants::LevelCalculation();
+    Touch(*FinishLine());
+    EXPECT_TRUE(Detection().finishHandled());
+    EXPECT_EQ(DataConstants::LevelCalculation(), counter) << "no Dating level: health 20 banks nothing";
+    EXPECT_FALSE(Runner().endPoint) << "no stage: no ending set to walk into";
+    EXPECT_EQ(Stats().FloorNumber(), -1);
+    EXPECT_TRUE(h.log().texts(plat::LogLevel::Error).empty());
+}
+
 TEST_F(DispatchTest, TwoFinishContactsInOneFrameBankOnce) {
     Boot(LevelType::Wedding);
     SetHealth(50);
