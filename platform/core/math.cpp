@@ -9,33 +9,27 @@ float angle_between(Vec3 a, Vec3 b) {
     return std::acos(c) * kRad2Deg;
 }
 
-Quat Quat::axis_angle(Vec3 axis, float degrees) {
-    Vec3 n = plat::normalized(axis);
-    float h = degrees * kDeg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
-}
-
 Quat Quat::euler(Vec3 d) {
-    // Applied z first, then x, then y: q = qy * qx * qz.
-    return axis_angle(Vec3::up(), d.y) * axis_angle(Vec3::right(), d.x) * axis_angle(Vec3::forward(), d.z);
-}
-
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = cross(u, v) * 2.0f;
-    return v + t * w + cross(u, t);
-}
-
-Quat Quat::normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return identity();
-    return {x / l, y / l, z / l, w / l};
+    // Applied z first, then x, then y: q = qy * qx * qz. A turn by zero is the
+    // identity, so one angle alone is its own turn; its other parts are written
+    // as the composition leaves them (zeros of positive sign), so both ways give
+    // the same bits.
+    const bool x = d.x != 0, y = d.y != 0, z = d.z != 0;
+    if (!x && !z) {
+        if (!y) return identity();
+        const Quat q = about_unit_axis(Vec3::up(), d.y);
+        return {0, q.y, 0, q.w};
+    }
+    if (!y && !z) {
+        const Quat q = about_unit_axis(Vec3::right(), d.x);
+        return {q.x, 0, 0, q.w};
+    }
+    if (!x && !y) {
+        const Quat q = about_unit_axis(Vec3::forward(), d.z);
+        return {0, 0, q.z, q.w};
+    }
+    return about_unit_axis(Vec3::up(), d.y) * about_unit_axis(Vec3::right(), d.x) *
+           about_unit_axis(Vec3::forward(), d.z);
 }
 
 float wrap_degrees(float deg) {

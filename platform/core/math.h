@@ -68,18 +68,52 @@ struct Quat {
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat identity() { return {}; }
     static Quat axis_angle(Vec3 axis, float degrees);
-    // z, then x, then y, in degrees.
+    // z, then x, then y, in degrees. With one angle only (a spinner, a wobble) it
+    // costs one axis-angle rotation: the other two would be identities.
     static Quat euler(Vec3 degrees);
     static Quat euler(float x, float y, float z) { return euler({x, y, z}); }
     // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
     static Quat look_rotation(Vec3 forward, Vec3 up = Vec3::up());
     Vec3 to_euler() const;  // each angle in 0..360
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const;
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = cross(u, v) * 2.0f;
+        return v + t * w + cross(u, t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
+    Quat normalized() const {
+        float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-12f) return identity();
+        return {x / l, y / l, z / l, w / l};
+    }
+    // For a product of unit rotations, whose length is off 1 by a few roundings:
+    // one Newton step towards unit length, with no square root or division on the
+    // way (what a spinner pays every frame). Anything further off is normalised.
+    Quat renormalized() const {
+        const float n = x * x + y * y + z * z + w * w;
+        if (!(std::fabs(n - 1.0f) < 1e-4f)) return normalized();
+        const float k = 1.5f - 0.5f * n;
+        return {x * k, y * k, z * k, w * k};
+    }
     constexpr bool operator==(const Quat&) const = default;
+
+private:
+    // A turn about a unit axis (one of the three, or one already normalised).
+    static Quat about_unit_axis(Vec3 n, float degrees) {
+        const float h = degrees * kDeg2Rad * 0.5f;
+        const float s = std::sin(h);
+        return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    }
 };
+
+inline Quat Quat::axis_angle(Vec3 axis, float degrees) {
+    // A unit axis divided by its length (exactly 1) is itself: no square root for it.
+    return about_unit_axis(dot(axis, axis) == 1.0f ? axis : plat::normalized(axis), degrees);
+}
 
 float angle_between(Quat a, Quat b);  // degrees
 // Shortest-path spherical interpolation.

@@ -113,7 +113,7 @@ public:
     // Turns the object about one of its own axes (local space) by `degrees`, with
     // no round trip through Euler angles: a spinner's per-frame turn.
     void rotate(Vec3 axis, float degrees) {
-        lrot_ = (lrot_ * Quat::axis_angle(axis, degrees)).normalized();
+        lrot_ = (lrot_ * Quat::axis_angle(axis, degrees)).renormalized();
         moved();
     }
     Vec3 local_scale() const { return lscale_; }
