@@ -30,8 +30,10 @@ void each_live(Engine& e, const std::vector<Ref<T>>& list, const char* where, F 
 }  // namespace
 
 AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Animation, [this] { step(static_cast<float>(engine_.time().delta())); });
+    engine_.add_phase_hook<&AnimationSystem::frame_step>(Phase::Animation, *this);
 }
+
+void AnimationSystem::frame_step() { step(static_cast<float>(engine_.time().delta())); }
 
 void AnimationSystem::step(float dt) {
     each_live(engine_, animators_, "animator", [dt](Animator& a) { a.evaluate(dt); });

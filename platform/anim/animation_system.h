@@ -19,6 +19,7 @@ public:
     explicit AnimationSystem(Engine& engine);
 
     void step(float dt);
+    void frame_step();  // step by the frame's game-time delta
 
     // Kept current by the components' enable and disable hooks.
     void add(Animator& a);

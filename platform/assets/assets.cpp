@@ -27,7 +27,7 @@ bool stays_below_root(const std::string& address) {
 }  // namespace
 
 Assets::Assets(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Services, [this] { complete_due(); });
+    engine_.add_phase_hook<&Assets::complete_due>(Phase::Services, *this);
 }
 
 Assets::~Assets() = default;

@@ -7,7 +7,7 @@
 namespace plat {
 
 AudioService::AudioService(Engine& engine) : engine_(engine) {
-    engine.add_phase_hook(Phase::Audio, [this] { advance(); });
+    engine.add_phase_hook<&AudioService::advance>(Phase::Audio, *this);
 }
 
 int AudioService::count(AudioEvent::Kind kind, std::string_view clip) const {

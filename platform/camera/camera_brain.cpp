@@ -15,7 +15,7 @@ CameraPose mix(const CameraPose& a, const CameraPose& b, float w) {
 
 // ---------------------------------------------------------------- registry
 VirtualCameras::VirtualCameras(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Cameras, [this] { update(); });
+    engine_.add_phase_hook<&VirtualCameras::update>(Phase::Cameras, *this);
 }
 
 std::uint64_t VirtualCameras::shown(VirtualCamera& camera) {

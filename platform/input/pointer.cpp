@@ -30,8 +30,7 @@ void walk(const Object& o, Vec3 world, Object*& top) {
 }  // namespace
 
 Pointer::Pointer(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(
-        Phase::Services, [this] { deliver(); }, kInputOrder);
+    engine_.add_phase_hook<&Pointer::deliver>(Phase::Services, *this, kInputOrder);
 }
 
 void Pointer::press(Vec2 p) { queue_.push_back({Event::Kind::Press, p}); }

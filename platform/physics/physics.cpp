@@ -13,8 +13,10 @@ void check_layer(int layer) {
 }  // namespace
 
 Physics::Physics(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Physics, [this] { step(static_cast<float>(engine_.time().fixed_delta())); });
+    engine_.add_phase_hook<&Physics::fixed_step>(Phase::Physics, *this);
 }
+
+void Physics::fixed_step() { step(static_cast<float>(engine_.time().fixed_delta())); }
 
 void Physics::ignore_layer_collision(int a, int b, bool ignore) {
     check_layer(a);

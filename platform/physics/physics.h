@@ -45,6 +45,7 @@ public:
 
     // One fixed step of length dt; the engine runs it in its physics phase.
     void step(float dt);
+    void fixed_step();  // step by the engine's fixed step
 
     // Whether the two colliders were overlapping (and reporting) at the last step.
     bool touching(const Collider& a, const Collider& b) const;

@@ -94,13 +94,27 @@ Engine& Engine::current() {
 Engine* Engine::current_or_null() { return g_current; }
 
 void Engine::add_phase_hook(Phase phase, std::function<void()> fn, int order) {
-    // A new list rather than an edit: a phase that is running keeps the list it began with.
-    auto hooks = std::make_shared<std::vector<PhaseHook>>(*phase_hooks_);
-    hooks->push_back({phase, order, hook_seq_++, std::move(fn)});
-    std::stable_sort(hooks->begin(), hooks->end(), [](const PhaseHook& a, const PhaseHook& b) {
-        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
-    });
-    phase_hooks_ = std::move(hooks);
+    auto held = std::make_unique<std::function<void()>>(std::move(fn));
+    void* target = held.get();
+    add_hook(
+        phase, order, target, [](void* f) { (*static_cast<std::function<void()>*>(f))(); }, std::move(held));
+}
+
+void Engine::add_hook(Phase phase, int order, void* target, void (*call)(void*),
+                      std::unique_ptr<std::function<void()>> fn) {
+    PhaseHook hook{order, target, call, std::move(fn)};
+    // A phase that is running keeps the hooks it began with.
+    if (phase_running_[static_cast<std::size_t>(phase)] > 0)
+        hooks_waiting_.emplace_back(phase, std::move(hook));
+    else
+        insert_hook(phase, std::move(hook));
+}
+
+void Engine::insert_hook(Phase phase, PhaseHook hook) {
+    auto& list = phase_hooks_[static_cast<std::size_t>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), hook.order,
+                               [](int order, const PhaseHook& h) { return order < h.order; });
+    list.insert(at, std::move(hook));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -356,9 +370,19 @@ void Engine::for_each_live_component(Fn fn) {
 }
 
 void Engine::started_pass(const char* where, const std::vector<Component*>& pass_list, void (Component::*hook)()) {
-    for_each_live_in(pass_list, [&](Component& c) {
-        if (c.hook_enabled_ && c.started_) guarded(where, [&] { (c.*hook)(); });
-    });
+    // The list is walked as it stands, with no copy. A hook may destroy components
+    // (they stay in the list, dead, until the end of the frame) or add some (they
+    // take their place in it, not started yet, so this pass goes by them); an
+    // entry added before the one that ran moves that one on, so after a hook that
+    // grew the list the pass finds its place again.
+    for (std::size_t i = 0; i < pass_list.size(); ++i) {
+        Component* c = pass_list[i];
+        if (!c->alive() || !c->hook_enabled_ || !c->started_) continue;
+        const std::size_t size = pass_list.size();
+        guarded(where, [c, hook] { (c->*hook)(); });
+        if (pass_list.size() != size)
+            while (i < pass_list.size() && pass_list[i] != c) ++i;
+    }
 }
 
 void Engine::await_start(Component& c) {
@@ -483,9 +507,21 @@ void Engine::run_delayed_calls() {
 
 // ---------------------------------------------------------------- the frame
 void Engine::run_phase(Phase p) {
-    auto hooks = phase_hooks_;  // hooks added by a hook run from the next phase on
-    for (auto& h : *hooks)
-        if (h.phase == p) guarded("engine service", h.fn);
+    const auto index = static_cast<std::size_t>(p);
+    const auto& hooks = phase_hooks_[index];
+    if (hooks.empty()) return;
+    // While it runs the list stands still: hooks added for this phase wait.
+    ++phase_running_[index];
+    for (const PhaseHook& h : hooks) guarded("engine service", [&h] { h.call(h.target); });
+    if (--phase_running_[index] > 0 || hooks_waiting_.empty()) return;
+    auto waiting = std::move(hooks_waiting_);
+    hooks_waiting_.clear();
+    for (auto& [phase, hook] : waiting) {
+        if (phase == p)
+            insert_hook(phase, std::move(hook));
+        else
+            hooks_waiting_.emplace_back(phase, std::move(hook));  // its own phase is running further out
+    }
 }
 
 void Engine::first_frame_pass() {

@@ -10,6 +10,7 @@
 //   7 tweens                        8 animation
 //   9 after-frame hooks            10 cameras, audio
 //  11 end of frame: scene reload if requested, free what was destroyed
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -88,8 +89,16 @@ public:
     bool has_service() const {
         return services_.count(std::type_index(typeid(S))) > 0;
     }
-    // Runs `fn` in `phase` of every frame; lower `order` first.
+    // Runs `fn` in `phase` of every frame; lower `order` first, then in the order
+    // added. A hook added while its phase runs takes part from the phase's next run.
     void add_phase_hook(Phase phase, std::function<void()> fn, int order = 0);
+    // The same for a service's own member function, called with nothing between:
+    // `engine.add_phase_hook<&Tweens::step>(Phase::Tweens, *this)`.
+    template <auto Method, class S>
+    void add_phase_hook(Phase phase, S& service, int order = 0) {
+        add_hook(
+            phase, order, &service, [](void* s) { (static_cast<S*>(s)->*Method)(); }, nullptr);
+    }
 
     // ---- scenes ----
     void register_scene(int build_index, SceneBuilder builder);
@@ -187,17 +196,20 @@ private:
         bool cancelled = false;
     };
     struct PhaseHook {
-        Phase phase;
         int order;
-        std::uint64_t seq;
-        std::function<void()> fn;
+        void* target;
+        void (*call)(void*);
+        std::unique_ptr<std::function<void()>> fn;  // what `target` points to, for a hook given as a function
     };
+    static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Phase::EndOfFrame) + 1;
 
     void component_added(Component& c);
     void refresh(Object& root);  // bring hooks in line with activation
     void refresh_components(std::vector<Component*> list);
     void run_enable_state(Component& c);
     void kill(Object& obj);  // mark dead, run hooks, detach
+    void add_hook(Phase phase, int order, void* target, void (*call)(void*), std::unique_ptr<std::function<void()>> fn);
+    void insert_hook(Phase phase, PhaseHook hook);
     void run_phase(Phase p);
     void first_frame_pass();
     void run_delayed_calls();
@@ -223,8 +235,11 @@ private:
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::shared_ptr<const std::vector<PhaseHook>> phase_hooks_ = std::make_shared<const std::vector<PhaseHook>>();
-    std::uint64_t hook_seq_ = 0;
+    // Each phase's hooks in the order they run, and the hooks added while their
+    // phase was running, which join it when that run ends.
+    std::array<std::vector<PhaseHook>, kPhaseCount> phase_hooks_;
+    std::array<int, kPhaseCount> phase_running_{};
+    std::vector<std::pair<Phase, PhaseHook>> hooks_waiting_;
 
     std::map<int, SceneBuilder> scenes_;
     std::optional<int> pending_scene_;

@@ -111,9 +111,7 @@ bool TweenHandle::started() const {
 }
 
 // ---------------------------------------------------------------- service
-Tweens::Tweens(Engine& engine) : engine_(engine) {
-    engine_.add_phase_hook(Phase::Tweens, [this] { step(); });
-}
+Tweens::Tweens(Engine& engine) : engine_(engine) { engine_.add_phase_hook<&Tweens::step>(Phase::Tweens, *this); }
 
 Tweens::~Tweens() = default;
 

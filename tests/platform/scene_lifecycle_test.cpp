@@ -247,6 +247,63 @@ TEST_F(LifecycleTest, PassesReachEveryComponentWithTheHookInExecutionOrder) {
     EXPECT_EQ(take(), want);
 }
 
+// Adds components around itself in the pass order while the frame pass runs:
+// one that runs before it and one after; then destroys one that comes later.
+class Spawner : public plat::Component {
+public:
+    plat::Component* doomed = nullptr;
+    void on_frame() override {
+        note("spawner:frame");
+        if (done_) return;
+        done_ = true;
+        object().add<FrameOnly>("early", -5);
+        object().add<FrameOnly>("later", 5);
+        engine().destroy(*doomed);
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST_F(LifecycleTest, APassGoesOnInOrderWhenItsHooksAddAndDestroyComponents) {
+    plat::testing::Harness h(testsupport::scene_of([](Engine& e) {
+        Object& o = e.create_object("o");
+        o.add<FrameOnly>("a", -1);
+        Spawner& spawner = o.add<Spawner>();
+        o.add<FrameOnly>("b", 0);
+        spawner.doomed = &o.add<FrameOnly>("c", 1);
+        o.add<FrameOnly>("d", 2);
+    }));
+    h.boot();
+    h.steps(1);
+    // The new ones wait for their first frame; every other one runs once.
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:frame", "spawner:frame", "b:frame", "d:frame"}));
+    h.steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"early:frame", "a:frame", "spawner:frame", "b:frame", "d:frame",
+                                                "later:frame"}));
+}
+
+TEST(PhaseHooks, RunByOrderThenAsAddedAndOneAddedWhileItsPhaseRunsWaitsForTheNextRun) {
+    plat::testing::Harness h;
+    Engine& e = h.engine();
+    std::vector<std::string> ran;
+    e.add_phase_hook(plat::Phase::Tweens, [&] { ran.push_back("second"); });
+    e.add_phase_hook(
+        plat::Phase::Tweens, [&] { ran.push_back("first"); }, -1);
+    e.add_phase_hook(plat::Phase::Tweens, [&] {
+        ran.push_back("third");
+        if (ran.size() > 3) return;
+        e.add_phase_hook(
+            plat::Phase::Tweens, [&] { ran.push_back("new"); }, -2);
+        e.add_phase_hook(plat::Phase::Animation, [&] { ran.push_back("animation"); });
+    });
+    h.steps(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third", "animation"}));
+    ran.clear();
+    h.steps(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"new", "first", "second", "third", "animation"}));
+}
+
 TEST_F(LifecycleTest, FirstFrameComesOnceInTheFrameAfterTheFirstEnable) {
     Probe* late = nullptr;
     Probe* shy = nullptr;
