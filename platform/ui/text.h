@@ -2,6 +2,7 @@
 // A text widget. Text is UTF-8 throughout (the game shows Chinese texts too).
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/graphic.h"
 
@@ -13,7 +14,8 @@ public:
     explicit Text(std::string initial) : text_(std::move(initial)) {}
 
     const std::string& text() const { return text_; }
-    void set_text(std::string t) { text_ = std::move(t); }
+    // Written into the text it replaces: a per-frame counter allocates nothing.
+    void set_text(std::string_view t) { text_.assign(t.data(), t.size()); }
     // Number of characters (code points), not bytes.
     std::size_t length() const;
 
