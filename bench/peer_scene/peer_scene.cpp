@@ -196,6 +196,12 @@ void build(plat::Engine& e, const Layout& layout, Tally& tally) {
     canvas.add<Hud>(tally, runner, health, distance, counts);
 }
 
+// The frames after the first, which reads every collider once; out of line so
+// that a profiler can count them alone (callgrind's --toggle-collect).
+[[gnu::noinline]] void steady_frames(plat::Engine& engine, int count) {
+    for (int k = 0; k < count; ++k) engine.frame(kStep);
+}
+
 double peak_rss_mb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -233,7 +239,8 @@ Report run(SceneSize size) {
     engine.boot(0);
     r.build_ms = (now_us() - build_start) / 1000.0;
 
-    for (int k = 1; k <= size.frames; ++k) engine.frame(kStep);
+    if (size.frames > 0) engine.frame(kStep);
+    steady_frames(engine, size.frames - 1);
 
     for (std::size_t i = 1; i < tally.frame_starts.size(); ++i)
         r.frame_us.push_back(tally.frame_starts[i] - tally.frame_starts[i - 1]);
