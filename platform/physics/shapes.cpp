@@ -132,7 +132,44 @@ float segment_box_distance_sq(Vec3 p, Vec3 q, Vec3 half) {
     return std::min({f(lo), f(hi), f(0), f(1)});
 }
 
+namespace {
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A box that is not turned at all, with finite numbers: its axes are the world's,
+// and each term the general tests add for the other axes is an exact zero.
+bool plain_box(const WorldShape& b) { return b.rotation == Quat::identity() && finite(b.center) && finite(b.half); }
+
+// The separating-axis test of two plain boxes: of the fifteen axes only the world's
+// three are left (the others are zero or repeat them), each with the numbers the
+// general test computes for it.
+bool plain_box_box(const WorldShape& s, const WorldShape& t) {
+    const Vec3 d = t.center - s.center;
+    return !(std::fabs(d.x) > s.half.x + t.half.x) && !(std::fabs(d.y) > s.half.y + t.half.y) &&
+           !(std::fabs(d.z) > s.half.z + t.half.z);
+}
+
+// A sphere against a plain box: the distance from its centre to the box, which is
+// what the search along a segment of no length comes to.
+bool sphere_plain_box(const WorldShape& c, const WorldShape& box) {
+    return point_box_distance_sq(c.a - box.center, box.half) <= c.radius * c.radius;
+}
+
+}  // namespace
+
 bool overlaps(const WorldShape& s, const WorldShape& t) {
+    using K = WorldShape::Kind;
+    if (s.kind == K::Box && t.kind == K::Box) {
+        if (plain_box(s) && plain_box(t)) return plain_box_box(s, t);
+    } else if (s.kind != t.kind) {
+        const WorldShape& c = s.kind == K::Capsule ? s : t;
+        const WorldShape& box = s.kind == K::Capsule ? t : s;
+        if (c.a == c.b && finite(c.a) && plain_box(box)) return sphere_plain_box(c, box);
+    }
+    return overlaps_in_general(s, t);
+}
+
+bool overlaps_in_general(const WorldShape& s, const WorldShape& t) {
     using K = WorldShape::Kind;
     if (s.kind == K::Box && t.kind == K::Box) return box_box(s, t);
     if (s.kind == K::Capsule && t.kind == K::Capsule) {

@@ -32,8 +32,12 @@ struct WorldShape {
     Aabb bounds() const;
 };
 
-// True when the two shapes touch or overlap (touching counts).
+// True when the two shapes touch or overlap (touching counts). Boxes that are not
+// turned, against each other or against a sphere, take a short way with the same
+// answer as the general tests.
 bool overlaps(const WorldShape& s, const WorldShape& t);
+// The general tests alone, with no short way (what the short ways are checked against).
+bool overlaps_in_general(const WorldShape& s, const WorldShape& t);
 
 // Squared distance between the closest points of segments p1-q1 and p2-q2.
 float segment_segment_distance_sq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2);

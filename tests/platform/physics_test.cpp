@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -406,6 +408,37 @@ TEST(Shapes, OverlapTable) {
             EXPECT_TRUE(c.s.bounds().overlaps(c.t.bounds()));
         }
     }
+}
+
+// Boxes that are not turned take a short way against each other and against
+// spheres. Over random shapes, many of them exactly touching (sizes and places
+// on a grid of quarters), and some with far or infinite numbers, it must answer
+// as the general tests do.
+TEST(Shapes, ShortWaysAnswerAsTheGeneralTestsOverRandomShapes) {
+    using S = plat::WorldShape;
+    std::mt19937 rng(11);
+    auto quarter = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25f; };
+    auto fine = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto number = [&](bool size) {
+        const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (pick == 0) return std::numeric_limits<float>::infinity();
+        if (pick == 1) return 3e38f;
+        return pick < 60 ? quarter(size ? 0 : -8, 8) : fine(size ? 0.0f : -2.0f, 2.0f);
+    };
+    auto point = [&] { return Vec3{number(false), number(false), number(false)}; };
+    auto shape = [&]() {
+        if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) return S::sphere(point(), number(true));
+        return S::box(point(), {}, {number(true), number(true), number(true)});
+    };
+    int touching = 0, apart = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const S s = shape(), t = shape();
+        const bool general = plat::overlaps_in_general(s, t);
+        ASSERT_EQ(plat::overlaps(s, t), general) << "case " << i;
+        ++(general ? touching : apart);
+    }
+    EXPECT_GT(touching, 20000);
+    EXPECT_GT(apart, 20000);
 }
 
 TEST(Shapes, CollidersFollowTheirObjectsScaleAndRotation) {
