@@ -1,6 +1,6 @@
 #include "app/level_record.h"
 
-#include "gameplay/StatsHandler.h"
+#include "framework/Data/HealthRule.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_screen.h"
 
@@ -8,7 +8,7 @@ namespace app {
 
 const char* band_name(float health) {
     static const char* kNames[] = {"bad", "average", "good"};
-    return kNames[StatsHandler::Band(health)];
+    return kNames[KZ::Hypercasual::Data::Health::Band(health)];
 }
 
 AdsSeen ads_seen_so_far(plat::Engine& engine) {

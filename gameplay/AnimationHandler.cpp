@@ -22,11 +22,7 @@ namespace LG = KZ::Hypercasual::LevelGenerator;
 using KZ::Hypercasual::Data::DataConstants;
 using LG::LevelType;
 
-// Health band: 0 below 33, 1 up to below 66, 2 from 66.
-int HealthBand() {
-    const float h = StatsHandler::Instance()->healthDefaultValue;
-    return h < 33 ? 0 : h < 66 ? 1 : 2;
-}
+int HealthBand() { return StatsHandler::Instance()->HealthBand(); }
 
 void Show(const AnimationHandler::Model& model) { model->object().set_active(true); }
 void Hide(const AnimationHandler::Model& model) { model->object().set_active(false); }
@@ -193,7 +189,7 @@ void AnimationHandler::SetSpin(int value) {
         if (DataConstants::Tutorial() == 0) {
             DataConstants::Tutorial(1);
             plat::Ref<GameplayPanel>(UIManager::Instance()->object().get_in_children<GameplayPanel>(true))
-                ->TutorialText->set_active(false);
+                ->HideTutorialText();
         }
         animator->reset_trigger(Spin);
         index = 0;

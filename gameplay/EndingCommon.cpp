@@ -9,7 +9,7 @@
 
 namespace Endings {
 
-int Band() { return StatsHandler::Band(StatsHandler::Instance()->healthDefaultValue); }
+int Band() { return StatsHandler::Instance()->HealthBand(); }
 int GroomIndex() {
     using KZ::Hypercasual::Data::DataConstants;
     const int groom = DataConstants::GroomNo();

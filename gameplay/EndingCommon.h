@@ -11,7 +11,7 @@
 
 namespace Endings {
 
-// Band of the current health: 0 below 33, 1 below 66, 2 from 66.
+// Band of the current health (framework/Data/HealthRule.h): 0 bad, 1 average, 2 good.
 int Band();
 // The husband choice stored at the end of the Dating level, 0 to 2.
 int GroomIndex();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Data/HealthRule.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/EndingCommon.h"
@@ -11,6 +12,18 @@
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
+void FanHandler::on_enable() {
+    if (auto stats = StatsHandler::Instance())
+        subscription_ = stats->healthChanged.connect(this, &FanHandler::OnHealthChanged);
+}
+
+void FanHandler::on_disable() { subscription_.disconnect(); }
+
+// The fans react to health only once a career has been chosen.
+void FanHandler::OnHealthChanged(float) {
+    if (EnvoirnmentPropManager::isCareerSelected) AddFollower();
+}
+
 void FanHandler::AddFollower() {
     float h = StatsHandler::Instance()->healthDefaultValue;
     auto cameras = CameraHandler::Instance();
@@ -19,7 +32,7 @@ void FanHandler::AddFollower() {
         currentFollowers = 0;
         StopAllFollower();
     } else {
-        int band = StatsHandler::Band(h);
+        int band = KZ::Hypercasual::Data::Health::Band(h);
         cameras->ActivateLevelCamera(band + 1);
         currentFollowers = Endings::At(followersCount, band);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The Adult level's crowd: after the career choice every health change resizes the
-// crowd of fans trailing the heroine and picks the camera framing of the band.
+// crowd of fans trailing the heroine and picks the camera framing of the band. It
+// hears the changes from the health stat while enabled.
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
+#include "platform/core/signal.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
@@ -49,6 +51,13 @@ public:
     std::vector<ClampPosition> clampPositions;
 
     void AwakeBehaviour() override {}
+    void on_enable() override;
+    void on_disable() override;
     void AddFollower();
     void StopAllFollower();
+
+private:
+    void OnHealthChanged(float shown);
+
+    plat::Connection subscription_;  // to the health stat, while enabled
 };

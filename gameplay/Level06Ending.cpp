@@ -1,7 +1,6 @@
 #include "gameplay/Level06Ending.h"
 
 #include "gameplay/EndingCommon.h"
-#include "gameplay/StatsHandler.h"
 #include "platform/tween/tweens.h"
 
 void Level06Ending::on_first_frame() { Endings::Show(Endings::At(Groom, Endings::GroomIndex())); }
@@ -21,7 +20,7 @@ void Level06Ending::SetHusband2() {
 void Level06Ending::MoveCamera() {
     auto& tweens = engine().service<plat::Tweens>();
     plat::Object& mount = camera->object();
-    if (StatsHandler::Instance()->healthDefaultValue >= 33) {
+    if (Endings::Band() > 0) {
         tweens.local_move_axis(mount, plat::Axis::X, 0.75f, 0.3f);
         tweens.local_rotate(mount, {0, 165, 0}, 0.3f);
     } else {

@@ -1,6 +1,7 @@
 #include "gameplay/MovementController.h"
 
 #include "framework/Data/DataConstants.h"
+#include "framework/Data/HealthRule.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/HoneymoonHandler.h"
@@ -22,12 +23,11 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/ui_tweens.h"
-#include "platform/ui/widget_group.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
 using KZ::Hypercasual::Data::DataConstants;
+namespace HealthRule = KZ::Hypercasual::Data::Health;
 
 namespace {
 float Health() { return StatsHandler::Instance()->healthDefaultValue; }
@@ -79,7 +79,7 @@ void MovementController::RunStep(float dt) {
     plat::Vec3 p = root.position();
     if (p.x != 0 && DataConstants::TutorialMove() == 0) {
         DataConstants::TutorialMove(1);
-        plat::tween_alpha(*UIManager::Instance()->tutorialArrow, 0.0f, 0.2);
+        UIManager::Instance()->HideTutorialArrow();
     }
     p.x = std::clamp(p.x, -maxClamp, maxClamp);
     root.set_position(p);
@@ -141,7 +141,7 @@ void MovementController::SetSecondLeg() {
         }
         case LevelType::Wedding: {
             auto& spots = Level02Ending::Instance()->animationPoint;
-            int b = StatsHandler::Band(Health());
+            int b = HealthRule::Band(Health());
             if (b >= static_cast<int>(spots.size())) throw plat::ArgumentOutOfRange("index", b);
             endPoint02 = spots[static_cast<std::size_t>(b)];
             break;
@@ -224,7 +224,7 @@ void MovementController::ArrivalChoreography() {
             ShowEndingZoomInForKidLevel();
             plat::Object& kid = anim.kid->object();
             plat::Object& kidMom = anim.kidMom->object();
-            if (h >= 66) {
+            if (HealthRule::Band(h) == 2) {
                 tweens.local_move(kid, {0.2f, 0.06f, -0.5f}, 0.3f);
                 tweens.local_move(kidMom, {-0.15f, 0, 0}, 0.3f);
                 Level06Ending::Instance()->SetHusband();
@@ -242,7 +242,7 @@ void MovementController::ArrivalChoreography() {
             plat::Object& teen = anim.earlyTeen->object();
             tweens.local_move_axis(teen, plat::Axis::Z, -0.5f, 0.3f);
             tweens.local_rotate(teen, kFaceCamera, 0.3f).on_complete(thenEndEvent);
-            if (h < 66) {
+            if (HealthRule::Band(h) < 2) {
                 tweens.local_move(mother, {-0.25f, -0.05f, 0}, 0.3f);
                 tweens.local_rotate(mother, {0, 205, 0}, 0.3f);
             } else {
@@ -255,7 +255,7 @@ void MovementController::ArrivalChoreography() {
             plat::Object& spot = endPoint02.checked();
             if (LevelManagement::CurrentLevelType() == LevelType::Wedding) {
                 static constexpr float kOffsetByBand[3] = {0.3f, 0.4f, 0.0f};
-                tweens.local_move(mother, {0, -0.05f, kOffsetByBand[StatsHandler::Band(h)]}, 0.3f);
+                tweens.local_move(mother, {0, -0.05f, kOffsetByBand[HealthRule::Band(h)]}, 0.3f);
                 tweens.move(object(), spot.position(), 0.3f);
             }
             tweens.rotate(*object().child(0), spot.euler(), 0.3f).on_complete(thenEndEvent);
@@ -267,17 +267,17 @@ void MovementController::ArrivalChoreography() {
 void MovementController::ShowEndingZoomInForKidLevel() { CameraHandler::Instance()->ShowEndingZoomInCamera(); }
 
 void MovementController::WinOrFail() {
-    if (Health() < 33)
-        UIManager::Instance()->OpenFailPanel();
-    else
+    if (HealthRule::Won(Health(), LevelManagement::CurrentLevelType() == LevelType::Dating))
         UIManager::Instance()->OpenWinPanel(Health());
+    else
+        UIManager::Instance()->OpenFailPanel();
 }
 
 void MovementController::playEvent() {
     switch (LevelManagement::CurrentLevelType()) {
         case LevelType::Dating:
             finalEndAnimation();
-            UIManager::Instance()->OpenWinPanel(Health());  // a Dating level always wins
+            WinOrFail();  // a Dating level always wins
             break;
         case LevelType::Wedding:
             finalEndAnimation();

@@ -4,6 +4,7 @@
 
 #include "framework/AddOns/Debugger.h"
 #include "framework/Data/DataConstants.h"
+#include "framework/Data/HealthRule.h"
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
@@ -21,8 +22,6 @@
 #include "monetisation/AdsManager.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/ui_tweens.h"
-#include "platform/ui/widget_group.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
@@ -284,15 +283,13 @@ void ObstacleDetection::OnFinishLine() {
 
     LevelType type = LevelManagement::CurrentLevelType();
     float health = StatsHandler::Instance()->healthDefaultValue;
-    if (health >= 33 || type == LevelType::Dating) UIManager::Instance()->UpdateLevelNo();
+    if (KZ::Hypercasual::Data::Health::Won(health, type == LevelType::Dating)) UIManager::Instance()->UpdateLevelNo();
 
     if (AB_TestValues::InterstitialCallLocation() == InterstitialCallLocations::FinishLine &&
         DataConstants::LevelCalculation() >= AB_TestValues::InterstitialStartingLevel())
         AdsManager::Instance()->PlayInterstitialAd(AdCallLocation::LevelEnd);
 
-    auto ui = UIManager::Instance();
-    plat::tween_alpha(plat::Ref<plat::WidgetGroup>(ui->gameplayPanel->get<plat::WidgetGroup>()).checked(), 0.0f,
-                      ui->fadeTimer);
+    UIManager::Instance()->FadeOutGameplayPanel();
 
     finishReached();
 
@@ -338,10 +335,11 @@ void ObstacleDetection::OnFloorStep() {
         float health = StatsHandler::Instance()->healthDefaultValue;
         auto& pivot = MovementController::Instance()->level02EndingZoomInPivot.checked();
         plat::Vec3 p = pivot.local_position();
-        if (health >= 66) {
+        const int band = KZ::Hypercasual::Data::Health::Band(health);
+        if (band == 2) {
             p.x = -0.8f;
             pivot.set_local_position(p);
-        } else if (health < 33) {
+        } else if (band == 0) {
             p.x = -0.35f;
             pivot.set_local_position(p);
         }

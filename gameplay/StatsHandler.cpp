@@ -3,32 +3,23 @@
 #include <algorithm>
 
 #include "framework/Data/DataConstants.h"
+#include "framework/Data/HealthRule.h"
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
-#include "gameplay/FanHandler.h"
 #include "gameplay/FeedbackHandler.h"
 #include "gameplay/ObstacleDetection.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "interface/UpgradeCards.h"
-#include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/text.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_tweens.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
 using KZ::Hypercasual::Data::DataConstants;
 
 namespace {
-constexpr plat::Color kStatusAverage{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-constexpr plat::Color kStatusGood{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr plat::Color kStatusBad{1.0f, 0.0f, 0.0f, 1.0f};
-
 void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
 }  // namespace
 
@@ -58,10 +49,6 @@ void StatsHandler::RaiseWalk(bool fromStart) {
     Walk(style, fromStart);
 }
 
-void StatsHandler::FanStep() {
-    if (EnvoirnmentPropManager::isCareerSelected) FanHandler::Instance()->AddFollower();
-}
-
 void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
     if (dontEqual) {
         ClampedAdd(value);
@@ -73,7 +60,7 @@ void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
             if (DataConstants::Tutorial() == 0) {
                 DataConstants::Tutorial(1);
                 plat::Ref<GameplayPanel>(UIManager::Instance()->gameplayPanel->get<GameplayPanel>())
-                    ->TutorialText->set_active(false);
+                    ->HideTutorialText();
             }
         }
         FeedbackHandler::Instance()->PlayFeedback(value > 0);
@@ -83,7 +70,6 @@ void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
     play(value > 0 ? positiveFeedback : negativeFeedback);
     RefreshBar();
     RaiseWalk(false);
-    FanStep();
 }
 
 void StatsHandler::UpdateHealthFromDresses(float value) {
@@ -92,7 +78,6 @@ void StatsHandler::UpdateHealthFromDresses(float value) {
     FeedbackHandler::Instance()->PlayFeedback(value > 0);
     RefreshBar();
     RaiseWalk(false);
-    FanStep();
 }
 
 void StatsHandler::PlayGoodDressOverSpin(float value) {
@@ -121,34 +106,9 @@ void StatsHandler::SetInitialHealthValue() {
     UIManager::Instance()->upgradeCards->InitializeAllCards();
 }
 
-void StatsHandler::ProgressFill(float value) {
-    float y;
-    if (value < 0)
-        y = -265.0f;
-    else
-        y = plat::round_f2(std::min(value, 1.0f) * 530.0f - 265.0f);
-    if (value == 0) y = -250.0f;
+void StatsHandler::ProgressFill(float value) { healthChanged(value); }
 
-    auto ui = UIManager::Instance();
-    ui->statusInfo->set_text("");
-    if (value >= 0.33f && value < 0.66f)
-        ui->statusInfo->set_color(kStatusAverage);
-    else if (value >= 0.66f)
-        ui->statusInfo->set_color(kStatusGood);
-    else
-        ui->statusInfo->set_color(kStatusBad);
-
-    auto& tweens = engine().service<plat::Tweens>();
-    tweens.local_move_axis(*ui->fillRT, plat::Axis::Y, y, 0.1f);
-    plat::tween_fill(*ui->fillImage, value, 0.1);
-}
-
-void StatsHandler::FinishReached() {
-    plat::Object* bar = UIManager::Instance()->fillRT->parent();
-    if (bar) bar = bar->parent();
-    if (!bar) throw plat::MissingReference("health bar (grandparent of fillRT)");
-    bar->set_active(false);
-}
+void StatsHandler::FinishReached() { healthHidden(); }
 
 int StatsHandler::FloorNumber() {
     if (LevelManagement::CurrentLevelType() != LevelType::Dating) return -1;
@@ -165,7 +125,10 @@ bool StatsHandler::FloorToShow(int floorIndex) {
     return healthDefaultValue >= Level[floorIndex].ProgressionStat;
 }
 
-int StatsHandler::CheckLevel02Status() const { return Band(healthDefaultValue); }
+int StatsHandler::Band(float health) { return KZ::Hypercasual::Data::Health::Band(health); }
+int StatsHandler::HealthBand() const { return Band(healthDefaultValue); }
+
+int StatsHandler::CheckLevel02Status() const { return HealthBand(); }
 
 void StatsHandler::ResumeHealth(float value) {
     healthDefaultValue = value;

@@ -1,8 +1,10 @@
 #pragma once
-// The heroine's one stat, health (0..100) for the current level: every change from
-// gates, obstacles, outfit spins and the health card goes through here, with its
-// sound, pulse, particle, badge, health bar, walk style and fan reaction. It also
-// answers the Dating level's floor questions.
+// The heroine's one stat, health (0..100) for the current level, and its one
+// owner: every change from gates, obstacles, outfit spins and the health card
+// goes through here, with its sound, pulse, particle, badge and walk style. It
+// announces what health to show (the interface's health bar and the fans
+// listen) and answers the Dating level's floor questions. Its bands and win rule
+// are framework/Data/HealthRule.h.
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
@@ -27,6 +29,8 @@ public:
     using AnimationWalk = plat::Signal<int, bool>;
     // Spin 0 good, 1 bad.
     using SpinWalk = plat::Signal<int>;
+    // The fraction of full health to show: raised whenever health is set or changed.
+    using HealthChanged = plat::Signal<float>;
 
     float healthDefaultValue = 0;
     float badWalkValue = 0;
@@ -35,6 +39,10 @@ public:
     int levelProgressionIndex = 0;
     AnimationWalk Walk;
     SpinWalk spinWalk;
+    // Heard by the health bar, which the scene connects, and by the fans.
+    HealthChanged healthChanged;
+    // The finish line is reached: health is shown no more (the health bar hides).
+    plat::Signal<> healthHidden;
     plat::Ref<plat::ParticleSystem> positiveFeedback;
     plat::Ref<plat::ParticleSystem> negativeFeedback;
     plat::Ref<plat::ParticleSystem> spinParticle01;
@@ -51,7 +59,7 @@ public:
     void PlayGoodDressOverSpin(float value);
     void PlayBadDressOverSpin(float value);
     void SetInitialHealthValue();
-    // Bar position, fill and status colour for a fraction of full health.
+    // Shows a fraction of full health: raises healthChanged with it.
     void ProgressFill(float value);
     void FinishReached();
     int FloorNumber();
@@ -61,15 +69,15 @@ public:
     void playSpin01Particle();
     void playSpin02Particle();
 
-    // Health band of the readers: 0 below 33, 1 below 66, 2 from 66.
-    static int Band(float health) { return health < 33 ? 0 : (health < 66 ? 1 : 2); }
+    // The band of `health` and of the current health, by the one rule.
+    static int Band(float health);
+    int HealthBand() const;
 
 private:
     void OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level& level);
     void ClampedAdd(float value);
     void RefreshBar();
     void RaiseWalk(bool fromStart);
-    void FanStep();
 
     plat::Connections subscriptions_;  // while enabled
 };

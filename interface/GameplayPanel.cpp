@@ -26,6 +26,8 @@ void GameplayPanel::on_enable() {
     LevelNo2->set_text(level);
 }
 
+void GameplayPanel::HideTutorialText() { TutorialText->set_active(false); }
+
 void GameplayPanel::on_first_frame() {
     plat::Object* player = playerSource ? playerSource() : nullptr;
     Player = plat::Ref<plat::Object>(player);

@@ -42,6 +42,9 @@ public:
     // The bar's fraction for the heroine at depth z: 0 at the start, 1 at the finish.
     float Progress(float z) const;
 
+    // The first good pick or good spin of an install has taught steering: the hint goes.
+    void HideTutorialText();
+
     void on_create() override;
     void on_enable() override;
     void on_disable() override;

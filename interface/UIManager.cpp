@@ -92,6 +92,12 @@ void UIManager::PlayGame() {
     onLevelStart();
 }
 
+void UIManager::HideTutorialArrow() { plat::tween_alpha(*tutorialArrow, 0.0f, 0.2); }
+
+void UIManager::FadeOutGameplayPanel() {
+    plat::tween_alpha(plat::Ref<plat::WidgetGroup>(gameplayPanel->get<plat::WidgetGroup>()).checked(), 0.0f, fadeTimer);
+}
+
 void UIManager::StartLevel() {
     mainMeun->set_active(false);
     // A press before the level record has arrived finds no name to show.

@@ -24,6 +24,7 @@ class Text;
 class WidgetGroup;
 }  // namespace plat
 class CurrencyCollector;
+class HealthBar;
 class PanelManager;
 class UIScalerHandler;
 class UpgradeCards;
@@ -60,6 +61,7 @@ public:
     plat::Ref<plat::Object> fillRT;
     plat::Ref<plat::Image> fillImage;
     plat::Ref<plat::Text> statusInfo;
+    plat::Ref<HealthBar> healthBar;    // moves and colours the three above
     float internetCheckTime = 0;       // real seconds between internet checks
     plat::Ref<PanelManager> settings;  // the settings panel as its open button opens it
     // The feedback button's mailto link, from the game's settings; empty opens nothing.
@@ -95,6 +97,10 @@ public:
     void OpenWinPanel(float health);
     void OpenFailPanel();
     void PlayInterstitialOnEnd();
+    // The run's hints and display as it goes: the steering arrow fades once she
+    // has steered, the heads-up display fades out at the finish line.
+    void HideTutorialArrow();
+    void FadeOutGameplayPanel();
     void PlayInterstitialOnFail();
     void NoAdCash();
     void AdCash();

@@ -2,6 +2,7 @@
 // reward buttons, the payment when the reward's icons have landed, and the fail
 // panel's revive by ad and replay.
 #include "framework/Data/DataConstants.h"
+#include "framework/Data/HealthRule.h"
 #include "framework/GameManager.h"
 #include "interface/PanelManager.h"
 #include "interface/TapFeedback.h"
@@ -36,9 +37,10 @@ void UIManager::OpenWinPanel(float health) {
     SoundManager::PlaySound(SoundType::Pass);
     HapticsManager::PlayHaptics(HapticsType::Short, 35);
     call_later("PlayInterstitialOnEnd", WinPanel->openDelay + 1.0);
-    // Only a Dating level reaches the win panel below 33; any other rates at least average.
+    // Only a Dating level reaches the win panel in the bad band; any other rates at least average.
     const bool dating = LevelManagement::CurrentLevelType() == LevelType::Dating;
-    status->sprite = health >= 66 ? good : (health >= 33 || !dating ? avg : bad);
+    const int band = KZ::Hypercasual::Data::Health::Band(health);
+    status->sprite = band == 2 ? good : (band == 1 || !dating ? avg : bad);
     WinPanel->OpenPanel();
 }
 

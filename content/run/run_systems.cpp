@@ -1,18 +1,22 @@
-// The run's scene singletons: health with its particles, the feedback badges and
-// the Adult level's fan crowd.
+// The run's scene singletons: health with its particles and its bar on the
+// heads-up display, the feedback badges and the Adult level's fan crowd.
 #include <string>
 
 #include "content/run/animation_controllers.h"
 #include "content/run/run_parts.h"
 #include "content/templates/parts.h"
+#include "framework/Data/HealthRule.h"
 #include "gameplay/FanHandler.h"
 #include "gameplay/FeedbackHandler.h"
 #include "gameplay/StatsHandler.h"
+#include "interface/HealthBar.h"
+#include "interface/UIManager.h"
 #include "platform/anim/particle_system.h"
 #include "platform/ui/image.h"
 
 namespace content::run {
 
+namespace Health = KZ::Hypercasual::Data::Health;
 using namespace content::parts;
 using plat::Engine;
 using plat::Object;
@@ -45,13 +49,17 @@ void add_run_systems(Engine& e, Object& heroine) {
     Object& stats = e.create_object("StatsHandler");
     auto& health = stats.add<StatsHandler>();
     health.healthDefaultValue = 50;
-    health.badWalkValue = 33;
-    health.goodWalkValue = 66;
-    health.Level = {{0}, {33}, {66}};  // Dating floors: the band decides the boyfriend
+    // The walk styles and the Dating floors follow the health bands: the band decides the boyfriend.
+    health.badWalkValue = Health::kAverageFrom;
+    health.goodWalkValue = Health::kGoodFrom;
+    health.Level = {{0}, {Health::kAverageFrom}, {Health::kGoodFrom}};
     health.positiveFeedback = effect(e, heroine, "PositiveFeedback", {0, 2.0f, 0});
     health.negativeFeedback = effect(e, heroine, "NegativeFeedback", {0, 2.0f, 0});
     health.spinParticle01 = effect(e, heroine, "SpinParticle01", {0, 1.0f, 0});
     health.spinParticle02 = effect(e, heroine, "SpinParticle02", {0, 1.0f, 0});
+    // The interface's bar shows what the stat announces; the interface is built first.
+    health.healthChanged.add([](float shown) { UIManager::Instance()->healthBar->ProgressFill(shown); });
+    health.healthHidden.add([] { UIManager::Instance()->healthBar->Hide(); });
 
     // The crowd trails the heroine in world space, so it hangs off a still parent.
     Object& crowd = e.create_object("Crowd");

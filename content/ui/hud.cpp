@@ -14,6 +14,7 @@
 #include "gameplay/MovementController.h"
 #include "interface/CurrencyCollector.h"
 #include "interface/GameplayPanel.h"
+#include "interface/HealthBar.h"
 #include "interface/UIManager.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
@@ -87,6 +88,7 @@ void health_bar(plat::Engine& e, plat::Object& hud, UIManager& ui) {
     ui.fillRT = rect(e, track, "Marker", {0, -250}, {60, 20}).object().ref();
     image(e, bar, "Heart", {0, 290}, {84, 84}, sprites::Heart);
     ui.statusInfo = plat::Ref<plat::Text>(&text(e, bar, "Status", {0, 290}));
+    ui.healthBar = plat::Ref<HealthBar>(&bar.add<HealthBar>());
     auto& tint = bar.add<StatusColourFill>();
     tint.status = plat::Ref<plat::Graphic>(ui.statusInfo.get());
     tint.fill = ui.fillImage;

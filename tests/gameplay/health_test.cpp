@@ -150,6 +150,23 @@ TEST_F(HealthTest, GoodSpinPlaysItsParticleAndTheBadSpinNone) {
     EXPECT_FLOAT_EQ(Stats().healthDefaultValue, 50);
 }
 
+TEST_F(HealthTest, EveryChangeAnnouncesTheFractionToShowRoundedButTheStartDoesNotRound) {
+    Boot();
+    std::vector<float> heard;
+    Stats().healthChanged.add([&](float shown) { heard.push_back(shown); });
+    SetHealth(22.6f);
+    Stats().UpdateHealthValue(10, true);  // 32.6
+    Stats().PlayBadDressOverSpin(-2.55f);
+    Stats().UpdateHealthValue(120, false);  // the card sets it, and the bar shows it full
+    SetHealth(32.6f);
+    Stats().SetInitialHealthValue();
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_FLOAT_EQ(heard[0], 0.33f);
+    EXPECT_FLOAT_EQ(heard[1], 0.3f);
+    EXPECT_FLOAT_EQ(heard[2], 1.0f);
+    EXPECT_FLOAT_EQ(heard[3], 0.326f);
+}
+
 TEST_F(HealthTest, TheFinishLineHidesTheWholeHealthBar) {
     Boot();
     Stats().FinishReached();
