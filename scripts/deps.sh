@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev
           nlohmann-json3-dev libclang-rt-14-dev clang-format
           # The window: SDL2, OpenGL through Mesa (software rendering where there is no
-          # graphics card), stb for glyphs and screenshots, a font with Chinese
-          # characters, and a virtual display for the scripted window tour of ./test.
-          pkgconf libsdl2-dev libgl-dev libgl1-mesa-dri libstb-dev fonts-wqy-microhei xvfb xauth)
+          # graphics card), stb for glyphs and screenshots, a bold font, a font with
+          # Chinese characters, the icon font, and a virtual display for the
+          # scripted window tour of ./test.
+          pkgconf libsdl2-dev libgl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core fonts-wqy-microhei
+          fonts-font-awesome xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

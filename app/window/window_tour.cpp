@@ -11,10 +11,14 @@
 
 #include "app/data_folder.h"
 #include "app/launch.h"
+#include "app/window/drawn_texts.h"
+#include "app/window/figure_change.h"
 #include "app/window/window_play.h"
 #include "content/install.h"
+#include "content/run/heroine_look.h"
 #include "content/ui/button_driver.h"
 #include "content/ui/button_names.h"
+#include "gameplay/MovementController.h"
 #include "platform/input/drag_steer.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/frame_times.h"
@@ -23,6 +27,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/window/game_window.h"
+#include "platform/window/screenshot.h"
+#include "platform/window/ui_batch.h"
 #include "platform/window/window_loop.h"
 
 namespace app {
@@ -40,6 +46,76 @@ struct Step {
     std::function<bool()> done;
 };
 
+// The heroine's picture, drawn alone, across the first gate that changes her
+// garment: it must change clearly more than it does over a step of the run.
+class GarmentWatch {
+public:
+    static constexpr double kSettle = 0.3;  // game seconds after the change, and between the two calm pictures
+
+    void watch(plat::GameWindow& window, const plat::Object& heroine, double now);
+    bool seen() const { return done_; }
+    // What it saw, for the tour's output; empty until the change was seen.
+    std::string verdict(bool& passed) const;
+
+private:
+    static std::string dress_of(const plat::Object& heroine);
+
+    bool started_ = false, done_ = false;
+    std::string dress_, from_, to_;
+    plat::FramePicture last_, before_, calm_first_;
+    double calm_at_ = -1, calm_change_ = -1, changed_at_ = -1, change_ = 0;
+};
+
+std::string GarmentWatch::dress_of(const plat::Object& heroine) {
+    std::string out;
+    for (const std::string& name : content::run::look_of(heroine).of("dress")) out += (out.empty() ? "" : " + ") + name;
+    return out.empty() ? "none" : out;
+}
+
+void GarmentWatch::watch(plat::GameWindow& window, const plat::Object& heroine, double now) {
+    if (done_) return;
+    const std::string dress = dress_of(heroine);
+    if (!started_) {
+        started_ = true;
+        dress_ = dress;
+    }
+    if (changed_at_ >= 0) {
+        if (now - changed_at_ < kSettle) return;
+        change_ = figure_change(before_, window.picture_of(heroine));
+        done_ = true;
+        return;
+    }
+    if (dress != dress_ && !last_.rgb.empty()) {
+        before_ = std::move(last_);
+        from_ = dress_;
+        to_ = dress;
+        changed_at_ = now;
+        return;
+    }
+    dress_ = dress;
+    last_ = window.picture_of(heroine);
+    // Two calm pictures a settle apart: how much a step of the run alone changes her.
+    if (calm_at_ < 0) {
+        calm_first_ = last_;
+        calm_at_ = now;
+    } else if (calm_change_ < 0 && now - calm_at_ >= kSettle) {
+        calm_change_ = figure_change(calm_first_, last_);
+    }
+}
+
+std::string GarmentWatch::verdict(bool& passed) const {
+    passed = false;
+    if (!done_) return {};
+    const double calm = std::max(calm_change_, 0.0);
+    passed = change_ >= std::max(0.15, 2 * calm);
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "the garment gate changed her from %s to %s: %.0f%% of her picture changed (%.0f%% over a step "
+                  "without a gate)",
+                  from_.c_str(), to_.c_str(), change_ * 100, calm * 100);
+    return line;
+}
+
 class Tour {
 public:
     Tour(plat::Engine& engine, plat::GameWindow& window, std::filesystem::path dir)
@@ -50,6 +126,8 @@ public:
     bool finished() const { return next_ == steps_.size(); }
     const std::string& failure() const { return failure_; }
     const plat::FrameTimes& run_times() const { return run_times_; }
+    const std::vector<PictureTexts>& texts() const { return texts_; }
+    const GarmentWatch& garment() const { return garment_; }
     void start() { steps_ = steps(); }
 
 private:
@@ -80,6 +158,8 @@ private:
     plat::Vec2 drag_at_;
     float x_before_drag_ = 0;
     plat::FrameTimes run_times_;
+    std::vector<PictureTexts> texts_;
+    GarmentWatch garment_;
     std::string failure_;
 };
 
@@ -96,7 +176,12 @@ bool Tour::shoot(const char* name) {
         return false;
     }
     std::printf("screenshot %s\n", file.c_str());
-    return true;
+    // What it shows a player to read: the game's own texts only, never a name from the code.
+    texts_.push_back({name, window_.drawn_texts()});
+    const auto names = code_names(engine_);
+    for (const std::string& text : code_names_drawn(texts_.back(), names))
+        failure_ += (failure_.empty() ? "" : "; ") + std::string(name) + " shows the code name \"" + text + "\"";
+    return failure_.empty();
 }
 
 bool Tour::click(const char* name) {
@@ -197,7 +282,11 @@ bool Tour::after_frame(const plat::FrameTimes::Sample* drawn) {
         seen_ = now;
         seen_since_ = engine_.time().real_time();
     }
-    if (drawn && seen_ == Screen::Run && run_started_ >= 0) run_times_.add(*drawn);
+    if (drawn && seen_ == Screen::Run && run_started_ >= 0) {
+        run_times_.add(*drawn);
+        if (const auto* runner = MovementController::Instance().get())
+            garment_.watch(window_, runner->object(), engine_.time().game_time());
+    }
     if (!failure_.empty()) return false;
     if (finished()) return true;  // the window's close is on its way
     if (engine_.time().real_time() - step_started_ > kStepTimeout) {
@@ -240,6 +329,14 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     int w = 0, h = 0;
     window.size(w, h);
     std::printf("running level at %dx%d: %s\n", w, h, tour.run_times().describe().c_str());
+    std::string problem;
+    if (!write_texts_json(dir / "texts.json", tour.texts(), problem)) {
+        std::fprintf(stderr, "milestones: %s\n", problem.c_str());
+        return 1;
+    }
+    std::printf("texts drawn: %s\n", (dir / "texts.json").c_str());
+    bool garment_passed = false;
+    const std::string garment = tour.garment().verdict(garment_passed);
     if (window.has_sound()) std::printf("sound: %lld frames mixed\n", window.sound_frames_written());
     if (tour.finished()) {
         // The saved game on disk, read afresh: the upgrade bought is there.
@@ -255,6 +352,15 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     if (!tour.finished()) {
         std::fprintf(stderr, "milestones: the window tour stopped: %s\n",
                      tour.failure().empty() ? "the window was closed" : tour.failure().c_str());
+        return 1;
+    }
+    if (garment.empty()) {
+        std::fprintf(stderr, "milestones: no gate changed the heroine's garment during the run\n");
+        return 1;
+    }
+    std::printf("%s\n", garment.c_str());
+    if (!garment_passed) {
+        std::fprintf(stderr, "milestones: the heroine's picture hardly changed with her garment\n");
         return 1;
     }
     return 0;

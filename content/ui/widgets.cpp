@@ -65,7 +65,7 @@ plat::Image& button_icon(plat::Engine& e, plat::Button& b, std::string name, std
 plat::Text& cash_counter(plat::Engine& e, plat::Object& parent, std::string icon, std::string counter) {
     image(e, parent, counter + "Pill", kCoinAt + plat::Vec2{65, 0}, {200, 76}, sprites::Pill).raycast_target = false;
     image(e, parent, std::move(icon), kCoinAt, {64, 64}, sprites::Coin).raycast_target = false;
-    return text(e, parent, std::move(counter), kCoinAt + plat::Vec2{90, 0}, {}, 40);
+    return text(e, parent, std::move(counter), kCoinAt + plat::Vec2{100, 0}, {}, 36);
 }
 
 PanelManager& panel(plat::Engine& e, plat::Object& parent, std::string name, PanelType type, std::string card) {

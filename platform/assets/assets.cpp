@@ -108,6 +108,12 @@ void Assets::register_template(const std::string& address, Template t) {
 
 bool Assets::has_template(const std::string& address) const { return templates_.count(address) > 0; }
 
+std::vector<std::string> Assets::template_names() const {
+    std::vector<std::string> names;
+    for (const auto& [address, t] : templates_) names.push_back(t->name);
+    return names;
+}
+
 AsyncOp<Template> Assets::load_template_async(const std::string& address) {
     auto state = std::make_shared<AsyncOp<Template>::State>();
     enqueue(AssetRequest::Kind::Template, address, [this, state, address] {

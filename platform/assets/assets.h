@@ -188,6 +188,8 @@ public:
     // ---- templates ----
     void register_template(const std::string& address, Template t);
     bool has_template(const std::string& address) const;
+    // The names of the templates registered, in address order.
+    std::vector<std::string> template_names() const;
     // Loads the template registered at `address`. TemplateRef is the usual way in.
     AsyncOp<Template> load_template_async(const std::string& address);
     // Places a copy of the template `load` delivers (waiting for it when still

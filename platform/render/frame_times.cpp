@@ -16,21 +16,26 @@ double quantile(std::vector<double> v, double q) {
 }  // namespace
 
 FrameTimes::Summary FrameTimes::summary() const {
-    std::vector<double> total, engine, draw;
+    std::vector<double> total, events, engine, draw, swap;
     for (const Sample& f : frames_) {
-        total.push_back(f.engine_ms + f.draw_ms);
+        total.push_back(f.total());
+        events.push_back(f.events_ms);
         engine.push_back(f.engine_ms);
         draw.push_back(f.draw_ms);
+        swap.push_back(f.swap_ms);
     }
-    return {quantile(total, 0.5), quantile(total, 0.95), quantile(engine, 0.5), quantile(draw, 0.5)};
+    return {quantile(total, 0.5),  quantile(total, 0.95), quantile(events, 0.5),
+            quantile(engine, 0.5), quantile(draw, 0.5),   quantile(swap, 0.5)};
 }
 
 std::string FrameTimes::describe() const {
     const Summary s = summary();
-    char line[200];
+    char line[240];
     std::snprintf(line, sizeof line,
-                  "frame %.2f ms median, %.2f ms 95th percentile (engine %.2f, drawing %.2f) over %zu frames: %.0f fps",
-                  s.median, s.p95, s.engine_median, s.draw_median, count(), s.fps_at_median());
+                  "loop %.2f ms median, %.2f ms 95th percentile (events %.2f, engine %.2f, drawing %.2f, swap %.2f) "
+                  "over %zu frames: %.0f fps",
+                  s.median, s.p95, s.events_median, s.engine_median, s.draw_median, s.swap_median, count(),
+                  s.fps_at_median());
     return line;
 }
 

@@ -45,13 +45,16 @@ struct Walk {
     const Camera& camera;
     const Frustum frustum;
     SceneView& out;
+    const Object* only = nullptr;
 
-    void visit(const Object& o, const Mat4& parent) {
+    void visit(const Object& o, const Mat4& parent, bool inside) {
         if (!o.active_self()) return;
+        inside = inside || &o == only;
         Mat4 world = parent * Mat4::trs(o.local_position(), o.local_rotation(), o.local_scale());
-        for (const auto& c : o.components())
-            if (auto* v = dynamic_cast<const Visual*>(c.get()); v && v->alive() && v->enabled()) add(o, *v, world);
-        for (const Object* child : o.children()) visit(*child, world);
+        if (inside)
+            for (const auto& c : o.components())
+                if (auto* v = dynamic_cast<const Visual*>(c.get()); v && v->alive() && v->enabled()) add(o, *v, world);
+        for (const Object* child : o.children()) visit(*child, world, inside);
     }
 
     // Out of sight: outside the view or past the layer's distance.
@@ -98,7 +101,7 @@ struct Walk {
             part(v.shape, nullptr, model, top, v.lower ? drawn_colour(*v.lower, v.verdict) : top);
             // Only a sign has its caption written on it.
             if (v.shape == Shape::Marker && !v.label.empty())
-                out.captions.push_back({&v.label, centre, length(ax), length(ay), top});
+                out.captions.push_back({&v.label, centre, length(ax), length(ay), top, &o.name()});
         }
         if (v.shadow.x > 0 && v.shadow.y > 0) shadow(world, v.shadow);
     }
@@ -128,7 +131,7 @@ Color drawn_colour(Color own, Verdict v) {
 
 Color drawn_colour(const Visual& v) { return drawn_colour(v.colour, v.verdict); }
 
-void collect_scene(const Engine& engine, const Camera& camera, SceneView& out) {
+void collect_scene(const Engine& engine, const Camera& camera, SceneView& out, const Object* only) {
     out.opaque.clear();
     out.transparent.clear();
     out.captions.clear();
@@ -145,8 +148,8 @@ void collect_scene(const Engine& engine, const Camera& camera, SceneView& out) {
     out.view = Mat4::view(out.eye, turn);
     out.projection = Mat4::perspective(camera.field_of_view, camera.aspect(), camera.near_clip, camera.far_clip);
     out.view_projection = out.projection * out.view;
-    Walk walk{camera, Frustum(camera), out};
-    for (const Object* root : engine.roots()) walk.visit(*root, Mat4::identity());
+    Walk walk{camera, Frustum(camera), out, only};
+    for (const Object* root : engine.roots()) walk.visit(*root, Mat4::identity(), only == nullptr);
     // See-through shapes blend over what lies behind them: far ones first.
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });

@@ -19,6 +19,7 @@ namespace plat {
 
 class Engine;
 class Camera;
+class Object;
 class Profile;
 
 struct DrawItem {
@@ -31,10 +32,11 @@ struct DrawItem {
 };
 
 struct Caption {
-    const std::string* text = nullptr;  // the sign's caption; valid until the scene changes
-    Vec3 centre;                        // world position of the sign
-    float width = 0, height = 0;        // world size of the sign
-    Color colour;                       // the sign's own colour (its verdict)
+    const std::string* text = nullptr;   // the sign's caption; valid until the scene changes
+    Vec3 centre;                         // world position of the sign
+    float width = 0, height = 0;         // world size of the sign
+    Color colour;                        // the sign's own colour (its verdict)
+    const std::string* owner = nullptr;  // the sign's object's name
 };
 
 // The backdrop: a gradient from `top` overhead to `horizon` at eye level and below.
@@ -64,7 +66,8 @@ Color drawn_colour(Color own, Verdict v);
 inline constexpr Color kShadowColour{0.1f, 0.06f, 0.16f, 0.28f};
 inline constexpr float kShadowLift = 0.015f;
 
-// Fills `out` (cleared first, its storage kept) with what `camera` sees.
-void collect_scene(const Engine& engine, const Camera& camera, SceneView& out);
+// Fills `out` (cleared first, its storage kept) with what `camera` sees; of
+// `only` and what it holds, when given (a picture of one figure alone).
+void collect_scene(const Engine& engine, const Camera& camera, SceneView& out, const Object* only = nullptr);
 
 }  // namespace plat

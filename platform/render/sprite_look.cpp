@@ -58,7 +58,6 @@ const char* icon_name(Icon i) {
         case Icon::Trophy: return "trophy";
         case Icon::Heart: return "heart";
         case Icon::Bolt: return "bolt";
-        case Icon::Shoe: return "shoe";
         case Icon::Loading: return "loading";
         case Icon::Close: return "close";
         case Icon::Check: return "check";

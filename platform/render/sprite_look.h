@@ -54,7 +54,6 @@ enum class Icon {
     Trophy,
     Heart,    // health
     Bolt,     // speed
-    Shoe,     // a shoe (speed, the shoe gates)
     Loading,  // a ring with a gap, which reads as busy as it spins
     Close,    // a cross
     Check,    // a tick

@@ -41,6 +41,7 @@ void visit(const Object& o, const Mat4& parent, const SpriteBook* book, UiView& 
         if (item.colour.a > kInvisible) {
             item.corners = corners_of(world, rect_of(o, kDefaultWidgetSize));
             item.sprite = &image->sprite;
+            item.owner = &o.name();
             if (book && !image->sprite.empty()) item.look = book->find(image->sprite);
             item.fill = image->fill_amount();
             const Color own = image->color;
@@ -56,6 +57,7 @@ void visit(const Object& o, const Mat4& parent, const SpriteBook* book, UiView& 
             item.sized = o.get<UiRect>() != nullptr;
             item.corners = corners_of(world, rect_of(o, {0, 0}));
             item.text = &text->text();
+            item.owner = &o.name();
             item.text_px = text->font_size * length(world.transform_vector(Vec3::up()));
             out.items.push_back(item);
         }

@@ -34,6 +34,7 @@ struct UiItem {
     const std::string* text = nullptr;    // texts
     float text_px = 0;                    // texts: font size in screen pixels
     bool sized = true;                    // texts: false when the widget has no rectangle of its own
+    const std::string* owner = nullptr;   // the widget's object's name
 
     Vec2 centre() const { return (corners[0] + corners[2]) * 0.5f; }
     float width() const;

@@ -102,6 +102,8 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(e
     std::string problem;
     if (!p.atlas.load(FontAtlas::candidate_fonts(), problem))
         engine.log().warning("No font for the interface's texts (" + problem + "); texts are not drawn");
+    if (!p.atlas.load_icons(FontAtlas::candidate_icon_fonts(), problem))
+        engine.log().warning("No icon font (" + problem + "); icons are drawn without their glyphs");
     if (options.sound) {
         p.sound.emplace();
         if (!p.sound->ready()) {
@@ -279,6 +281,23 @@ void GameWindow::draw() {
     glDisable(GL_SCISSOR_TEST);
 }
 
+FramePicture GameWindow::picture_of(const Object& only) {
+    Backend& p = *backend_;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(p.window, &dw, &dh);
+    const Vec2 screen = screen_size(engine_);
+    const Letterbox box = fit_letterbox(dw, dh, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    glViewport(box.x, box.y, box.width, box.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const Camera* camera = Camera::main(engine_)) {
+        collect_scene(engine_, *camera, p.scene_view, &only);
+        p.scene->draw(p.scene_view, camera->far_clip, false);
+    }
+    return read_framebuffer(dw, dh);
+}
+
 void GameWindow::show() { SDL_GL_SwapWindow(backend_->window); }
 
 void GameWindow::present() {
@@ -295,6 +314,12 @@ void GameWindow::feed_sound() {
 void GameWindow::set_sound_paused(bool paused) {
     backend_->sound_paused = paused;
     if (backend_->sound) backend_->sound->set_paused(paused);
+}
+
+std::vector<DrawnText> GameWindow::drawn_texts() const {
+    std::vector<DrawnText> all = backend_->widgets.texts();
+    all.insert(all.end(), backend_->ads.texts().begin(), backend_->ads.texts().end());
+    return all;
 }
 
 bool GameWindow::has_sound() const { return backend_->sound.has_value(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/letterbox.h"
@@ -16,6 +17,9 @@
 namespace plat {
 
 class Engine;
+struct DrawnText;
+struct FramePicture;
+class Object;
 
 class WindowError : public std::runtime_error {
 public:
@@ -55,6 +59,13 @@ public:
     void set_sound_paused(bool paused);
     bool has_sound() const;
     long long sound_frames_written() const;
+
+    // Draws `only` and what it holds, alone over a flat colour, and reads the
+    // picture back (to see how a figure changed); the next draw is whole again.
+    FramePicture picture_of(const Object& only);
+
+    // Every text the last frame drew, with what drew it, in drawing order.
+    std::vector<DrawnText> drawn_texts() const;
 
     // The picture last drawn, as a PNG. False, with the reason, when it cannot be written.
     bool save_screenshot(const std::filesystem::path& file, std::string& problem);

@@ -167,9 +167,9 @@ void SceneRenderer::draw_sky(const SceneView& view) {
     ++draw_calls_;
 }
 
-void SceneRenderer::draw(const SceneView& view, float far_clip) {
+void SceneRenderer::draw(const SceneView& view, float far_clip, bool with_sky) {
     draw_calls_ = 0;
-    draw_sky(view);
+    if (with_sky) draw_sky(view);
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_view_projection"), 1, GL_FALSE, view.view_projection.m.data());
     glUniform3f(program_.uniform("u_eye"), view.eye.x, view.eye.y, view.eye.z);

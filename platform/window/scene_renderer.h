@@ -21,8 +21,9 @@ namespace plat {
 class SceneRenderer {
 public:
     SceneRenderer();  // with the window's context current
-    // Into the current viewport; `far_clip` places the fade into the horizon.
-    void draw(const SceneView& view, float far_clip);
+    // Into the current viewport; `far_clip` places the fade into the horizon. Without
+    // `with_sky` the parts are drawn over what the viewport holds.
+    void draw(const SceneView& view, float far_clip, bool with_sky = true);
     int draw_calls() const { return draw_calls_; }
 
 private:

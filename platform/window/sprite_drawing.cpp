@@ -68,6 +68,13 @@ void add_sprite(UiBatch& batch, const UiItem& item, const SpriteLook& look) {
                 {look.sector.from * kDeg2Rad, look.sector.to * kDeg2Rad, std::clamp(look.sector.inner, 0.0f, 1.0f)});
             break;
     }
+    if (look.icon == Icon::None) return;
+    // The icon over the tile, turned with the image (a loading ring spins); one on no tile stands out by its outline.
+    const Vec2 ux = unit(full[1] - full[0]);
+    const Vec2 centre = item.centre() + ux * (look.icon_at.x * w * 0.5f) + up * (look.icon_at.y * h * 0.5f);
+    Color ink{look.icon_colour.r, look.icon_colour.g, look.icon_colour.b, look.icon_colour.a * item.colour.a};
+    if (look.tile == Tile::None && item.coloured) ink = item.colour;  // the icon is all there is to colour
+    batch.icon(look.icon, centre, side * look.icon_size, ux, up, ink, look.tile == Tile::None);
 }
 
 }  // namespace plat

@@ -39,6 +39,7 @@ in vec3 v_measures;
 flat in int v_kind;
 uniform sampler2D u_atlas;
 uniform float u_zoom;
+uniform vec3 u_outline;
 out vec4 o_colour;
 
 float rounded(vec2 p, vec2 h, float r) {
@@ -49,7 +50,18 @@ float rounded(vec2 p, vec2 h, float r) {
 
 void main() {
     if (v_kind == 10) {
-        o_colour = vec4(v_colour.rgb, v_colour.a * texture(u_atlas, v_uv).r);
+        // A distance field: 0.5 on the glyph's edge, more inside. Made bolder by
+        // moving the edge out, outlined by a dark band past it.
+        float d = texture(u_atlas, v_uv).r;
+        float aa = max(fwidth(d) * 0.7, 0.004);
+        float edge = 0.5 - v_measures.y;
+        float fill = smoothstep(edge - aa, edge + aa, d);
+        if (v_measures.x <= 0.0) {
+            o_colour = vec4(v_colour.rgb, v_colour.a * fill);
+            return;
+        }
+        float line = smoothstep(edge - v_measures.x - aa, edge - v_measures.x + aa, d);
+        o_colour = vec4(mix(u_outline, v_colour.rgb, fill), v_colour.a * line);
         return;
     }
     vec2 p = v_local.xy, h = v_local.zw;
@@ -129,6 +141,7 @@ void UiRenderer::draw(const UiBatch& batch, FontAtlas& atlas, Vec2 screen, float
     glUniformMatrix4fv(program_.uniform("u_projection"), 1, GL_FALSE, projection.m.data());
     glUniform1i(program_.uniform("u_atlas"), 0);
     glUniform1f(program_.uniform("u_zoom"), zoom);
+    glUniform3f(program_.uniform("u_outline"), 0.169f, 0.114f, 0.251f);  // #2B1D40
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -26,7 +26,10 @@ FrameTimes run_window_loop(Engine& engine, GameWindow& window, const LoopOptions
     const WallClock::time_point start = WallClock::now();
     auto now = [&] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
     AppPresence presence(engine);
-    for (long frame = 0; window.handle_events() && !engine.has_quit(); ++frame) {
+    for (long frame = 0;; ++frame) {
+        const WallClock::time_point begun = WallClock::now();
+        if (!window.handle_events() || engine.has_quit()) break;
+        const double events_ms = ms_between(begun, WallClock::now());
         if (window.minimised() != presence.away()) {
             presence.set_away(window.minimised(), now());
             window.set_sound_paused(presence.away());
@@ -41,15 +44,19 @@ FrameTimes run_window_loop(Engine& engine, GameWindow& window, const LoopOptions
         engine.frame(step);
         const WallClock::time_point b = WallClock::now();
         const bool drawn = options.fixed_step <= 0 || options.draw_every <= 1 || frame % options.draw_every == 0;
-        FrameTimes::Sample sample{ms_between(a, b), 0};
+        FrameTimes::Sample sample{ms_between(a, b), 0, events_ms, 0};
         if (drawn) {
             window.draw();
             window.finish();
-            sample.draw_ms = ms_between(b, WallClock::now());
-            times.add(sample);
+            const WallClock::time_point c = WallClock::now();
+            sample.draw_ms = ms_between(b, c);
             window.show();
+            window.feed_sound();
+            sample.swap_ms = ms_between(c, WallClock::now());
+            times.add(sample);
+        } else {
+            window.feed_sound();
         }
-        window.feed_sound();
         if (options.after_frame && !options.after_frame(frame, drawn ? &sample : nullptr)) break;
         if (options.fixed_step <= 0) {
             const double wait = pacer.wait_before_next(now(), engine.service<Device>().target_frame_rate());

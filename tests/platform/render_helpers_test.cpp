@@ -172,13 +172,15 @@ TEST(FramePacer, StepsByRealTimeWithinTheClampAndKeepsTheTargetRate) {
     EXPECT_EQ(pacer.wait_before_next(7.5, 60), 0.0);                         // late already: no wait
 }
 
-TEST(FrameTimes, SummarisesMedianAndTail) {
+TEST(FrameTimes, SummarisesTheWholeLoopMedianAndTail) {
     plat::FrameTimes t;
-    for (int i = 1; i <= 100; ++i) t.add({1.0, static_cast<double>(i) / 10});
+    for (int i = 1; i <= 100; ++i) t.add({1.0, static_cast<double>(i) / 10, 0.25, 0.5});
     const auto s = t.summary();
-    EXPECT_NEAR(s.median, 1.0 + 5.05, 0.06);
-    EXPECT_NEAR(s.p95, 1.0 + 9.5, 0.06);
+    EXPECT_NEAR(s.median, 1.75 + 5.05, 0.06);  // events, engine, drawing and the swap
+    EXPECT_NEAR(s.p95, 1.75 + 9.5, 0.06);
     EXPECT_NEAR(s.engine_median, 1.0, 1e-9);
+    EXPECT_NEAR(s.events_median, 0.25, 1e-9);
+    EXPECT_NEAR(s.swap_median, 0.5, 1e-9);
     EXPECT_NE(t.describe().find("over 100 frames"), std::string::npos);
     EXPECT_EQ(plat::FrameTimes().summary().median, 0);
 }

@@ -1,6 +1,6 @@
-// The glyph atlas of the window's texts: the system font is found and read
-// safely, Chinese texts have their glyphs, sizes scale, and a full texture
-// starts again instead of failing.
+// The glyph atlas of the window's texts and icons: the system fonts are found
+// and read safely, Chinese texts have their glyphs, sizes scale, icons come from
+// the icon font alone, and a full texture starts again instead of failing.
 #include "platform/window/font_atlas.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,19 @@ TEST_F(FontAtlasTest, ChineseAndLatinTextsHaveTheirGlyphs) {
     EXPECT_LT(atlas.width("two\nlines", 40), atlas.width("twolines", 40));
 }
 
+// Icons are the icon font's glyphs: a text never draws from it, and without it an icon is simply not drawn.
+TEST_F(FontAtlasTest, IconsComeFromTheIconFontOnly) {
+    EXPECT_FALSE(atlas.icon_glyph(0xF013, 40).drawn);  // not loaded yet
+    std::string problem;
+    if (!atlas.load_icons(plat::FontAtlas::candidate_icon_fonts(), problem))
+        GTEST_SKIP() << "no icon font on this machine (scripts/deps.sh installs one): " << problem;
+    const auto gear = atlas.icon_glyph(0xF013, 40);
+    EXPECT_TRUE(gear.known && gear.drawn);
+    EXPECT_GT(gear.x1 - gear.x0, 20);
+    EXPECT_FALSE(atlas.glyph(0xF013, 40).known);  // the texts' fonts have no such character
+    EXPECT_TRUE(atlas.glyph(U'A', 40).drawn);
+}
+
 TEST_F(FontAtlasTest, NewGlyphsMarkTheirRowsForUploadAndAFullTextureStartsAgain) {
     int first = 0, last = 0;
     ASSERT_TRUE(atlas.take_dirty_rows(first, last));  // everything, once, after loading
@@ -49,7 +62,7 @@ TEST_F(FontAtlasTest, NewGlyphsMarkTheirRowsForUploadAndAFullTextureStartsAgain)
     atlas.glyph(U'满', 20);
     ASSERT_TRUE(atlas.take_dirty_rows(first, last));
     EXPECT_LE(first, last);
-    EXPECT_LT(last - first, 40);
+    EXPECT_LT(last - first, plat::FontAtlas::kBake + 2 * plat::FontAtlas::kSpread);  // the rows of one glyph
     // Hundreds of large glyphs do not fit in one texture: it starts again and goes on.
     for (char32_t cp = 0x4E00; cp < 0x4E00 + 600; ++cp) atlas.glyph(cp, 112);
     EXPECT_GT(atlas.restarts(), 0);

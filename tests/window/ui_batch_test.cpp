@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/camera/camera.h"
+#include "platform/render/icon_set.h"
 #include "platform/render/sprite_look.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/testing/harness.h"
@@ -41,20 +42,28 @@ protected:
     plat::UiBatch batch{atlas};
 };
 
-TEST_F(UiBatchTest, TextIsCentredOnItsWidgetAndShadowed) {
-    batch.text("金币不足", {540, 960}, 60, plat::Color::white());
+// A text is one outlined quad per glyph, centred where it is written, and is
+// listed with what drew it; an ad stand-in's dark text on its card has no outline.
+TEST_F(UiBatchTest, TextIsCentredOutlinedAndListed) {
+    batch.text("金币不足", {540, 960}, 60, plat::Color::white(), plat::TextKind::Widget, "CoinWarning");
     const auto& v = batch.vertices();
-    ASSERT_EQ(v.size(), 2u * 4 * 6);  // four glyphs, drawn twice (shadow, then the text)
-    const Box text = bounds(v, v.size() / 2);
+    ASSERT_EQ(v.size(), 4u * 6);
+    const Box text = bounds(v);
     EXPECT_NEAR((text.x0 + text.x1) / 2, 540, 4);
-    EXPECT_NEAR((text.y0 + text.y1) / 2, 960, 12);
-    EXPECT_NEAR(text.y1 - text.y0, 60, 15);
-    EXPECT_LT(v.front().a, 1.0f);  // the shadow is faint
-    EXPECT_EQ(v.back().a, 1.0f);
+    EXPECT_NEAR((text.y0 + text.y1) / 2, 960, 16);
+    EXPECT_NEAR(text.y1 - text.y0, 60 + 2 * plat::FontAtlas::kSpread * 60.0f / plat::FontAtlas::kBake, 16);
+    EXPECT_GT(v.front().p0, 0);  // outlined
+    batch.text("closes in 5 s", {540, 200}, 30, plat::Color::black(), plat::TextKind::Ad);
+    EXPECT_EQ(batch.vertices().back().p0, 0);
+    ASSERT_EQ(batch.texts().size(), 2u);
+    EXPECT_EQ(batch.texts()[0].text, "金币不足");
+    EXPECT_EQ(batch.texts()[0].owner, "CoinWarning");
+    EXPECT_EQ(batch.texts()[1].kind, plat::TextKind::Ad);
     batch.clear();
     batch.text("", {0, 0}, 60, plat::Color::white());
     batch.text("A", {0, 0}, 60, plat::Color::clear());
     EXPECT_TRUE(batch.vertices().empty());
+    EXPECT_TRUE(batch.texts().empty());  // nothing a player could read
 }
 
 TEST_F(UiBatchTest, AFilledTileKeepsItsShapeAndShowsItsPart) {
@@ -110,6 +119,40 @@ TEST_F(UiBatchTest, SpriteLooksDrawTheirTilesInOrder) {
     batch.clear();
     plat::add_sprite(batch, item, {plat::Tile::None, pink});
     EXPECT_TRUE(v.empty());
+}
+
+// An icon fills its square whichever glyphs it is made of, turns with its image
+// (a loading ring spins), and a coin is gold on any tile.
+TEST_F(UiBatchTest, IconsFillTheirSquareAndTurnWithTheImage) {
+    std::string problem;
+    if (!atlas.load_icons(plat::FontAtlas::candidate_icon_fonts(), problem)) GTEST_SKIP() << problem;
+    const auto& v = batch.vertices();
+    for (plat::Icon icon : {plat::Icon::Gear, plat::Icon::Swipe, plat::Icon::ThreeStars, plat::Icon::Heart}) {
+        batch.clear();
+        batch.icon(icon, {500, 500}, 100, {1, 0}, {0, 1}, plat::Color::white(), false);
+        ASSERT_FALSE(v.empty()) << plat::icon_name(icon);
+        // The glyphs' quads carry a margin of distance field around their ink.
+        const float margin = 2.0f * plat::FontAtlas::kSpread * 100 / plat::FontAtlas::kBake;
+        const Box b = bounds(v);
+        EXPECT_NEAR(std::max(b.x1 - b.x0, b.y1 - b.y0), 100 + margin, 30) << plat::icon_name(icon);
+        EXPECT_NEAR((b.x0 + b.x1) / 2, 500, 12) << plat::icon_name(icon);
+    }
+    // A quarter turn: the ring's quad stands on its side, still about the same centre.
+    batch.clear();
+    batch.icon(plat::Icon::Loading, {500, 500}, 100, {0, 1}, {-1, 0}, plat::Color::white(), true);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_NEAR(v[1].x, v[0].x, 1e-3f);  // the glyph's bottom edge now runs up the screen
+    EXPECT_GT(v[1].y, v[0].y);
+    EXPECT_NEAR((bounds(v).y0 + bounds(v).y1) / 2, 500, 12);
+    EXPECT_GT(v[0].p0, 0);  // outlined
+
+    batch.clear();
+    plat::UiItem item;
+    item.corners = {Vec2{0, 0}, Vec2{100, 0}, Vec2{100, 100}, Vec2{0, 100}};
+    item.colour = plat::Color::white();
+    plat::add_sprite(batch, item, {plat::Tile::Disc, {0.3f, 0.3f, 0.9f}, plat::Icon::Coin});
+    ASSERT_GE(v.size(), 4u * 6);  // the disc, then the coin's disc, rim and sign
+    EXPECT_NEAR(v[6].r, plat::kCoinGold.r, 1e-4f);
 }
 
 TEST_F(UiBatchTest, CaptionsShrinkWithDistance) {
