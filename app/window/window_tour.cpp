@@ -38,7 +38,8 @@ using content::ui::Screen;
 namespace buttons = content::ui::buttons;
 
 constexpr double kStep = 1.0 / 60;
-constexpr double kStepTimeout = 60;  // game seconds any one step may wait
+constexpr float kDragScreenPixels = 288;  // a thumb's width on the phone's screen
+constexpr double kStepTimeout = 60;       // game seconds any one step may wait
 
 struct Step {
     const char* what;
@@ -134,7 +135,7 @@ private:
     // The screen has been `screen` for `seconds` of game time.
     bool settled(Screen screen, double seconds);
     bool shoot(const char* name);
-    // Clicks the centre of the named button: false while it cannot be pressed.
+    // Clicks the centre of the named button: false while it cannot be pressed or an ad covers it.
     bool click(const char* name);
     // Drags a thumb's width to the right over a few frames on the touch screen, as a player steers; true once released.
     bool drag_right();
@@ -185,7 +186,8 @@ bool Tour::shoot(const char* name) {
 }
 
 bool Tour::click(const char* name) {
-    if (!driver_.pressable(name)) return false;
+    // An ad's stand-in over the game takes every press: a player waits for it to close.
+    if (engine_.service<plat::sdk::AdScreen>().covered() || !driver_.pressable(name)) return false;
     plat::Button* b = driver_.find(name);
     const plat::Object& o = b->object();
     const auto* r = o.get<plat::UiRect>();
@@ -211,14 +213,16 @@ std::vector<Step> Tour::steps() {
         {"a drag to the right", [this] { return drag_right(); }},
         {"the heroine steered by the drag",
          [this] {
-             // 144 window pixels are 288 screen pixels: 1.7 units at the heroine's sensitivity.
+             // 288 screen pixels: 1.7 units at the heroine's sensitivity.
              const float moved = steered_x().value_or(0) - x_before_drag_;
              if (moved > 1.0f) {
-                 std::printf("a touch drag of 144 window pixels steered the heroine %.2f units to the right\n", moved);
+                 std::printf("a touch drag of %.0f window pixels steered the heroine %.2f units to the right\n",
+                             kDragScreenPixels * window_.input_letterbox().zoom(), moved);
                  return true;
              }
              if (engine_.time().real_time() - step_started_ > 0.5)
-                 failure_ = "a drag of 144 pixels moved the heroine by " + std::to_string(moved) + " only";
+                 failure_ = "a drag of " + std::to_string(static_cast<int>(kDragScreenPixels)) +
+                            " screen pixels moved the heroine by " + std::to_string(moved) + " only";
              return false;
          }},
         {"the win panel", [this] { return settled(Screen::WinPanel, 1.5) && shoot("3-win-panel.png"); }},
@@ -253,8 +257,10 @@ std::optional<float> Tour::steered_x() const {
 }
 
 bool Tour::drag_right() {
+    // The same share of the game's screen whatever the window's size, so that the
+    // run, and every picture after it, is the same on any desktop.
     constexpr int kFrames = 12;
-    constexpr float kStep = 12;  // window pixels a frame
+    const float step = kDragScreenPixels / kFrames * window_.input_letterbox().zoom();  // window pixels a frame
     if (drag_frame_ < 0) {
         x_before_drag_ = steered_x().value_or(0);
         const plat::Letterbox box = window_.input_letterbox();
@@ -264,7 +270,7 @@ bool Tour::drag_right() {
         drag_frame_ = 0;
         return false;
     }
-    drag_at_.x += kStep;
+    drag_at_.x += step;
     window_.push_touch(++drag_frame_ < kFrames ? plat::MouseAction::Move : plat::MouseAction::Release, drag_at_);
     return drag_frame_ >= kFrames;
 }
