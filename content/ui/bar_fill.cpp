@@ -15,7 +15,9 @@ void SlidingBarFill::on_after_frame() {
 }
 
 void NextLevelNumber::on_enable() {
-    if (number) number->set_text(std::to_string(KZ::Hypercasual::Data::DataConstants::LevelCalculation() + 1));
+    // Widened first: the level counter stops at the largest int, and the next number is one past it.
+    const long long next = static_cast<long long>(KZ::Hypercasual::Data::DataConstants::LevelCalculation()) + 1;
+    if (number) number->set_text(std::to_string(next));
 }
 
 void StatusColourFill::on_after_frame() {
