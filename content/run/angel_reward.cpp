@@ -23,7 +23,7 @@ constexpr Color kGold{1.0f, 0.85f, 0.25f};
 plat::Template wings_template() {
     return {"Angel Wings", [](Engine& e) -> Object& {
                 Object& w = e.create_object("Angel Wings");
-                w.add<Visual>(Shape::Box, plat::Vec3{1.3f, 0.7f, 0.06f}, kFeathers, "Angel Wings");
+                w.add<Visual>(Shape::Box, plat::Vec3{1.3f, 0.7f, 0.06f}, kFeathers);
                 w.set_local_scale({0.2f, 0.2f, 0.2f});
                 return w;
             }};
@@ -32,7 +32,7 @@ plat::Template wings_template() {
 plat::Template halo_template() {
     return {"Halo", [](Engine& e) -> Object& {
                 Object& h = e.create_object("Halo");
-                h.add<Visual>(Shape::Cylinder, plat::Vec3{0.16f, 0.02f, 0.16f}, kGold, "Halo");
+                h.add<Visual>(Shape::Cylinder, plat::Vec3{0.16f, 0.02f, 0.16f}, kGold);
                 h.set_local_scale({1, 1, 1});
                 return h;
             }};

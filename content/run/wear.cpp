@@ -30,9 +30,7 @@ plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& tit
         }
         return {Shape::Box, {0.7f, 0.25f, 1.3f}, {0, 0.12f, 0}};
     }();
-    plat::Object& o = parts::shape(e, parent, title, fit.shape, fit.size, colour, fit.at, shown);
-    o.get<Visual>()->label = title;
-    return o;
+    return parts::shape(e, parent, title, fit.shape, fit.size, colour, fit.at, shown);
 }
 
 }  // namespace content::run

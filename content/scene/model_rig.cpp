@@ -43,7 +43,6 @@ void add_rewards(plat::Engine& e, AnimationHandler& h) {
     Object& dating = h.datingWomen->object();
     Object& crown = parts::shape(e, dating, "Princess Crown", Shape::Cylinder, {0.3f, 0.14f, 0.3f},
                                  parts::palette::cash, {0, 1.82f, 0}, false);
-    crown.get<Visual>()->label = "Princess Crown";
     auto& rewards = dating.add<RewardedHandler>();
     rewards.Rewardeds = {{KZ::Hypercasual::LevelGenerator::ObstacleName::PrincessCrown, crown.ref()}};
 }

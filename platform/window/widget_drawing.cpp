@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "platform/camera/camera.h"
-#include "platform/render/placeholder.h"
 #include "platform/window/ui_batch.h"
 
 namespace plat {
 namespace {
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+// An image with no sprite is a plain block of its colour; one whose sprite the
+// game gave no look (the look test keeps that from happening) a rounded tile of it.
+const SpriteLook kPlainBlock{Tile::Block, Color::white()};
+const SpriteLook kNoLook{Tile::Rounded, Color::white()};
 
 std::string_view name_of(const std::string* s) { return s ? std::string_view(*s) : std::string_view(); }
 
@@ -21,16 +23,7 @@ void add_widgets(UiBatch& batch, const UiView& view) {
             batch.text(*item.text, item.centre(), item.text_px, item.colour, TextKind::Widget, name_of(item.owner));
             continue;
         }
-        if (item.look) {
-            add_sprite(batch, item, *item.look);
-            continue;
-        }
-        // A sprite the game gave no look: a tile guessed from its id.
-        const Placeholder look = placeholder_for(*item.sprite);
-        // The game's own colour wins; a white image shows its placeholder's colour.
-        const Color c = item.coloured ? item.colour : times(look.colour, item.colour);
-        batch.tile(item.corners, filled_corners(item), c, static_cast<UiShape>(look.shape),
-                   {std::min(item.width(), item.height()) * 0.15f, 0, 0});
+        add_sprite(batch, item, item.look ? *item.look : item.sprite->empty() ? kPlainBlock : kNoLook);
     }
 }
 

@@ -1,4 +1,4 @@
-// The renderer's small pieces: placeholder tiles for sprites, the letterbox that
+// The renderer's small pieces: the meshes of the shapes, the letterbox that
 // maps window input onto the game's screen, and the frame-time summary.
 #include <gtest/gtest.h>
 
@@ -9,39 +9,12 @@
 #include "platform/render/frame_times.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/look.h"
-#include "platform/render/placeholder.h"
 #include "platform/render/shape_mesh.h"
 #include "platform/time/frame_pacer.h"
 
 namespace {
 
-using plat::TileShape;
 using plat::Vec2;
-
-TEST(Placeholder, TheIdsWordsChooseShapeAndColour) {
-    struct Case {
-        const char* id;
-        TileShape shape;
-        bool gold;
-    };
-    // The head word gives the shape; the words before it, the colour.
-    const Case cases[] = {
-        {"CashIcon", TileShape::Disc, true},         {"HealthCardCashButton", TileShape::Rounded, true},
-        {"PlayButton", TileShape::Rounded, false},   {"Needle", TileShape::Diamond, false},
-        {"HealthFill", TileShape::Block, false},     {"coin_icons", TileShape::Disc, true},
-        {"RatingAverage", TileShape::Diamond, true}, {"Wow", TileShape::Rounded, false},
-    };
-    for (const auto& c : cases) {
-        const auto p = plat::placeholder_for(c.id);
-        EXPECT_EQ(p.shape, c.shape) << c.id;
-        const bool gold = p.colour.r > 0.9f && p.colour.g > 0.7f && p.colour.b < 0.3f;
-        EXPECT_EQ(gold, c.gold) << c.id;
-    }
-    EXPECT_EQ(plat::placeholder_for("").shape, TileShape::Block);  // no sprite: a plain block
-    // Ids without known words still differ from each other, and stay the same from frame to frame.
-    EXPECT_FALSE(plat::placeholder_for("Wow").colour == plat::placeholder_for("Oops").colour);
-    EXPECT_EQ(plat::placeholder_for("Wow").colour, plat::placeholder_for("Wow").colour);
-}
 
 struct MeshBounds {
     plat::Vec3 lo{1, 1, 1}, hi{-1, -1, -1};

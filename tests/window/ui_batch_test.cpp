@@ -77,7 +77,7 @@ TEST_F(UiBatchTest, AFilledTileKeepsItsShapeAndShowsItsPart) {
     view.items.push_back(bar);
     plat::add_widgets(batch, view);
     const auto& v = batch.vertices();
-    ASSERT_EQ(v.size(), 6u);  // no label on a part-filled bar
+    ASSERT_EQ(v.size(), 6u);  // a sprite without a look: one plain tile
     const Box drawn = bounds(v);
     EXPECT_NEAR(drawn.x1 - drawn.x0, 100, 1e-3f);
     // Every vertex knows where it lies in the whole tile, so its shape is not squeezed.
