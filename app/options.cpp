@@ -142,6 +142,7 @@ std::string usage() {
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    o.args = args;
     o.data_dir = default_data_dir();
     o.asset_root = plat::default_asset_root();
 

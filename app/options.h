@@ -47,6 +47,7 @@ struct Options {
     std::filesystem::path pictures;  // Pictures: the folder the window tour saves into
     bool help = false;
     bool version = false;
+    std::vector<std::string> args;  // the command line as given: the window module reads it again
 };
 
 // Parses argv; on a bad argument or combination returns nothing and fills `error`.

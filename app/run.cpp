@@ -9,10 +9,7 @@
 #include "app/launch.h"
 #include "app/play.h"
 #include "app/session.h"
-#if MILESTONES_WINDOW
-#include "app/window/window_play.h"
-#include "platform/window/game_window.h"
-#endif
+#include "app/window_module.h"
 #include "content/install.h"
 #include "content/install_check.h"
 #include "content/level_tour.h"
@@ -84,12 +81,10 @@ int run_play(const Options& options) {
 #if MILESTONES_WINDOW
     // The person at the display plays, unless the built-in player was asked for.
     if (!options.headless && !options.player_asked && window_available()) {
-        try {
-            return run_window(options);
-        } catch (const plat::WindowError& e) {
-            std::fprintf(stderr, "milestones: no window (%s); the built-in player plays headless\n",
-                         plat::printable(e.what()).c_str());
-        }
+        std::string why;
+        if (auto status = run_in_window(WindowAsk::Play, options, why)) return *status;
+        std::fprintf(stderr, "milestones: no window (%s); the built-in player plays headless\n",
+                     plat::printable(why, std::string::npos).c_str());
     }
 #endif
     plat::Engine engine(engine_config(options, options.data_dir));
@@ -125,11 +120,11 @@ int run(const Options& options) {
         case Mode::Play: return run_play(options);
         case Mode::Pictures:
 #if MILESTONES_WINDOW
-            try {
-                return run_window_tour(options, options.pictures);
-            } catch (const plat::WindowError& e) {
-                return cannot_run(std::string("no window for the tour: ") + e.what());
-            }
+        {
+            std::string why;
+            if (auto status = run_in_window(WindowAsk::Tour, options, why)) return *status;
+            return cannot_run("no window for the tour: " + why);
+        }
 #else
             return cannot_run("this build has no window (its packages were missing when it was configured)");
 #endif

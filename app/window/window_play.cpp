@@ -1,7 +1,6 @@
 #include "app/window/window_play.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/launch.h"
 #include "content/install.h"
@@ -10,12 +9,6 @@
 #include "platform/window/window_loop.h"
 
 namespace app {
-
-bool window_available() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(name); v && *v) return true;
-    return false;
-}
 
 int run_window(const Options& options) {
     plat::EngineConfig cfg = engine_config(options, options.data_dir);

@@ -8,9 +8,6 @@
 
 namespace app {
 
-// The build has the window back end and the environment names a display.
-bool window_available();
-
 // Plays the game on the install in `options.data_dir` until the window is
 // closed. Returns the exit status; throws plat::WindowError when no window opens.
 int run_window(const Options& options);

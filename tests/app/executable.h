@@ -1,7 +1,8 @@
 #pragma once
 // Runs the built `milestones` executable as a person would from a shell, with its
 // output caught in files, so tests see exit statuses and messages as they are.
-// Its default data folder is pointed into the test's own folder, and it sees no display.
+// Its default data folder is pointed into the test's own folder, and it sees no display
+// unless one is asked for.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,18 +30,26 @@ inline std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
-inline Ran run_milestones(const std::vector<std::string>& args, const testsupport::TempDir& scratch) {
+// How else a run may be set up: another copy of the executable, a display named.
+struct Setting {
+    std::filesystem::path executable = MILESTONES_EXECUTABLE;
+    std::string display;  // DISPLAY for the run; none when empty
+};
+
+inline Ran run_milestones(const std::vector<std::string>& args, const testsupport::TempDir& scratch,
+                          const Setting& setting = {}) {
     const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argv_s{MILESTONES_EXECUTABLE};
+    std::vector<std::string> argv_s{setting.executable.string()};
     argv_s.insert(argv_s.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argv_s) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_s{"XDG_DATA_HOME=" + (scratch / "xdg").string()};
+    if (!setting.display.empty()) env_s.push_back("DISPLAY=" + setting.display);
     // No display: the executable plays headless, as on the machines that run the tests,
     // even when a developer runs them at a desktop.
     for (char** e = environ; *e; ++e) {

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+
+#include "app/window_module.h"
 
 namespace {
 
@@ -135,6 +138,56 @@ TEST(Executable, WhatTheGameSaysWhileItSetsUpIsPrintedToo) {
                  " is not a regular file; the journal is not written\n",
              "     1  1 Dating          won"})
         EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\n" << ran.out;
+}
+
+// Where a display is named, the person at it plays in a window, which the window
+// module opens. A module that is missing, does not load, belongs to another build
+// or finds no display to open a window on is named in one line, and the built-in
+// player plays headless.
+TEST(Executable, WithoutAWindowItSaysWhyOnceAndPlaysHeadless) {
+    testsupport::TempDir scratch("milestones-no-window");
+    // A copy of the executable in a folder of its own, where each case puts the module it has.
+    const fs::path copy = scratch / "bin" / "milestones";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(MILESTONES_EXECUTABLE, copy);
+    const fs::path module = copy.parent_path() / app::window_module_file().filename();
+    struct Case {
+        const char* what;
+        std::function<void()> lay_out;
+        fs::path executable;
+        std::string says;
+    };
+    std::vector<Case> cases{
+        {"no module", [] {}, copy, "the window module " + module.string() + " is missing"},
+        {"not a module", [&] { std::ofstream(module) << "not a shared object"; }, copy,
+         "the window module " + module.string() + " does not load ("},
+        {"another build's",
+         [&] {
+             fs::remove(module);
+             fs::copy_file(WINDOW_MODULE_OF_ANOTHER_BUILD, module);
+         },
+         copy, "has no entry point milestones_window_entry_v1 (it belongs to another build)"},
+    };
+#if MILESTONES_WINDOW
+    // The build's own module, with no display where the name points.
+    cases.push_back({"no display", [] {}, MILESTONES_EXECUTABLE, "milestones: no window ("});
+#endif
+    for (const auto& c : cases) {
+        c.lay_out();
+        const fs::path data = scratch / "data";
+        fs::remove_all(data);
+        auto ran =
+            run_milestones({"--data-dir", data.string()}, scratch, {.executable = c.executable, .display = ":1079"});
+        EXPECT_EQ(ran.status, 0) << c.what << "\n" << ran.err;
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << c.what << "\n" << ran.err;
+        const auto line = ran.err.find("milestones: no window (");
+        EXPECT_TRUE(line != std::string::npos &&
+                    ran.err.find("milestones: no window (", line + 1) == std::string::npos &&
+                    ran.err.find("); the built-in player plays headless\n", line) != std::string::npos)
+            << c.what << "\n"
+            << ran.err;
+        EXPECT_NE(ran.out.find("Played 8 of 8 levels"), std::string::npos) << c.what << "\n" << ran.out;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ game="$prefix/bin/milestones"
 out=$("$game" --data-dir "$scratch/data" --levels 1 --headless) || fail "the moved install did not play: $out"
 [[ $out == *"     1  1 Dating          won"* && $out == *"Played 1 of 1 levels"* ]] || fail "the moved install played: $out"
 
+# Its window module is installed with it and found from the moved place: with a
+# display named where there is none, it is the module that says no window opens.
+if [[ -f "$build/milestones-window.so" ]]; then
+  [[ -f "$prefix/lib/milestones/milestones-window.so" ]] || fail "no window module under lib/milestones"
+  err=$(DISPLAY=:1079 "$game" --data-dir "$scratch/data" 2>&1 >/dev/null) || fail "no headless play after no window: $err"
+  [[ $err == *"milestones: no window ("* && $err != *"window module"* ]] ||
+    fail "the moved install did not open its own window module: $err"
+fi
+
 # What it reads is its own copy, not the source tree: a level record broken in
 # the copy (and whole in the source tree) stops it at once.
 level="$prefix/share/milestones/Assets/_Data/Levels/Level 03.asset"
