@@ -3,7 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
+#include <ostream>
+#include <streambuf>
 
 #include "app/data_folder.h"
 #include "app/launch.h"
@@ -27,6 +28,19 @@ int cannot_run(const std::string& why) {
     std::fprintf(stderr, "milestones: %s\n", plat::printable(why, std::string::npos).c_str());
     return 1;
 }
+
+// Standard output as a stream, through stdio's own buffer, so that the narration and
+// the lines printed with printf come out in the order they were written. Only the
+// scripted run prints through a stream: a process that prints nothing through one
+// never sets up the standard streams.
+class StdoutBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c == traits_type::eof() ? 0 : std::fputc(c, stdout); }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), stdout));
+    }
+    int sync() override { return std::fflush(stdout); }
+};
 
 int run_tour(const Options& options) {
     const auto dir = options.data_dir / kLevelTourFolder;
@@ -59,9 +73,10 @@ int run_choices(const Options& options) {
     script.choices = options.choices;
     script.fps = options.fps;
     std::ostringstream quiet;
-    auto report =
-        content::scripted_dating_run(engine, options.quiet ? static_cast<std::ostream&>(quiet) : std::cout, script);
-    std::cout.flush();
+    StdoutBuffer buffer;
+    std::ostream out(&buffer);
+    auto report = content::scripted_dating_run(engine, options.quiet ? static_cast<std::ostream&>(quiet) : out, script);
+    out.flush();
     engine.quit();
     if (report.rowCount >= 0 && options.choices.size() > static_cast<std::size_t>(report.rowCount)) {
         std::fprintf(stderr, "milestones: --choices gives %zu letters, but the Dating level has %d rows of gates\n",
