@@ -34,10 +34,15 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
                 engine.advance_real_time(*covered);
                 settling = 2;
             }
-            if (settling > 0)
+            if (settling > 0) {
                 --settling;
-            else
+            } else {
+                // A press reaches the game between frames, as a tap does when it is
+                // delivered at the start of the next one: what it saves goes through
+                // with that frame, in one write (a card and the cash it cost together).
+                engine.prefs().defer_writes(true);
                 player.act();
+            }
             engine.frame(dt);
             player.watch();
             if (auto r = player.take_finished()) {

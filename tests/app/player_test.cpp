@@ -14,10 +14,12 @@
 #include "app/track_view.h"
 #include "content/install.h"
 #include "content/ui/button_driver.h"
+#include "framework/Data/DataConstants.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
 #include "interface/UIManager.h"
 #include "platform/physics/collider.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "tests/support/temp_dir.h"
@@ -220,6 +222,32 @@ TEST(Player, TheViewOfTheStretchAheadMissesNothingAFullLookSees) {
     });
     EXPECT_EQ(p.outcome.summary.played, 8) << p.printed;
     EXPECT_GT(looks, 1000);
+}
+
+// A card bought with cash is saved with the cash it cost, in one write: a kill
+// never finds the cash spent and the card not raised.
+TEST(Player, ACardBoughtWithCashIsSavedInOneWriteWithWhatItCost) {
+    using KZ::Hypercasual::Data::DataConstants;
+    Play p;
+    std::size_t savesBefore = 0;
+    int levelsBefore = 0, cashBefore = 0, bought = 0;
+    p.run(1, 1.0, 4, true, [&](plat::Engine& e) {
+        const int levels = DataConstants::HealthLevel() + DataConstants::CashLevel() + DataConstants::SpeedLevel();
+        const int cash = DataConstants::UserCash();
+        if (levels == levelsBefore + 1 && cash < cashBefore) {
+            ++bought;
+            EXPECT_EQ(e.prefs().saves() - savesBefore, 1u) << "frame " << e.frame_count();
+            plat::PrefStore onDisk(p.data / "prefs.json");
+            EXPECT_EQ(onDisk.get_int("USER_CASH"), cash);
+            EXPECT_EQ(onDisk.get_int("User_Health_Level") + onDisk.get_int("User_Cash_Level") +
+                          onDisk.get_int("User_Speed_Level"),
+                      levels);
+        }
+        savesBefore = e.prefs().saves();
+        levelsBefore = levels;
+        cashBefore = cash;
+    });
+    EXPECT_GT(bought, 0) << p.printed;
 }
 
 TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {
