@@ -1,6 +1,7 @@
 #include "app/data_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +20,23 @@ bool is_saved_game(const std::string& name) {
     return name == "prefs.json" || name.rfind("prefs.json.tmp", 0) == 0 || name.rfind("prefs.json.corrupt", 0) == 0;
 }
 
+// Makes `dir` and the folders missing above it, each readable by its owner
+// alone whatever the umask: a saved game and service logs are nobody else's.
+std::error_code make_private_folders(const fs::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || fs::exists(dir, ec)) return ec;
+    if (dir.has_parent_path() && dir.parent_path() != dir)
+        if (auto parent = make_private_folders(dir.parent_path())) return parent;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+    return {};
+}
+
 }  // namespace
 
 std::string data_folder_problem(const fs::path& dir) {
+    if (auto ec = make_private_folders(dir))
+        return "the data folder " + dir.string() + " cannot be made: " + ec.message();
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return "the data folder " + dir.string() + " cannot be made: " + ec.message();
     if (!fs::is_directory(dir, ec)) return "the data folder " + dir.string() + " is not a folder";
     // A real write, since permission bits do not tell (a read-only mount, a full disk).
     const fs::path probe = dir / (".milestones-write-check-" + std::to_string(::getpid()));

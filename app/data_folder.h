@@ -7,7 +7,8 @@
 
 namespace app {
 
-// Creates the folder when it is missing and checks that it takes writes. The
+// Creates the folder when it is missing (with mode 0700, as the folders missing
+// above it) and checks that it takes writes. The
 // problem in words ("... is not a folder", "... cannot be written: Read-only
 // file system"); empty when the game can use it.
 std::string data_folder_problem(const std::filesystem::path& dir);

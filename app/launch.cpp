@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/report.h"
+
 namespace app {
 
 plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir) {
@@ -13,18 +15,19 @@ plat::EngineConfig engine_config(const Options& options, const std::filesystem::
     return cfg;
 }
 
-void print_game_log(plat::Engine& engine, bool quiet, int* errors) {
-    engine.log().add_sink([&engine, quiet, errors](const plat::LogLine& l) {
-        if (errors && l.level == plat::LogLevel::Error) ++*errors;
+void print_game_log(plat::Engine& engine, bool quiet, LogCounts* counts) {
+    engine.log().add_sink([&engine, quiet, counts](const plat::LogLine& l) {
+        if (counts && l.level == plat::LogLevel::Warning) ++counts->warnings;
+        if (counts && l.level == plat::LogLevel::Error) ++counts->errors;
         if (quiet && l.level == plat::LogLevel::Info) return;
-        std::printf("[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level), l.text.c_str());
+        std::fprintf(stderr, "[%7.2fs %-7s] %s\n", engine.time().game_time(), plat::log_level_name(l.level),
+                     l.text.c_str());
     });
 }
 
-int exit_for_errors(int errors) {
-    if (errors == 0) return 0;
-    std::fprintf(stderr, "milestones: the game wrote %d error line%s\n", errors, errors == 1 ? "" : "s");
-    return 1;
+void say_log_lines(const LogCounts& counts) {
+    if (auto lines = log_lines_text(counts.warnings, counts.errors); !lines.empty())
+        std::fprintf(stderr, "milestones: the game wrote %s\n", lines.c_str());
 }
 
 }  // namespace app

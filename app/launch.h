@@ -13,11 +13,18 @@ namespace app {
 // grow with every level.
 plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir);
 
-// Prints the game's log on stdout as it is written, each line with the game time
-// (information lines too, unless `quiet`), and counts its error lines in `errors`.
-void print_game_log(plat::Engine& engine, bool quiet, int* errors = nullptr);
+// Warning and error lines the game wrote.
+struct LogCounts {
+    int warnings = 0;
+    int errors = 0;
+};
 
-// 0 when the game wrote no error line; else says how many and gives 1.
-int exit_for_errors(int errors);
+// Prints the game's log on stderr as it is written, each line with the game time
+// (information lines too, unless `quiet`), and counts its warning and error lines.
+void print_game_log(plat::Engine& engine, bool quiet, LogCounts* counts = nullptr);
+
+// Says on stderr how many warning and error lines the game wrote, when it wrote
+// any. They do not change the exit status: the game went on from what they say.
+void say_log_lines(const LogCounts& counts);
 
 }  // namespace app

@@ -46,12 +46,12 @@ struct LevelRecord {
     int reward = 0;             // paid by the win panel
     int savedCash = 0;          // saved cash once the level was over
     bool saveFailed = false;    // the game could not save its last write: savedCash is not on disk
-    AdsSeen ads;                // since the level before it ended (the first: since launch)
+    AdsSeen ads;                // since the level before it ended (the first: since launch), its panel's too
     int cardsBought = 0;        // upgrade cards bought on the main menu before it
     int choices = 0;            // rows of gates where the player chose
     int slips = 0;              // decisions it did not carry out as meant
     double gameSeconds = 0;     // from the play button to the end of the level
-    std::int64_t endFrame = 0;  // the last engine frame of the level, as the service journal counts frames
+    std::int64_t endFrame = 0;  // its last frame (the next scene's first) as the service journal counts frames
 };
 
 // "bad", "average" or "good": the health band the game judges this health by.

@@ -1,11 +1,13 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
-#include "platform/core/text.h"
 #include "platform/core/utf8.h"
 #include "platform/io/install_layout.h"
 
@@ -13,38 +15,76 @@ namespace app {
 
 namespace {
 
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A number as typed on a command line, read the same way by every numeric
+// option: white space around it and one leading sign are allowed, then digits.
+// `negative` says whether the sign was a minus; the digits come back alone.
+std::optional<std::string_view> number_digits(std::string_view text, bool& negative) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // A digit or a point first: no second sign, no "inf" or "nan".
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<double> decimal_number(std::string_view text) {
+    bool negative = false;
+    auto digits = number_digits(text, negative);
+    if (!digits) return std::nullopt;
+    double v = 0;
+    const char* end = digits->data() + digits->size();
+    auto [ptr, ec] = std::from_chars(digits->data(), end, v, std::chars_format::general);
+    if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+// A whole number; a minus is allowed only before zero.
+std::optional<std::uint64_t> whole_number(std::string_view text) {
+    bool negative = false;
+    auto digits = number_digits(text, negative);
+    if (!digits) return std::nullopt;
+    std::uint64_t v = 0;
+    const char* end = digits->data() + digits->size();
+    auto [ptr, ec] = std::from_chars(digits->data(), end, v);
+    if (ec != std::errc() || ptr != end || (negative && v != 0)) return std::nullopt;
+    return v;
+}
+
+std::string number_text(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
 // A decimal number within [low, high]; anything else names the option and the range.
 bool in_range(const std::string& option, const std::string& text, double low, double high, double& out,
               std::string& error) {
-    auto v = plat::parse_float(text);
-    if (!v || !std::isfinite(*v) || *v < low || *v > high) {
-        error = option + " takes a number from " + plat::float_text(static_cast<float>(low)) + " to " +
-                plat::float_text(static_cast<float>(high)) + ", not '" + plat::printable(text) + "'";
+    auto v = decimal_number(text);
+    if (!v || *v < low || *v > high) {
+        error = option + " takes a number from " + number_text(low) + " to " + number_text(high) + ", not '" +
+                plat::printable(text) + "'";
         return false;
     }
     out = *v;
     return true;
 }
 
-bool whole_in_range(const std::string& option, const std::string& text, int low, int high, int& out,
-                    std::string& error) {
-    auto v = plat::parse_int(text);
+bool whole_in_range(const std::string& option, const std::string& text, std::uint64_t low, std::uint64_t high,
+                    std::uint64_t& out, std::string& error) {
+    auto v = whole_number(text);
     if (!v || *v < low || *v > high) {
         error = option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                 ", not '" + plat::printable(text) + "'";
         return false;
     }
     out = *v;
-    return true;
-}
-
-bool seed_value(const std::string& text, std::uint64_t& out, std::string& error) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        error = "--seed takes a whole number from 0 to 18446744073709551615, not '" + plat::printable(text) + "'";
-        return false;
-    }
     return true;
 }
 
@@ -88,7 +128,9 @@ std::string fit_error(const Fit& f, Mode mode) {
 }  // namespace
 
 std::filesystem::path default_data_dir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "milestones";
+    // The XDG Base Directory rules: a relative path in the variable is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "milestones";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "milestones";
     return std::filesystem::current_path() / ".milestones-data";
@@ -149,15 +191,29 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     std::set<std::string> given;
     std::vector<std::string> modes;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // --name=value is --name value; the value after = is taken as it stands.
+        std::string a = args[i];
+        std::optional<std::string> attached;
+        if (a.starts_with("--"))
+            if (const auto eq = a.find('='); eq != std::string::npos) {
+                attached = a.substr(eq + 1);
+                a.resize(eq);
+            }
         if (!given.insert(a).second) {
             error = plat::printable(a) + " is given twice";
             return std::nullopt;
         }
         std::string v;
+        // The next argument, unless it is the next option: an option left without
+        // its value is refused, not fed the option after it.
         auto value = [&]() {
-            if (i + 1 >= args.size()) {
+            if (attached) {
+                v = *attached;
+                return true;
+            }
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 error = a + " needs a value";
+                if (i + 1 < args.size()) error += ", and " + plat::printable(args[i + 1]) + " is an option";
                 return false;
             }
             v = args[++i];
@@ -172,26 +228,35 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             out = v;
             return true;
         };
+        auto whole = [&](std::uint64_t low, std::uint64_t high, std::uint64_t& out) {
+            return value() && whole_in_range(a, v, low, high, out, error);
+        };
+        auto decimal = [&](double low, double high, double& out) {
+            return value() && in_range(a, v, low, high, out, error);
+        };
         bool ok = true;
+        bool flag = false;  // an option that takes no value
         if (a == "--help" || a == "-h") {
-            o.help = true;
+            o.help = flag = true;
         } else if (a == "--version") {
-            o.version = true;
+            o.version = flag = true;
         } else if (a == "--headless") {
-            o.headless = true;
+            o.headless = flag = true;
         } else if (a == "--quiet") {
-            o.quiet = true;
+            o.quiet = flag = true;
         } else if (a == "--json") {
-            o.json = true;
+            o.json = flag = true;
             o.player_asked = true;
         } else if (a == "--fresh") {
-            o.fresh = true;
+            o.fresh = flag = true;
         } else if (a == "--tour") {
             o.mode = Mode::Tour;
             modes.push_back(a);
+            flag = true;
         } else if (a == "--session") {
             o.mode = Mode::Session;
             modes.push_back(a);
+            flag = true;
         } else if (a == "--choices") {
             o.mode = Mode::Choices;
             modes.push_back(a);
@@ -207,25 +272,31 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             ok = folder(o.pictures);
         } else if (a == "--levels") {
             o.player_asked = true;
-            ok = value() && whole_in_range(a, v, 1, kMaxLevels, o.levels, error);
+            std::uint64_t levels = 0;
+            ok = whole(1, kMaxLevels, levels);
+            o.levels = static_cast<int>(levels);
         } else if (a == "--skill") {
             o.player_asked = true;
-            ok = value() && in_range(a, v, 0, 1, o.skill, error);
+            ok = decimal(0, 1, o.skill);
         } else if (a == "--ad-chance") {
             o.player_asked = true;
-            ok = value() && in_range(a, v, 0, 1, o.ad_chance, error);
+            ok = decimal(0, 1, o.ad_chance);
         } else if (a == "--seconds") {
-            ok = value() && in_range(a, v, kMinSessionSeconds, kMaxSessionSeconds, o.seconds, error);
+            ok = decimal(kMinSessionSeconds, kMaxSessionSeconds, o.seconds);
         } else if (a == "--fps") {
-            ok = value() && in_range(a, v, kMinFps, kMaxFps, o.fps, error);
+            ok = decimal(kMinFps, kMaxFps, o.fps);
         } else if (a == "--seed") {
-            ok = value() && seed_value(v, o.seed, error);
+            ok = whole(0, std::numeric_limits<std::uint64_t>::max(), o.seed);
         } else if (a == "--data-dir") {
             ok = folder(o.data_dir);
         } else if (a == "--assets") {
             ok = folder(o.asset_root);
         } else {
-            error = "unknown option '" + plat::printable(a) + "'";
+            error = "unknown option '" + plat::printable(attached ? args[i] : a) + "'";
+            ok = false;
+        }
+        if (ok && flag && attached) {
+            error = a + " takes no value, not '" + plat::printable(*attached) + "'";
             ok = false;
         }
         if (!ok) return std::nullopt;

@@ -53,6 +53,7 @@ struct Options {
 // Parses argv; on a bad argument or combination returns nothing and fills `error`.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+// $XDG_DATA_HOME/milestones where that is an absolute path, else ~/.local/share/milestones.
 std::filesystem::path default_data_dir();
 
 }  // namespace app

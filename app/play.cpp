@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "app/interrupt.h"
 #include "framework/Data/DataConstants.h"
+#include "platform/scene/app_presence.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_screen.h"
 
@@ -60,14 +62,24 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
                 if (s.played < config.levels) s.stopped = player.stuck();
                 break;
             }
+            if (const int signal = caught_signal(); signal != 0 && s.played < config.levels) {
+                s.interrupted = signal;
+                s.stopped = std::string("interrupted by ") + signal_name(signal);
+                break;
+            }
         }
     }
+    // Stopped by a signal, the game saves what leaving the app saves, as a person
+    // who puts the phone away mid-level would have it.
+    if (s.interrupted) plat::close_like_a_pause(engine);
     s.savedCash = DataConstants::UserCash();
     s.ads = ads_seen_so_far(engine) - adsBefore;
     s.gameSeconds = engine.time().game_time() - gameStart;
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine.quit();
     outcome.errors = logged.errors();
+    s.warnings = report.warnings();
+    s.errors = report.errors();
     report.summary(s);
     return outcome;
 }

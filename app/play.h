@@ -25,7 +25,8 @@ struct PlayOutcome {
 };
 
 // Boots the game on `engine` (installed with content::install, not booted yet)
-// and plays until `levels` levels are over or the player can go no further.
+// and plays until `levels` levels are over, the player can go no further or an
+// InterruptWatch catches a signal (after the frame it came in).
 // `after_frame` runs after every frame (tests use it to stop the process).
 PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& report,
                         const std::function<void()>& after_frame = {});

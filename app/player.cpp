@@ -192,12 +192,6 @@ void Player::finish_level() {
     current_.choices += steering_.choices();
     current_.slips += steering_.slips();
     current_.gameSeconds = engine_.time().game_time() - levelStart_;
-    // The ads of a level are those that came up since the level before it ended:
-    // the loading screen's, the menu's and the run's.
-    const AdsSeen seen = ads_seen_so_far(engine_);
-    current_.ads = seen - adsAtLastEnd_;
-    adsAtLastEnd_ = seen;
-    current_.endFrame = engine_.frame_count();
     finished_ = current_;
 }
 
@@ -206,6 +200,18 @@ void Player::get_stuck(std::string why) {
     stuck_ = std::move(why);
 }
 
-std::optional<LevelRecord> Player::take_finished() { return std::exchange(finished_, std::nullopt); }
+std::optional<LevelRecord> Player::take_finished() {
+    if (finished_) {
+        // Taken after the frame that opened the next scene, whose loading screen
+        // shows the MREC of leaving the win panel: the ads of a level are those that
+        // came up since the level before it ended, its menu's, its run's and its
+        // panel's, so the levels' columns add up to the ads of the whole play.
+        const AdsSeen seen = ads_seen_so_far(engine_);
+        finished_->ads = seen - adsAtLastEnd_;
+        adsAtLastEnd_ = seen;
+        finished_->endFrame = engine_.frame_count();
+    }
+    return std::exchange(finished_, std::nullopt);
+}
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -12,6 +13,14 @@ std::string one_decimal(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.1f", v);
     return b;
+}
+
+// Times in JSON to the millisecond: what a clock of frames can tell apart, and
+// no float noise (45.899999999998286) for a reader to trip on.
+double to_ms(double seconds) { return std::round(seconds * 1000) / 1000; }
+
+std::string count_text(int n, const char* what) {
+    return std::to_string(n) + " " + what + " line" + (n == 1 ? "" : "s");
 }
 
 void json_line(std::FILE* out, const nlohmann::ordered_json& j) {
@@ -44,6 +53,13 @@ std::string speed_text(double gameSeconds, double wallSeconds) {
     return b;
 }
 
+std::string log_lines_text(int warnings, int errors) {
+    if (warnings == 0 && errors == 0) return {};
+    if (errors == 0) return count_text(warnings, "warning");
+    if (warnings == 0) return count_text(errors, "error");
+    return count_text(warnings, "warning") + " and " + count_text(errors, "error");
+}
+
 Report::Report(ReportStyle style, std::FILE* out, std::FILE* err) : style_(style), out_(out), err_(err) {}
 
 void Report::clear_progress() {
@@ -62,13 +78,11 @@ void Report::progress(int n, int of) {
 
 void Report::log(const plat::LogLine& line) {
     if (line.level == plat::LogLevel::Info) return;
+    ++(line.level == plat::LogLevel::Error ? errors_ : warnings_);
     clear_progress();
-    if (style_.json) {
-        json_line(out_, {{"type", "log"}, {"level", plat::log_level_name(line.level)}, {"text", line.text}});
-        return;
-    }
-    std::fprintf(out_, "[%s] %s\n", plat::log_level_name(line.level), line.text.c_str());
-    std::fflush(out_);
+    // On stderr, so that stdout holds the table or the JSON lines alone.
+    std::fprintf(err_, "[%s] %s\n", plat::log_level_name(line.level), line.text.c_str());
+    std::fflush(err_);
 }
 
 void Report::level(const LevelRecord& r) {
@@ -91,7 +105,7 @@ void Report::level(const LevelRecord& r) {
             j["savedCash"] = r.savedCash;
         j["ads"] = ads_json(r.ads);
         j["cardsBought"] = r.cardsBought;
-        j["gameSeconds"] = r.gameSeconds;
+        j["gameSeconds"] = to_ms(r.gameSeconds);
         j["endFrame"] = r.endFrame;
         json_line(out_, j);
         return;
@@ -121,9 +135,11 @@ void Report::summary(const PlaySummary& s) {
                                  {"savedCash", s.savedCash},
                                  {"cardsBought", s.cardsBought},
                                  {"ads", ads_json(s.ads)},
-                                 {"wallSeconds", s.wallSeconds},
-                                 {"gameSeconds", s.gameSeconds},
-                                 {"speed", s.wallSeconds > 0 ? s.gameSeconds / s.wallSeconds : 0.0}};
+                                 {"wallSeconds", to_ms(s.wallSeconds)},
+                                 {"gameSeconds", to_ms(s.gameSeconds)},
+                                 {"speed", s.wallSeconds > 0 ? std::llround(s.gameSeconds / s.wallSeconds) : 0},
+                                 {"warnings", s.warnings},
+                                 {"errors", s.errors}};
         if (!s.stopped.empty()) j["stopped"] = s.stopped;
         json_line(out_, j);
         return;
@@ -136,6 +152,8 @@ void Report::summary(const PlaySummary& s) {
                  s.cardsBought == 1 ? "" : "s");
     std::fprintf(out_, "Ads seen: %d app-open, %d banner, %d MREC, %d interstitial, %d rewarded.\n", s.ads.appOpen,
                  s.ads.banner, s.ads.mrec, s.ads.interstitial, s.ads.rewarded);
+    if (auto lines = log_lines_text(s.warnings, s.errors); !lines.empty())
+        std::fprintf(out_, "The game wrote %s (shown on stderr).\n", lines.c_str());
     if (!s.stopped.empty()) std::fprintf(out_, "Stopped: %s.\n", s.stopped.c_str());
     std::fflush(out_);
 }

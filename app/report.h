@@ -1,7 +1,7 @@
 #pragma once
-// What a play prints: one line per level, a summary, the game's warnings and
-// errors, as text for a person or one JSON object a line for a program; and a
-// progress line on a terminal's stderr while it plays.
+// What a play prints: one line per level and a summary on stdout, as text for a
+// person or one JSON object a line for a program; the game's warnings and errors
+// on stderr, and a progress line there while it plays on a terminal.
 #include <cstdio>
 #include <string>
 
@@ -24,6 +24,9 @@ struct PlaySummary {
     double wallSeconds = 0;  // real time the play took
     double gameSeconds = 0;  // game time it covered
     std::string stopped;     // why the player stopped short; empty when it played everything
+    int interrupted = 0;     // the signal that ended the play early (SIGINT, SIGTERM); 0 when none did
+    int warnings = 0;        // warning lines the game wrote, its set-up's too
+    int errors = 0;          // error lines the game wrote, its set-up's too
 };
 
 struct ReportStyle {
@@ -38,8 +41,10 @@ public:
 
     void level(const LevelRecord& r);
     void summary(const PlaySummary& s);
-    // Warnings and errors of the game; information lines are not the player's business.
+    // Warnings and errors of the game, counted; information lines are not the player's business.
     void log(const plat::LogLine& line);
+    int warnings() const { return warnings_; }
+    int errors() const { return errors_; }
     // "level n of N" on stderr, rewritten in place; ended by the summary.
     void progress(int n, int of);
 
@@ -50,6 +55,8 @@ private:
     std::FILE* err_;
     bool header_ = false;
     bool progressShown_ = false;
+    int warnings_ = 0;
+    int errors_ = 0;
 };
 
 // While it lives, the game's log goes to the report (which shows its warnings
@@ -70,5 +77,8 @@ private:
 
 // Speed against real time: game seconds played per wall second ("1234x").
 std::string speed_text(double gameSeconds, double wallSeconds);
+
+// "2 warning lines and 1 error line"; empty when there were neither.
+std::string log_lines_text(int warnings, int errors);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "app/data_folder.h"
+#include "app/interrupt.h"
 #include "app/launch.h"
 #include "app/play.h"
 #include "app/session.h"
@@ -83,8 +84,8 @@ int run_choices(const Options& options) {
                      options.choices.size(), report.rowCount);
         return 2;
     }
-    if (report.panel.empty()) return 1;
-    return exit_for_errors(logged.errors());
+    say_log_lines({.warnings = printed.warnings(), .errors = printed.errors()});
+    return report.panel.empty() ? 1 : 0;
 }
 
 int run_play(const Options& options) {
@@ -106,20 +107,21 @@ int run_play(const Options& options) {
     Report report({.json = options.json, .quiet = options.quiet, .progress = ::isatty(STDERR_FILENO) == 1});
     // What the game says while the scene is set up (a journal it cannot write, a
     // level counter it reads as 1) is printed and counted like what it says in play.
-    int setupErrors = 0;
     {
         LogToReport setup(engine.log(), report);
         content::install(engine);
-        setupErrors = setup.errors();
     }
     PlayConfig config{
         .levels = options.levels,
         .fps = options.fps,
         .player = {.skill = options.skill, .adTaste = options.ad_chance, .buysCards = true, .seed = options.seed},
         .onLevel = {}};
-    auto outcome = play_levels(engine, config, report);
-    if (!outcome.summary.stopped.empty()) return 1;
-    return exit_for_errors(setupErrors + outcome.errors);
+    InterruptWatch interrupts;
+    const auto outcome = play_levels(engine, config, report);
+    // Warning and error lines alone do not fail a play: the game recovered from
+    // what they say (a corrupt saved game, a journal it cannot write) and went on.
+    if (outcome.summary.interrupted) return 128 + outcome.summary.interrupted;
+    return outcome.summary.stopped.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace app {
 
-// Returns the exit status: 1 when the game wrote an error line, else 0.
+// Returns the exit status: 0, or 128 + the signal when SIGINT or SIGTERM ended it early.
 int run_session(const Options& options);
 
 }  // namespace app

@@ -320,7 +320,8 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     plat::EngineConfig cfg = engine_config(options, scratch);
     plat::Engine engine(cfg);
     engine.log().add_sink([](const plat::LogLine& l) {
-        if (l.level != plat::LogLevel::Info) std::printf("[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
+        if (l.level != plat::LogLevel::Info)
+            std::fprintf(stderr, "[%s] %s\n", plat::log_level_name(l.level), l.text.c_str());
     });
     content::install(engine);
     engine.boot(0);
@@ -347,8 +348,9 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     if (tour.finished()) {
         // The saved game on disk, read afresh: the upgrade bought is there.
         plat::PrefStore saved(scratch / "prefs.json");
+        // Stored from 0, shown on the card from 1.
         const int health = saved.get_int("User_Health_Level", 0);
-        std::printf("closed the window; the saved game has the health card at level %d and %d cash\n", health,
+        std::printf("closed the window; the saved game has the health card at level %d and %d cash\n", health + 1,
                     saved.get_int("USER_CASH", 0));
         if (!engine.has_quit() || health < 1) {
             std::fprintf(stderr, "milestones: closing the window did not save the game\n");

@@ -139,6 +139,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
     plat::Ref<ObstacleHandler> adGate;  // an ad gate whose rewarded ad is still open
     std::string adGateName, adGateCaption;
     float adGateZ = 0;
+    int cashPicked = 0;
     auto& witness = heroine.add<ContactWitness>();
     witness.onContact = [&](plat::Object& other) {
         plat::Object* parent = other.parent();
@@ -146,8 +147,10 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
         ObstacleHandler* o = parent->get<ObstacleHandler>();
         if (!o) return;
         if (o->obstacleName == LG::ObstacleName::Cash) {
+            // In cash, as the level's counter shows it once the pickup has flown there.
             ++report.cashPickups;
-            at() << "cash picked up (" << report.cashPickups << " so far)\n";
+            cashPicked += ui.cashWithInLevel;
+            at() << "cash picked up: " << ui.cashWithInLevel << " (" << cashPicked << " so far)\n";
             return;
         }
         DatingRunReport::Gate g{plat::name_of(o->obstacleName), Caption(*o), parent->position().z, health,

@@ -80,14 +80,19 @@ struct Session {
     }
 
     // The ads the player saw, by format, are the impressions the networks journaled:
-    // in all, and each level's since the level before it ended.
+    // in all, and each level's since the level before it ended; the levels' columns
+    // add up to the summary's.
     void expect_ads_agree_with_the_journal() const {
         EXPECT_EQ(by_format(summary.ads), impressions_by_format());
         std::int64_t after = -1;
+        app::AdsSeen rows;
         for (auto& r : levels) {
             EXPECT_EQ(by_format(r.ads), impressions_by_format(after, r.endFrame)) << "level " << r.counter;
             after = r.endFrame;
+            rows += r.ads;
         }
+        EXPECT_EQ(by_format(rows), by_format(summary.ads));
+        EXPECT_GT(summary.ads.mrec, 0) << "the win panels' MRECs are among them";
     }
 };
 

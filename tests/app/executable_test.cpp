@@ -4,12 +4,14 @@
 #include "tests/app/executable.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "app/window_module.h"
 
@@ -29,6 +31,8 @@ TEST(Executable, AMistakenCommandLineExitsTwoAndSaysWhy) {
         {{"--session", "--seconds", "inf"}, "--seconds takes a number from 0.1 to 86400"},
         {{"--seed", "1e30"}, "--seed takes a whole number"},
         {{"--fps", "2"}, "--fps takes a number from 20 to 500"},
+        {{"--levels", "--fresh"}, "--levels needs a value, and --fresh is an option"},
+        {{"--bogus\n\x1b[31m"}, "unknown option '--bogus\\x0A\\x1B[31m'\n"},
         {{"--levels", "2", "--session"}, "--levels goes with playing levels"},
         // Known only once the level is read: more letters than the Dating level has rows.
         {{"--choices", "GGGGGGGGGGGGGGGGGGGG", "--data-dir", data},
@@ -122,10 +126,12 @@ TEST(Executable, PlaysOnTheInstallAndAFreshStartClearsOnlyTheGamesFiles) {
     EXPECT_EQ(quiet.out + quiet.err, "");
 }
 
-// Lines the game writes while its scene is set up, before the first frame, reach
-// the person at the shell like every other line, and the levels are played.
-TEST(Executable, WhatTheGameSaysWhileItSetsUpIsPrintedToo) {
-    testsupport::TempDir scratch("milestones-setup-lines");
+// The game's own lines (here written while its scene is set up, before the first
+// frame) go to stderr, the table and the JSON lines to stdout; a run that
+// recovered from a broken saved game and played what was asked exits 0, and its
+// summary counts what the game wrote.
+TEST(Executable, TheGamesLinesGoToStderrAndARunThatRecoveredExitsZero) {
+    testsupport::TempDir scratch("milestones-streams");
     const fs::path data = scratch / "data";
     fs::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"GAME_LEVEL_CAL": {"int": 0}})";
@@ -135,9 +141,83 @@ TEST(Executable, WhatTheGameSaysWhileItSetsUpIsPrintedToo) {
     for (const std::string& line : std::vector<std::string>{
              "[warning] DataConstants: the level counter GAME_LEVEL_CAL holds 0, below 1; it reads as 1\n",
              "[warning] SDK journal: " + (data / "sdk_events.jsonl").string() +
-                 " is not a regular file; the journal is not written\n",
-             "     1  1 Dating          won"})
-        EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\n" << ran.out;
+                 " is not a regular file; the journal is not written\n"})
+        EXPECT_NE(ran.err.find(line), std::string::npos) << line << "\n" << ran.err;
+    EXPECT_EQ(ran.out.find("[warning]"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("     1  1 Dating          won"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("The game wrote 2 warning lines (shown on stderr).\n"), std::string::npos) << ran.out;
+
+    // A saved game cut short: kept aside with an error line, and the play goes on.
+    fs::remove(data / "sdk_events.jsonl");
+    std::ofstream(data / "prefs.json", std::ios::trunc) << R"({"USER_CASH": {"int": 9)";
+    auto json = run_milestones({"--data-dir", data.string(), "--levels", "1", "--json"}, scratch);
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.err.find("[error] Preferences file"), std::string::npos) << json.err;
+    std::istringstream lines(json.out);
+    std::vector<nlohmann::json> objects;
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << "not JSON on stdout: " << line;
+        objects.push_back(j);
+    }
+    ASSERT_EQ(objects.size(), 2u) << json.out;
+    EXPECT_EQ(objects[1]["played"], 1);
+    EXPECT_EQ(objects[1]["errors"], 1);
+    EXPECT_GE(objects[1]["warnings"].get<int>(), 1);
+}
+
+// The idle session prints the game's log on stderr; its headline names the level
+// as the game counts it (the analytics and the table say the same), then the stage.
+TEST(Executable, TheSessionNamesTheLevelAsTheGameCountsIt) {
+    testsupport::TempDir scratch("milestones-session");
+    const fs::path data = scratch / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"GAME_LEVEL_CAL": {"int": 14}})";
+    auto ran = run_milestones({"--data-dir", data.string(), "--session", "--seconds", "0.5"}, scratch);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out, "");
+    EXPECT_NE(ran.err.find("info   ] Level 14: \"School Days\" (stage 6, Kid)\n"), std::string::npos) << ran.err;
+}
+
+// Ctrl-C or SIGTERM in a headless play: the frame ends, the game saves what
+// leaving the app saves, the summary so far is printed and the status says which.
+TEST(Executable, ASignalEndsThePlayWithItsSummarySoFar) {
+    const std::pair<int, int> signals[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (auto [signal, status] : signals) {
+        testsupport::TempDir scratch("milestones-signal");
+        const fs::path data = scratch / "data";
+        auto ran = apptest::signal_milestones({"--data-dir", data.string(), "--levels", "1000"}, scratch,
+                                              "     2  2 Wedding", signal);
+        EXPECT_EQ(ran.status, status) << ran.out << ran.err;
+        // Two levels at least: the signal came once the second one's line was out.
+        std::smatch played;
+        ASSERT_TRUE(std::regex_search(ran.out, played, std::regex("Played ([0-9]+) of 1000 levels in "))) << ran.out;
+        const int levels = std::stoi(played[1]);
+        EXPECT_GE(levels, 2);
+        EXPECT_NE(ran.out.find(std::string("Stopped: interrupted by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM")),
+                  std::string::npos)
+            << ran.out;
+        // The saved game is whole and holds the levels played.
+        std::ifstream saved(data / "prefs.json");
+        auto prefs = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_FALSE(prefs.is_discarded());
+        EXPECT_EQ(prefs["GAME_LEVEL_CAL"]["int"].get<int>(), levels + 1) << prefs.dump();
+    }
+}
+
+// The data folder the game makes is its owner's alone, whatever the umask.
+TEST(Executable, TheDataFolderIsMadePrivate) {
+    testsupport::TempDir scratch("milestones-umask");
+    const fs::path data = scratch / "xdg-like/deeper/milestones";
+    const mode_t before = ::umask(0);
+    auto ran = run_milestones({"--data-dir", data.string(), "--session", "--seconds", "0.1"}, scratch);
+    ::umask(before);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    for (const fs::path& made : {scratch / "xdg-like", scratch / "xdg-like/deeper", data}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
 }
 
 // Where a display is named, the person at it plays in a window, which the window
@@ -176,8 +256,8 @@ TEST(Executable, WithoutAWindowItSaysWhyOnceAndPlaysHeadless) {
         c.lay_out();
         const fs::path data = scratch / "data";
         fs::remove_all(data);
-        auto ran =
-            run_milestones({"--data-dir", data.string()}, scratch, {.executable = c.executable, .display = ":1079"});
+        auto ran = run_milestones({"--data-dir", data.string()}, scratch,
+                                  {.executable = c.executable, .display = ":1079", .env = {}});
         EXPECT_EQ(ran.status, 0) << c.what << "\n" << ran.err;
         EXPECT_NE(ran.err.find(c.says), std::string::npos) << c.what << "\n" << ran.err;
         const auto line = ran.err.find("milestones: no window (");
@@ -187,6 +267,8 @@ TEST(Executable, WithoutAWindowItSaysWhyOnceAndPlaysHeadless) {
             << c.what << "\n"
             << ran.err;
         EXPECT_NE(ran.out.find("Played 8 of 8 levels"), std::string::npos) << c.what << "\n" << ran.out;
+        // Nothing says it is in a window that did not open.
+        EXPECT_EQ((ran.out + ran.err).find("in a window"), std::string::npos) << c.what << "\n" << ran.err;
     }
 }
 

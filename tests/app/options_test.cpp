@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using app::Mode;
@@ -94,12 +96,85 @@ TEST(Options, RefusesWhatCannotBePlayedOrMeansNothing) {
         {{"--window-tour", ""}, "--window-tour needs a folder"},
         {{"--window-tour", "a", "--tour"}, "--window-tour and --tour are different modes"},
         {{"--fps", "30", "--tour"}, "--fps does not go with --tour"},
+        // An option left without its value is refused, not fed the next option.
+        {{"--data-dir", "--levels", "3"}, "--data-dir needs a value, and --levels is an option"},
+        {{"--seed", "--fresh"}, "--seed needs a value, and --fresh is an option"},
+        {{"--fps=30", "--fps", "60"}, "--fps is given twice"},
+        {{"--json=yes"}, "--json takes no value, not 'yes'"},
+        {{"--levels="}, "--levels takes a whole number from 1 to 100000, not ''"},
+        {{"--seed", "+-1"}, "--seed takes a whole number"},
+        {{"--levels", "1 2"}, "--levels takes a whole number"},
+        // What is echoed shows control characters escaped, not raw.
+        {{"--bogus\n\x1b[2J"}, "unknown option '--bogus\\x0A\\x1B[2J'"},
+        {{"--bogus=\r"}, "unknown option '--bogus=\\x0D'"},
+        {{"--choices", "G\tB"}, "--choices takes the letters G and B only, not 'G\\x09B'"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::parse_options(c.args, error)) << c.args[0];
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
     }
+}
+
+// Every numeric option reads a number the same way: white space around it and
+// a leading + are taken, as is --name=value for --name value.
+TEST(Options, EveryNumberIsReadAlikeAndNameEqualsValueIsTheSameAsTwoArguments) {
+    struct Case {
+        std::string option;
+        std::vector<std::string> mode;
+        std::string text;  // the number as plainly written
+        double (*read)(const app::Options&);
+    };
+    const std::vector<Case> cases{
+        {"--levels", {}, "3", [](const app::Options& o) { return double(o.levels); }},
+        {"--seed", {}, "7", [](const app::Options& o) { return double(o.seed); }},
+        {"--skill", {}, "0.5", [](const app::Options& o) { return o.skill; }},
+        {"--ad-chance", {}, "0.25", [](const app::Options& o) { return o.ad_chance; }},
+        {"--fps", {}, "30", [](const app::Options& o) { return o.fps; }},
+        {"--seconds", {"--session"}, "2.5", [](const app::Options& o) { return o.seconds; }},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& written : {c.text, " " + c.text, "+" + c.text, c.text + " ", " +" + c.text}) {
+            for (bool attached : {false, true}) {
+                std::vector<std::string> args = c.mode;
+                if (attached) {
+                    args.push_back(c.option + "=" + written);
+                } else {
+                    args.push_back(c.option);
+                    args.push_back(written);
+                }
+                std::string error;
+                auto o = app::parse_options(args, error);
+                ASSERT_TRUE(o) << c.option << " '" << written << "': " << error;
+                EXPECT_DOUBLE_EQ(c.read(*o), std::stod(c.text)) << c.option << " '" << written << "'";
+            }
+        }
+    }
+    // The text after = is the value as it stands, even one that looks like an option.
+    std::string error;
+    auto o = app::parse_options({"--data-dir=--odd=name", "--choices=GB"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->data_dir, "--odd=name");
+    EXPECT_EQ(o->choices, "GB");
+}
+
+// The XDG Base Directory rules: a relative XDG_DATA_HOME is ignored.
+TEST(Options, TheDataFolderFollowsTheXdgRules) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string kept = before ? before : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(app::default_data_dir(), "/srv/data/milestones");
+    for (const char* ignored : {"relative/data", "./data", ""}) {
+        ::setenv("XDG_DATA_HOME", ignored, 1);
+        if (!home.empty()) {
+            EXPECT_EQ(app::default_data_dir(), home + "/.local/share/milestones") << ignored;
+        }
+    }
+    if (before)
+        ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

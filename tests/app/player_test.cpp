@@ -26,7 +26,7 @@
 
 namespace {
 
-// Plays on a fresh install of its own and keeps what the report printed.
+// Plays on a fresh install of its own and keeps what the report printed on stdout.
 struct Play {
     testsupport::TempDir data{"milestones-player"};
     std::string printed;
@@ -44,8 +44,9 @@ struct Play {
         char* buffer = nullptr;
         std::size_t size = 0;
         std::FILE* out = open_memstream(&buffer, &size);
+        std::FILE* err = std::fopen("/dev/null", "w");  // the game's warnings and errors
         {
-            app::Report report({.json = json}, out, out);
+            app::Report report({.json = json}, out, err);
             app::PlayConfig config{.levels = levels_asked,
                                    .fps = 60,
                                    .player = {.skill = skill, .adTaste = 0.5, .buysCards = true, .seed = 3},
@@ -55,6 +56,7 @@ struct Play {
             });
         }
         std::fclose(out);
+        std::fclose(err);
         printed.assign(buffer, size);
         std::free(buffer);
     }

@@ -1,5 +1,6 @@
-// What a play prints, by style: the progress line only where asked and never
-// when quiet, the game's warnings and errors always, its information lines never.
+// What a play prints, by style: the table or JSON on stdout, the game's warnings
+// and errors on stderr always, its information lines never, and the progress
+// line only where asked and never when quiet.
 #include "app/report.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,11 @@ Printed print(app::ReportStyle style) {
                    .cardsBought = 1,
                    .ads = {.appOpen = 1, .banner = 2, .mrec = 3, .interstitial = 4, .rewarded = 5},
                    .wallSeconds = 0.5,
-                   .gameSeconds = 100,
-                   .stopped = {}});
+                   .gameSeconds = 100.0004999,
+                   .stopped = {},
+                   .interrupted = 0,
+                   .warnings = 1,
+                   .errors = 0});
     }
     std::fclose(out);
     std::fclose(err);
@@ -59,34 +63,38 @@ Printed print(app::ReportStyle style) {
 TEST(Report, TextJsonQuietAndTheProgressLine) {
     auto text = print({.json = false, .quiet = false, .progress = true});
     EXPECT_EQ(text.out,
-              "[warning] SDK journal: cannot write\n"
               " level  stage             result  health         cash  reward   saved app-open banner mrec "
               "interstitial rewarded\n"
               "     9  1 Dating          won     65.9 average     40       0     940        0      1    0            "
               "0        2\n"
               "Played 2 of 2 levels in 0.500 s of wall time: 100.0 s of game time, 200x real time; saved cash 990, "
               "1 upgrade card bought.\n"
-              "Ads seen: 1 app-open, 2 banner, 3 MREC, 4 interstitial, 5 rewarded.\n");
-    // The progress line is rewritten in place and wiped before anything else is printed.
-    EXPECT_EQ(text.err, "\rlevel 1 of 2\033[K\r\033[K\rlevel 2 of 2\033[K\r\033[K");
+              "Ads seen: 1 app-open, 2 banner, 3 MREC, 4 interstitial, 5 rewarded.\n"
+              "The game wrote 1 warning line (shown on stderr).\n");
+    // The game's lines go to stderr; the progress line is rewritten in place and
+    // wiped before anything else is printed.
+    EXPECT_EQ(text.err,
+              "\rlevel 1 of 2\033[K\r\033[K[warning] SDK journal: cannot write\n\rlevel 2 of 2\033[K\r\033[K");
 
+    // JSON on stdout alone, its times to the millisecond.
     auto json = print({.json = true, .quiet = false, .progress = false});
-    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(json.err, "[warning] SDK journal: cannot write\n");
     std::istringstream lines(json.out);
     std::vector<nlohmann::json> objects;
     for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[0]["type"], "log");
-    EXPECT_EQ(objects[0]["level"], "warning");
-    EXPECT_EQ(objects[1]["savedCash"], 940);
-    EXPECT_EQ(objects[1]["band"], "average");
-    EXPECT_EQ(objects[1]["ads"]["rewarded"], 2);
-    EXPECT_EQ(objects[2]["speed"], 200);
-    EXPECT_EQ(objects[2]["ads"]["interstitial"], 4);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["savedCash"], 940);
+    EXPECT_EQ(objects[0]["band"], "average");
+    EXPECT_EQ(objects[0]["ads"]["rewarded"], 2);
+    EXPECT_EQ(objects[1]["speed"], 200);
+    EXPECT_EQ(objects[1]["ads"]["interstitial"], 4);
+    EXPECT_EQ(objects[1]["warnings"], 1);
+    EXPECT_EQ(objects[1]["errors"], 0);
+    EXPECT_NE(json.out.find("\"gameSeconds\":100.0,"), std::string::npos) << json.out;
 
     auto quiet = print({.json = false, .quiet = true, .progress = true});
-    EXPECT_EQ(quiet.out, "[warning] SDK journal: cannot write\n");
-    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "[warning] SDK journal: cannot write\n");
 }
 
 }  // namespace

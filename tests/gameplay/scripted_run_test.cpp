@@ -52,6 +52,9 @@ TEST(ScriptedDatingRun, GatesHealthCashBankingAndTheWalkIntoTheEnding) {
     EXPECT_EQ(report.counterAfter, report.counterBefore + 1);
     EXPECT_EQ(report.levelCashBanked, report.cashPickups * 5);
     EXPECT_EQ(KZ::Hypercasual::Data::DataConstants::UserCash(), report.levelCashBanked);
+    // The narration counts the pickups in cash, as the counter does.
+    const std::string lastPickup = "cash picked up: 5 (" + std::to_string(report.levelCashBanked) + " so far)\n";
+    EXPECT_NE(out.str().find(lastPickup), std::string::npos) << out.str();
     // Good gates all the way: the top floor and the rich boy.
     EXPECT_GE(report.healthAtFinish, 66);
     EXPECT_EQ(report.finalSpot, 2);
