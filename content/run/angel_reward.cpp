@@ -1,6 +1,7 @@
 // The baby-angel reward on the heroine: where each stage's heroine model wears
 // the wings and the halo, the wing, halo and baby-angel templates, and the
 // points the two angels follow on either side of her.
+#include "content/looks/wearables.h"
 #include "content/run/run_parts.h"
 #include "content/run/wear.h"
 #include "gameplay/AnimationHandler.h"
@@ -11,19 +12,17 @@ namespace content::run {
 
 namespace {
 
-using plat::Color;
 using plat::Engine;
 using plat::Object;
 using AH = AnimationHandler;
 
-constexpr Color kFeathers{0.98f, 0.98f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.25f};
+namespace L = looks;
 
 // Wings grow from a fifth of their size, the halo from half of it.
 plat::Template wings_template() {
     return {"Angel Wings", [](Engine& e) -> Object& {
                 Object& w = e.create_object("Angel Wings");
-                w.add<Visual>(Shape::Box, plat::Vec3{1.3f, 0.7f, 0.06f}, kFeathers);
+                w.add<Visual>(L::named_look("Angel Wings", [] { return L::wings(); }));
                 w.set_local_scale({0.2f, 0.2f, 0.2f});
                 return w;
             }};
@@ -32,7 +31,7 @@ plat::Template wings_template() {
 plat::Template halo_template() {
     return {"Halo", [](Engine& e) -> Object& {
                 Object& h = e.create_object("Halo");
-                h.add<Visual>(Shape::Cylinder, plat::Vec3{0.16f, 0.02f, 0.16f}, kGold);
+                h.add<Visual>(L::named_look("Halo", [] { return L::halo(); }));
                 h.set_local_scale({1, 1, 1});
                 return h;
             }};
@@ -41,17 +40,31 @@ plat::Template halo_template() {
 // A small angel flying at the heroine's shoulder height, in blue or green pants.
 // It appears just behind her, where the camera sees it fly up to her side.
 plat::Template baby_angel_template() {
-    return {"Baby Angel", [](Engine& e) -> Object& {
-                Object& angel = e.create_object("Baby Angel");
-                const Object* heroine = e.find_with_tag("Player");
-                angel.set_position(heroine ? heroine->position() + plat::Vec3{0, 0.9f, -2.5f} : plat::Vec3{0, 1.4f, 0});
-                auto& follow = angel.add<BabyAngelFollow>();
-                parts::figure(e, angel, "Cherub", parts::palette::skin, {}, 0.5f, true);
-                parts::shape(e, angel, "Little Wings", Shape::Box, {0.5f, 0.25f, 0.04f}, kFeathers, {0, 0.35f, -0.12f});
-                follow.bluePants = wear(e, angel, "Blue Pants", Wear::Legs, {0.3f, 0.45f, 0.9f}, false, 0.5f).ref();
-                follow.greenPants = wear(e, angel, "Green Pants", Wear::Legs, {0.3f, 0.8f, 0.4f}, false, 0.5f).ref();
-                return angel;
-            }};
+    return {
+        "Baby Angel", [](Engine& e) -> Object& {
+            Object& angel = e.create_object("Baby Angel");
+            const Object* heroine = e.find_with_tag("Player");
+            angel.set_position(heroine ? heroine->position() + plat::Vec3{0, 0.9f, -2.5f} : plat::Vec3{0, 1.4f, 0});
+            auto& follow = angel.add<BabyAngelFollow>();
+            parts::figure(
+                e, angel, "Cherub",
+                L::named_look("Cherub",
+                              [] { return L::join(L::person(L::Person::Cherub), L::little_wings(L::Build::Baby)); }),
+                {}, 0.5f, true);
+            auto pants = [](L::Color colour) {
+                return L::garment(L::Build::Baby,
+                                  {L::Top::None, L::Bottom::Shorts, 0, 0, L::Detail::None, colour, colour, colour});
+            };
+            follow.bluePants =
+                wear(
+                    e, angel, "Blue Pants", [pants] { return pants(L::colours::hex(0x5A8CFF)); }, false, 0.5f)
+                    .ref();
+            follow.greenPants =
+                wear(
+                    e, angel, "Green Pants", [pants] { return pants(L::colours::hex(0x4CC38A)); }, false, 0.5f)
+                    .ref();
+            return angel;
+        }};
 }
 
 }  // namespace

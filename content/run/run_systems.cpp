@@ -29,18 +29,18 @@ Ref<plat::ParticleSystem> effect(Engine& e, Object& parent, const char* name, pl
         &node(e, parent, name, at).add<plat::ParticleSystem>(plat::ParticleSettings{0.6f, false, false}));
 }
 
-// A fan of one career: a figure with its looks, trailing its slot.
-plat::Template fan_template(const char* name, plat::Color look) {
-    return plat::Template{name, [name, look](Engine& e) -> Object& {
-                              Object& fan = e.create_object(name);
-                              auto& follower = fan.add<FanFollower>();
-                              follower.animator = Ref<plat::Animator>(&fan.add<plat::Animator>(character_controller()));
-                              for (int s = 0; s < 4; ++s) {
-                                  plat::Color c{look.r * (0.7f + 0.1f * s), look.g, look.b};
-                                  follower.skins.push_back(figure(e, fan, "Skin " + std::to_string(s), c, {}).ref());
-                              }
-                              return fan;
-                          }};
+// A fan of one career: a figure in one of four outfits, trailing its slot.
+plat::Template fan_template(const char* name, looks::Person crowd) {
+    return plat::Template{
+        name, [name, crowd](Engine& e) -> Object& {
+            Object& fan = e.create_object(name);
+            auto& follower = fan.add<FanFollower>();
+            follower.animator = Ref<plat::Animator>(&fan.add<plat::Animator>(character_controller()));
+            for (int s = 0; s < 4; ++s)
+                follower.skins.push_back(
+                    figure(e, fan, "Skin " + std::to_string(s), person_look(crowd, s), {}, person_height(crowd)).ref());
+            return fan;
+        }};
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void add_run_systems(Engine& e, Object& heroine) {
     Object& crowd = e.create_object("Crowd");
     Object& fans = node(e, crowd, "FanHandler");
     auto& fh = fans.add<FanHandler>();
-    fh.science = fan_template("ScienceFan", {0.4f, 0.6f, 0.9f});
-    fh.influencer = fan_template("InfluencerFan", {0.95f, 0.5f, 0.75f});
+    fh.science = fan_template("ScienceFan", looks::Person::ScienceFan);
+    fh.influencer = fan_template("InfluencerFan", looks::Person::InfluencerFan);
     fh.followersCount = {2, 4, 6};
     for (int k = 0; k < 6; ++k) {
         float side = (k % 2 == 0) ? -1.0f : 1.0f;

@@ -1,7 +1,10 @@
 // What the heroine and her children wear at each stage: every model's outfit
 // table, and for the dating and wedding heroine her hair, her shoes and the leg
-// variants of each dress. Every row names its gate; the good gate's garment and
-// the bad one's differ in colour as well as in name, so the swap is plain to see.
+// variants of each dress. The looks and the gates that put them on come from
+// content/looks/wardrobe.cpp; here they become the objects the dressing
+// handlers show and hide.
+#include "content/looks/wardrobe.h"
+
 #include <string>
 #include <vector>
 
@@ -16,31 +19,27 @@ namespace content::run {
 
 namespace {
 
-using plat::Color;
 using plat::Engine;
 using plat::Object;
 using plat::Ref;
 using ON = KZ::Hypercasual::LevelGenerator::ObstacleName;
 using AH = AnimationHandler;
+namespace L = looks;
 
-struct Piece {
-    ON name;  // None: the start garment
-    const char* title;
-    Color colour;
-};
-
-// Adds the pieces under `model` and fills the handler's table: the start piece
-// is shown and current, the rest hidden.
-std::vector<Ref<Object>> fill(Engine& e, Object& model, CharacterHandler& handler, Wear where,
-                              const std::vector<Piece>& pieces) {
+// Adds the rack's outfits under `model` and fills the handler's table: the start
+// outfit is shown and current, the rest hidden.
+std::vector<Ref<Object>> fill(Engine& e, Object& model, CharacterHandler& handler, const L::Rack& rack) {
     std::vector<Ref<Object>> made;
-    for (const Piece& p : pieces) {
-        Object& o = wear(e, model, p.title, where, p.colour, p.name == ON::None);
-        made.push_back(o.ref());
-        if (p.name == ON::None)
-            handler.currentObj = o.ref();
+    for (const L::Outfit& o : rack.outfits) {
+        const L::Build b = rack.build;
+        const L::Garment g = o.garment;
+        Object& piece = wear(
+            e, model, o.title, [b, g] { return L::garment(b, g); }, o.gate == ON::None);
+        made.push_back(piece.ref());
+        if (o.gate == ON::None)
+            handler.currentObj = piece.ref();
         else
-            handler._stuff.push_back({p.name, o.ref()});
+            handler._stuff.push_back({o.gate, piece.ref()});
     }
     return made;
 }
@@ -50,40 +49,45 @@ void heroine(Engine& e, Object& model) {
     auto& dress = model.add<DressHandler>();
     auto& shoes = model.add<ShoeHandler>();
     auto& hair = model.add<HairHandler>();
-    const std::vector<Ref<Object>> dresses = fill(e, model, dress, Wear::Dress,
-                                                  {{ON::None, "Summer Dress", {0.55f, 0.75f, 0.95f}},
-                                                   {ON::GoodDatingDress, "Date Dress", {0.85f, 0.1f, 0.25f}},
-                                                   {ON::BadDatingDress, "Frumpy Dress", {0.5f, 0.42f, 0.3f}},
-                                                   {ON::GoodWeddingDress, "Bridal Gown", {0.98f, 0.97f, 0.94f}},
-                                                   {ON::BadWeddingDress, "Plain Gown", {0.6f, 0.6f, 0.58f}}});
-    const std::vector<Ref<Object>> worn = fill(e, model, shoes, Wear::Shoes,
-                                               {{ON::None, "Ballet Flats", {0.9f, 0.75f, 0.8f}},
-                                                {ON::GoodDatingShoes, "High Heels", {0.8f, 0.05f, 0.1f}},
-                                                {ON::BadDatingShoes, "Flat Shoes", {0.45f, 0.35f, 0.25f}},
-                                                {ON::GoodWeddingShoes, "Glass Heels", {0.8f, 0.95f, 1.0f}},
-                                                {ON::BadWeddingShoes, "Rubber Boots", {0.2f, 0.5f, 0.2f}}});
-    fill(e, model, hair, Wear::Hair,
-         {{ON::None, "Ponytail", {0.45f, 0.3f, 0.15f}},
-          {ON::GoodDatingHair, "Salon Hair", {0.75f, 0.5f, 0.2f}},
-          {ON::BadDatingHair, "Messy Hair", {0.3f, 0.25f, 0.2f}},
-          {ON::GoodWeddingHair, "Bridal Updo", {0.9f, 0.75f, 0.45f}},
-          {ON::BadWeddingHair, "Bad Hair Day", {0.4f, 0.4f, 0.35f}}});
-
-    // Heels and boots: worn[0] flats, [1] heels, [2] flat shoes, [3] glass heels, [4] rubber boots.
-    const std::vector<Ref<Object>> heels = {worn[1], worn[3]};
-    const std::vector<Ref<Object>> flats = {worn[0], worn[2], worn[4]};
+    const std::vector<Ref<Object>> dresses = fill(e, model, dress, L::rack_of(L::Wearer::Heroine));
+    std::vector<Ref<Object>> heels, flats;
+    for (const L::Footwear& f : L::footwear()) {
+        const L::Footwear pair = f;
+        Object& o = wear(
+            e, model, f.title, [pair] { return L::shoes(L::Build::Woman, pair.style, pair.colour); },
+            f.gate == ON::None);
+        (f.heels ? heels : flats).push_back(o.ref());
+        if (f.gate == ON::None)
+            shoes.currentObj = o.ref();
+        else
+            shoes._stuff.push_back({f.gate, o.ref()});
+    }
+    for (const L::Hairdo& d : L::hairdos()) {
+        const L::Hairdo style = d;
+        Object& o = wear(
+            e, model, d.title, [style] { return L::hair(L::Build::Woman, style.style, style.colour); },
+            d.gate == ON::None);
+        if (d.gate == ON::None)
+            hair.currentObj = o.ref();
+        else
+            hair._stuff.push_back({d.gate, o.ref()});
+    }
+    // Each dress has its legs posed for heels and for flat shoes; she starts on flats.
     for (const Ref<Object>& d : dresses) {
         const bool startDress = d == dresses.front();
-        Object& high = wear(e, model, d->name() + " Legs on Heels", Wear::Legs, parts::palette::skin);
-        Object& flat = wear(e, model, d->name() + " Legs on Flats", Wear::Legs, parts::palette::skin, startDress);
+        Object& high = wear(e, model, d->name() + " Legs on Heels",
+                            [] { return L::legs(L::Build::Woman, L::colours::skin, true); });
+        Object& flat = wear(
+            e, model, d->name() + " Legs on Flats", [] { return L::legs(L::Build::Woman, L::colours::skin, false); },
+            startDress);
         shoes.legHandler.push_back({d, high.ref(), flat.ref(), heels, flats});
     }
 }
 
-struct Rack {
+struct Stage {
+    L::Wearer wearer;
     AH::Model AH::*model;
     CharacterHandler& (*add)(Object&);
-    std::vector<Piece> pieces;
 };
 
 template <class H>
@@ -91,87 +95,39 @@ CharacterHandler& with(Object& o) {
     return o.add<H>();
 }
 
-// The later stages' mothers and children.
-const std::vector<Rack>& racks() {
-    static const std::vector<Rack> list = {
-        {&AH::pregnantWomen,
-         with<MaternityDressHandler>,
-         {{ON::None, "Loose Tunic", {0.8f, 0.7f, 0.9f}},
-          {ON::GoodMaternityDress, "Comfy Dress", {0.6f, 0.85f, 0.65f}},
-          {ON::BadMaternityDress, "Tight Jeans", {0.2f, 0.25f, 0.5f}}}},
-        {&AH::babyWomen,
-         with<BabyMomDressHandler>,
-         {{ON::None, "Knit Cardigan", {0.8f, 0.65f, 0.5f}},
-          {ON::GoodBabyMotherClothes, "Smart Outfit", {0.3f, 0.5f, 0.85f}},
-          {ON::BadBabyMotherClothes, "Old Pyjamas", {0.55f, 0.55f, 0.45f}}}},
-        {&AH::baby,
-         with<BabyDressHandler>,
-         {{ON::None, "Plain Romper", {0.95f, 0.95f, 0.85f}},
-          {ON::GoodBabyClothes, "Cosy Onesie", {0.95f, 0.8f, 0.3f}},
-          {ON::BadBabyClothes, "Itchy Wool", {0.5f, 0.45f, 0.4f}}}},
-        {&AH::toddlerMom,
-         with<ToddlerMomDressHandler>,
-         {{ON::None, "Jeans and Tee", {0.35f, 0.45f, 0.7f}},
-          {ON::GoodToddlerMotherClothes, "Chic Outfit", {0.9f, 0.4f, 0.55f}},
-          {ON::BadToddlerMotherClothes, "Stained Shirt", {0.7f, 0.65f, 0.45f}}}},
-        {&AH::toddler,
-         with<ToddlerDressHandler>,
-         {{ON::None, "Striped Tee", {0.95f, 0.6f, 0.3f}},
-          {ON::GoodToddlerClothes, "Cute Dungarees", {0.35f, 0.6f, 0.95f}},
-          {ON::BadToddlerClothes, "Torn Clothes", {0.45f, 0.4f, 0.35f}}}},
-        {&AH::kidMom,
-         with<KidMomDressHandler>,
-         {{ON::None, "Wool Sweater", {0.6f, 0.3f, 0.3f}},
-          {ON::KidMomGoodDress, "Smart Blazer", {0.15f, 0.2f, 0.45f}},
-          {ON::KidMomBadDress, "Baggy Tracksuit", {0.5f, 0.5f, 0.5f}}}},
-        {&AH::kid,
-         with<KidDressHandler>,
-         {{ON::None, "Play Clothes", {0.3f, 0.75f, 0.5f}},
-          {ON::KidGoodDress, "School Uniform", {0.1f, 0.2f, 0.55f}},
-          {ON::KidBadDress, "Scruffy Clothes", {0.55f, 0.45f, 0.3f}}}},
-        {&AH::earlyTeenMom,
-         with<EarlyTeenMomDressHandler>,
-         {{ON::None, "Silk Blouse", {0.95f, 0.85f, 0.75f}},
-          {ON::EarlyTeenMomGoodDress, "Elegant Suit", {0.25f, 0.25f, 0.3f}},
-          {ON::EarlyTeenMomBadDress, "Worn Cardigan", {0.55f, 0.5f, 0.4f}}}},
-        {&AH::adultMom,
-         with<AdultMomDressHandler>,
-         {{ON::None, "House Dress", {0.7f, 0.6f, 0.75f}},
-          {ON::AdultMomGoodDress, "Graceful Dress", {0.5f, 0.2f, 0.55f}},
-          {ON::AdultMomBadDress, "Shabby Dress", {0.5f, 0.45f, 0.35f}}}},
-        {&AH::adult,
-         with<AdultDressHandler>,
-         {{ON::None, "Casual Wear", {0.5f, 0.7f, 0.8f}},
-          {ON::AdultScientistDress, "Lab Coat", {0.97f, 0.97f, 0.97f}},
-          {ON::AdultInfluencerDress, "Glam Outfit", {0.95f, 0.3f, 0.7f}}}},
-    };
-    return list;
-}
+// The later stages' mothers and children, each with the handler of its channel.
+constexpr Stage kStages[] = {
+    {L::Wearer::Pregnant, &AH::pregnantWomen, with<MaternityDressHandler>},
+    {L::Wearer::BabyMother, &AH::babyWomen, with<BabyMomDressHandler>},
+    {L::Wearer::Baby, &AH::baby, with<BabyDressHandler>},
+    {L::Wearer::ToddlerMother, &AH::toddlerMom, with<ToddlerMomDressHandler>},
+    {L::Wearer::Toddler, &AH::toddler, with<ToddlerDressHandler>},
+    {L::Wearer::KidMother, &AH::kidMom, with<KidMomDressHandler>},
+    {L::Wearer::Kid, &AH::kid, with<KidDressHandler>},
+    {L::Wearer::TeenMother, &AH::earlyTeenMom, with<EarlyTeenMomDressHandler>},
+    {L::Wearer::AdultMother, &AH::adultMom, with<AdultMomDressHandler>},
+    {L::Wearer::Daughter, &AH::adult, with<AdultDressHandler>},
+};
 
 // The early teen's outfits come with their own shoes: the outfit's second child.
 void early_teen(Engine& e, Object& model) {
     auto& handler = model.add<EarlyTeenDressHandler>();
-    struct Outfit {
-        ON name;
-        const char* title;
-        const char* shoes;
-        Color top, feet;
-    };
-    const Outfit outfits[] = {
-        {ON::None, "Denim Jacket", "Canvas Shoes", {0.3f, 0.4f, 0.65f}, {0.9f, 0.9f, 0.85f}},
-        {ON::EarlyTeenGoodDress, "Trendy Outfit", "White Trainers", {0.95f, 0.45f, 0.6f}, {1.0f, 1.0f, 1.0f}},
-        {ON::EarlyTeenBadDress, "Sloppy Hoodie", "Muddy Sneakers", {0.45f, 0.45f, 0.4f}, {0.4f, 0.3f, 0.2f}},
-    };
-    for (const Outfit& o : outfits) {
-        const bool start = o.name == ON::None;
+    const float h = figure_height(model);
+    for (const L::Outfit& o : L::rack_of(L::Wearer::Teen).outfits) {
+        const bool start = o.gate == ON::None;
         Object& outfit = parts::node(e, model, o.title, {}, start);
-        wear(e, outfit, std::string(o.title) + " Top", Wear::Dress, o.top, true, figure_height(model));
-        wear(e, outfit, o.shoes, Wear::Shoes, o.feet, true, figure_height(model));
+        const L::Garment g = o.garment;
+        wear(
+            e, outfit, std::string(o.title) + " Top", [g] { return L::garment(L::Build::Teen, g); }, true, h);
+        const L::Outfit shoes = o;
+        wear(
+            e, outfit, o.shoes_title, [shoes] { return L::shoes(L::Build::Teen, shoes.shoes, shoes.shoes_colour); },
+            true, h);
         if (start) {
             handler.currentObj = outfit.ref();
             handler.curShoes = outfit.child(1)->ref();
         } else {
-            handler._stuff.push_back({o.name, outfit.ref()});
+            handler._stuff.push_back({o.gate, outfit.ref()});
         }
     }
 }
@@ -181,9 +137,9 @@ void early_teen(Engine& e, Object& model) {
 void add_wardrobe(Engine& e, AnimationHandler& models) {
     heroine(e, models.datingWomen->object());
     early_teen(e, models.earlyTeen->object());
-    for (const Rack& r : racks()) {
-        Object& model = (models.*r.model)->object();
-        fill(e, model, r.add(model), Wear::Dress, r.pieces);
+    for (const Stage& s : kStages) {
+        Object& model = (models.*s.model)->object();
+        fill(e, model, s.add(model), L::rack_of(s.wearer));
     }
 }
 

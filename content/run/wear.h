@@ -1,31 +1,28 @@
 #pragma once
-// Where a piece of wear sits on a character model, so that every stage's
-// wardrobe, make-over item and ride is placed the same way: each piece is a
-// shape named after what it is, sized by the model's height.
+// Where a piece of wear goes on a character model, so that every stage's
+// wardrobe, make-over item and ride is put on the same way: each piece is an
+// object named after what it is, wearing a look authored for a figure one unit
+// tall (content/looks/), placed on the model's body and scaled to its height.
 #include <string>
 
 #include "content/templates/parts.h"
 
 namespace content::run {
 
-enum class Wear {
-    Dress,  // the body's garment
-    Legs,   // a leg variant under a dress
-    Shoes,  // at the feet
-    Hair,   // on the head
-    Head,   // a head piece over the hair
-    Hand,   // held in the hand
-    Aura,   // an effect around the whole figure (dirt, sparkle)
-    Ride,   // under the feet
-};
-
 // The height of a figure made by parts::figure.
 float figure_height(const plat::Object& model);
 
 // A piece of wear under `parent` (the model or a part of its outfit), named
-// `title`, fitted to a figure of `height` (0: the height of `parent` itself);
+// `title`, wearing `look` (made once under the title) at the place of the
+// model's body, for a figure of `height` (0: the height of `parent` itself);
 // shown or authored hidden.
-plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, Wear where, plat::Color colour,
-                   bool shown = false, float height = 0);
+plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, looks::Parts (*look)(const void*),
+                   const void* arg, bool shown = false, float height = 0);
+template <class F>
+plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, const F& look, bool shown = false,
+                   float height = 0) {
+    return wear(
+        e, parent, title, [](const void* f) { return (*static_cast<const F*>(f))(); }, &look, shown, height);
+}
 
 }  // namespace content::run

@@ -1,5 +1,7 @@
 #include "content/Visual.h"
+#include "content/looks/world.h"
 #include "content/scene/scene_parts.h"
+#include "content/scene/stage_ground.h"
 #include "content/templates/parts.h"
 #include "gameplay/ObstacleDetection.h"
 #include "levelgen/EnvoirnmentPropManager.h"
@@ -10,7 +12,6 @@ namespace content::scene {
 
 namespace LG = KZ::Hypercasual::LevelGenerator;
 using LG::ObstacleName;
-using plat::Color;
 using plat::Object;
 using plat::Vec3;
 
@@ -39,33 +40,39 @@ void add_environment(plat::Engine& e) {
     pm.moveTimer = 1.5f;  // rug roll-out, seconds
     pm.delay = 0.07f;
 
-    auto set = [&](const char* name, Color sky, bool on) -> plat::Ref<Object> {
-        Object& o = shape(e, root, name, Shape::Sphere, {400, 400, 400}, sky, {0, 0, 100});
+    // The skies the gates bring: a gradient from the top of the screen to the horizon.
+    auto set = [&](const char* name, looks::Weather weather, bool on) -> plat::Ref<Object> {
+        Object& o = node(e, root, name, {0, 0, 100}, on);
+        const looks::SkyColours sky = looks::sky(weather);
+        auto& v = o.add<Visual>(Shape::Sky, Vec3{1, 1, 1}, sky.top);
+        v.lower = sky.horizon;
         o.set_layer(kDecorLayer);
-        o.set_active(on);
         return o.ref();
     };
-    pm.sunny = set("sunny", Color{0.55f, 0.8f, 1.0f}, true);
-    pm.rainy = set("rainy", Color{0.45f, 0.5f, 0.6f}, false);
-    pm.night = set("night", Color{0.05f, 0.05f, 0.2f}, false);
-    pm.windy = set("windy", Color{0.7f, 0.75f, 0.8f, 0.4f}, false);
-    pm.fireworks = set("fireworks", Color{1.0f, 0.7f, 0.3f, 0.5f}, false);
+    pm.sunny = set("sunny", looks::Weather::Sunny, true);
+    pm.rainy = set("rainy", looks::Weather::Rainy, false);
+    pm.night = set("night", looks::Weather::Night, false);
+    pm.windy = set("windy", looks::Weather::Windy, false);
+    pm.fireworks = set("fireworks", looks::Weather::Fireworks, false);
 
     // The hider is a track-coloured plane one unit deep along +z from its pivot.
     Object& hider = node(e, root, "RugHider", {}, false);
-    shape(e, hider, "Cover", Shape::Plane, {1, 0.01f, 1}, palette::road, {0, 0.02f, 0.5f});
+    dressed(e, hider, "Cover", looks::named_look("Rug Cover", [] { return looks::set_piece(looks::Set::RugCover); }),
+            {0, 0.02f, 0.5f})
+        .get<Visual>()
+        ->size = {1, 0.01f, 1};
     pm.rugHidder = hider.ref();
-    auto rug = [&](const char* name, Color c) {
+    auto rug = [&](const char* name, looks::Set look) {
         Object& o = node(e, root, name, {}, false);
-        o.add<Visual>(Shape::Cylinder, Vec3{3.0f, 0.3f, 0.3f}, c);
+        o.add<Visual>(looks::named_look(name, [look] { return looks::set_piece(look); }));
         return plat::Ref<plat::SkinnedMesh>(o.add<plat::SkinnedMesh>(1));
     };
-    pm.goodRug = rug("GoodRollingRug", Color{0.8f, 0.1f, 0.15f});
-    pm.badRug = rug("BadRollingRug", Color{0.5f, 0.45f, 0.35f});
+    pm.goodRug = rug("GoodRollingRug", looks::Set::GoodRugRoll);
+    pm.badRug = rug("BadRollingRug", looks::Set::BadRugRoll);
 
-    Object& ground =
-        shape(e, root, "LevelGround", Shape::Plane, {200, 0.01f, 600}, Color{0.2f, 0.5f, 0.7f}, {0, -0.5f, 250});
-    ground.set_active(false);  // switched on once a level is built
+    // The ground beside the road, in the colour of the stage, switched on once a level is built.
+    Object& ground = node(e, root, "LevelGround", {0, -0.5f, 250}, false);
+    ground.add<StageGround>();
     pm.water = ground.ref();
 }
 

@@ -1,5 +1,7 @@
 #include "content/scene/model_rig.h"
 
+#include "content/looks/wearables.h"
+#include "content/run/wear.h"
 #include "content/templates/parts.h"
 #include "gameplay/AnimationHandler.h"
 #include "gameplay/LookAtAssigner.h"
@@ -41,8 +43,8 @@ void add_model_rig(plat::Engine& e, AnimationHandler& h) {
 void add_rewards(plat::Engine& e, AnimationHandler& h) {
     // The princess crown gate's reward: a crown on the Dating heroine's head.
     Object& dating = h.datingWomen->object();
-    Object& crown = parts::shape(e, dating, "Princess Crown", Shape::Cylinder, {0.3f, 0.14f, 0.3f},
-                                 parts::palette::cash, {0, 1.82f, 0}, false);
+    Object& crown = run::wear(
+        e, dating, "Princess Crown", [] { return looks::makeover(looks::Makeover::Crown); }, false);
     auto& rewards = dating.add<RewardedHandler>();
     rewards.Rewardeds = {{KZ::Hypercasual::LevelGenerator::ObstacleName::PrincessCrown, crown.ref()}};
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/Visual.h"
+#include "content/looks/wardrobe.h"
+#include "content/looks/world.h"
 #include "content/scene/model_rig.h"
 #include "content/scene/scene_parts.h"
 #include "content/templates/parts.h"
@@ -31,7 +33,6 @@ using plat::AnimEvent;
 using plat::AnimLayer;
 using plat::AnimState;
 using plat::AnimTransition;
-using plat::Color;
 using plat::ConditionMode;
 using plat::Object;
 using plat::ParamKind;
@@ -191,16 +192,42 @@ std::shared_ptr<const AnimatorController> controller(const ModelAnims& m) {
     return c;
 }
 
-struct Look {
+namespace L = looks;
+using looks::operator+=;
+
+// A model's figure: its build, whether its legs are its own (the heroine's come
+// with her dress) and its head (the baby's turns on a node of its own), with the
+// hair and shoes it keeps all stage long.
+struct Figure {
     const char* name;
     float height;
-    Color colour;
-    Vec3 local;  // beside the mother, who stands at the container's origin
+    L::Build build;
+    L::Wearer wearer;  // for its hair and shoes; the heroine changes hers at gates
+    Vec3 local;        // beside the mother, who stands at the container's origin
 };
 
-plat::Ref<plat::Animator> model(plat::Engine& e, Object& container, const Look& look,
+L::Parts figure_look(const Figure& f) {
+    const bool heroine = f.wearer == L::Wearer::Heroine;
+    const bool baby = f.build == L::Build::Baby;
+    L::Parts p = L::body(f.build, L::colours::skin, !heroine);
+    if (baby) {
+        // Without its head, which turns to look at the camera (the "Face").
+        const L::Frame& fr = L::frame_of(f.build);
+        std::erase_if(p, [&](const L::LookPart& part) { return part.at.y > fr.shoulder_y + 0.04f; });
+    }
+    if (const L::Basics* b = L::basics_of(f.wearer)) {
+        if (!baby) p += L::hair(f.build, b->hair, b->hair_colour);
+        if (f.wearer != L::Wearer::Teen) p += L::shoes(f.build, b->shoes, b->shoes_colour);
+    }
+    return p;
+}
+
+plat::Ref<plat::Animator> model(plat::Engine& e, Object& container, const Figure& f,
                                 std::shared_ptr<const AnimatorController> ctrl) {
-    Object& o = figure(e, container, look.name, look.colour, look.local, look.height, /*active=*/false);
+    const Figure look = f;
+    Object& o = figure(e, container, f.name,
+                       L::named_look(std::string("Figure ") + f.name, [look] { return figure_look(look); }), f.local,
+                       f.height, /*active=*/false);
     return o.add<plat::Animator>(std::move(ctrl));
 }
 
@@ -256,43 +283,61 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     const auto laterMotherCtrl = controller(laterMother);
 
     auto& h = modelContainer.add<AnimationHandler>();
-    const Color dress{0.9f, 0.45f, 0.6f};
-    const Color childWear{0.45f, 0.7f, 0.95f};
-    h.datingWomen = model(e, modelContainer, {"DatingWomen", 1.7f, dress, {}}, datingCtrl);
-    h.honeymoonWomen = model(e, modelContainer, {"HoneymoonWomen", 1.7f, dress, {}}, maternityCtrl);
-    h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, Color{0.85f, 0.55f, 0.7f}, {}}, maternityCtrl);
-    h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, dress, {}}, controller(babyMother));
+    using W = L::Wearer;
+    using B = L::Build;
+    h.datingWomen = model(e, modelContainer, {"DatingWomen", 1.7f, B::Woman, W::Heroine, {}}, datingCtrl);
+    // The honeymoon heroine wears what she travels in; nothing changes it.
+    h.honeymoonWomen =
+        figure(e, modelContainer, "HoneymoonWomen",
+               L::named_look("Figure HoneymoonWomen", [] { return L::person(L::Person::Honeymoon); }), {}, 1.7f, false)
+            .add<plat::Animator>(maternityCtrl);
+    h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, B::Pregnant, W::Pregnant, {}}, maternityCtrl);
+    h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, B::Woman, W::BabyMother, {}}, controller(babyMother));
     // The baby's own origin is where the mother carries it: the cart moves it and puts it back at zero.
-    h.baby = model(e, modelContainer, {"Baby", 0.6f, childWear, {}}, controller(babyAnims));
-    h.baby->object().child(0)->set_local_position({0.3f, 1.0f, 0.15f});
-    h.toddlerMom = model(e, modelContainer, {"ToddlerMom", 1.7f, dress, {}}, controller(toddlerMother));
-    h.toddler = model(e, modelContainer, {"Toddler", 0.9f, childWear, {0.6f, 0, 0}}, controller(toddlerAnims));
-    h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, dress, {}}, laterMotherCtrl);
-    h.kid = model(e, modelContainer, {"Kid", 1.1f, childWear, {0.6f, 0, 0}}, controller(kidAnims));
-    h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, dress, {}}, laterMotherCtrl);
-    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, childWear, {0.6f, 0, 0}}, controller(teenAnims));
-    h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, dress, {}}, controller(adultMother));
-    h.adult = model(e, modelContainer, {"Adult", 1.65f, childWear, {0.6f, 0, 0}}, controller(daughter));
+    h.baby = model(e, modelContainer, {"Baby", 0.6f, B::Baby, W::Baby, {}}, controller(babyAnims));
+    constexpr Vec3 kInArms{0.3f, 0.72f, 0.18f};
+    h.baby->object().child(0)->set_local_position(kInArms);
+    h.toddlerMom =
+        model(e, modelContainer, {"ToddlerMom", 1.7f, B::Woman, W::ToddlerMother, {}}, controller(toddlerMother));
+    h.toddler =
+        model(e, modelContainer, {"Toddler", 0.9f, B::Toddler, W::Toddler, {0.6f, 0, 0}}, controller(toddlerAnims));
+    h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, B::Woman, W::KidMother, {}}, laterMotherCtrl);
+    h.kid = model(e, modelContainer, {"Kid", 1.1f, B::Kid, W::Kid, {0.6f, 0, 0}}, controller(kidAnims));
+    h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, B::Woman, W::TeenMother, {}}, laterMotherCtrl);
+    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, B::Teen, W::Teen, {0.6f, 0, 0}}, controller(teenAnims));
+    h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, B::Woman, W::AdultMother, {}}, controller(adultMother));
+    h.adult = model(e, modelContainer, {"Adult", 1.65f, B::Woman, W::Daughter, {0.6f, 0, 0}}, controller(daughter));
     h.animator = h.datingWomen;  // replaced by every level's model choice
 
-    // The baby's sad face: blend shape 0 at 100 on the bad walk.
-    Object& face = node(e, h.baby->object(), "Face", {0.3f, 1.25f, 0.3f});
-    face.add<Visual>(Shape::Sphere, Vec3{0.25f, 0.25f, 0.1f}, palette::skin);
+    // The baby's head with its sad face: blend shape 0 at 100 on the bad walk. It
+    // turns on its own to look up at the camera.
+    const L::Frame& baby = L::frame_of(B::Baby);
+    Object& face = dressed(
+        e, h.baby->object(), "Face",
+        L::named_look(
+            "Baby Head",
+            [&baby] {
+                L::Parts p = L::head(B::Baby, L::colours::skin);
+                p += L::placed(L::hair(B::Baby, L::Hair::Tuft, L::colours::hex(0xC98A3A)), 1, {0, -baby.head_y, 0});
+                return p;
+            }),
+        kInArms + Vec3{0, baby.head_y * 0.6f, 0});
+    face.get<Visual>()->size = {0.6f, 0.6f, 0.6f};
     h.babyFace = face.add<plat::SkinnedMesh>(1);
 
     // Props of the teen's report-card clip and the daughter's career clips, hidden until their event.
+    auto prop = [&](Object& on, const char* name, L::Set look, Vec3 at) -> Object& {
+        return dressed(e, on, name, L::named_look(std::string("Prop ") + name, [look] { return L::set_piece(look); }),
+                       at, false);
+    };
     auto& teenProps = h.earlyTeen->object().add<AnimationTrigger>();
-    teenProps.activateReportCard = shape(e, h.earlyTeen->object(), "ReportCard", Shape::Box, {0.3f, 0.4f, 0.02f},
-                                         plat::Color::white(), {0.25f, 1.0f, 0.3f}, false)
-                                       .ref();
+    teenProps.activateReportCard =
+        prop(h.earlyTeen->object(), "ReportCard", L::Set::ReportCard, {0.25f, 1.0f, 0.3f}).ref();
     auto& careerProps = h.adult->object().add<AnimationTrigger>();
-    careerProps.iPhone = shape(e, h.adult->object(), "iPhone", Shape::Box, {0.08f, 0.16f, 0.01f},
-                               Color{0.1f, 0.1f, 0.12f}, {0.25f, 1.3f, 0.3f}, false)
-                             .ref();
+    careerProps.iPhone = prop(h.adult->object(), "iPhone", L::Set::Phone, {0.25f, 1.3f, 0.3f}).ref();
     for (int i = 0; i < 2; ++i)
-        careerProps.testTube.push_back(shape(e, h.adult->object(), "TestTube " + std::to_string(i), Shape::Cylinder,
-                                             {0.04f, 0.18f, 0.04f}, Color{0.4f, 0.9f, 0.6f},
-                                             {0.2f + 0.1f * i, 1.2f, 0.3f}, false)
+        careerProps.testTube.push_back(prop(h.adult->object(), ("TestTube " + std::to_string(i)).c_str(),
+                                            L::Set::TestTube, {0.2f + 0.1f * i, 1.2f, 0.3f})
                                            .ref());
 
     // A short burst over her head when the walk style drops.

@@ -5,6 +5,9 @@
 // z 0; the ending's first point stands 6 further on; final spots 6 to 12 beyond.
 #include <string>
 
+#include "content/looks/figures.h"
+#include "content/looks/items.h"
+#include "content/looks/world.h"
 #include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
@@ -17,30 +20,40 @@ using plat::Color;
 using plat::Engine;
 using plat::Object;
 using plat::Vec3;
-using ET = KZ::Hypercasual::LevelGenerator::EnviornmentTypes;
+namespace LG = KZ::Hypercasual::LevelGenerator;
+using ET = LG::EnviornmentTypes;
 
-constexpr Color kGroomLooks[3] = {palette::wood, palette::stone, palette::cash};  // hobo, builder, rich
+namespace L = looks;
+using P = L::Person;
 
-// A numbered row of hidden objects: "<base> 0", "<base> 1", ...
+// The men of the three bands, bad to good: a hobo, a builder, a rich man.
+constexpr P kGrooms[3] = {P::Hobo, P::Builder, P::Rich};
+
+// A numbered row of hidden objects: "<base> 0", "<base> 1", ..., each a person
+// (a different outfit each) or, with none, an empty point.
 Object& row(Engine& e, Object& parent, const std::string& base, int count, Vec3 local, float spacing,
-            Color c = palette::skin, bool figures = true) {
+            const P* who = nullptr) {
     Object& holder = node(e, parent, base, local);
     for (int i = 0; i < count; ++i) {
         const Vec3 at{(i - (count - 1) / 2.0f) * spacing, 0, 0};
-        if (figures)
-            figure(e, holder, base + " " + std::to_string(i), c, at);
+        if (who)
+            figure(e, holder, base + " " + std::to_string(i), person_look(*who, i), at, person_height(*who));
         else
             node(e, holder, base + " " + std::to_string(i), at, false);
     }
     return holder;
 }
+Object& row(Engine& e, Object& parent, const std::string& base, int count, Vec3 local, float spacing, P who) {
+    return row(e, parent, base, count, local, spacing, &who);
+}
 
 Object& grooms(Engine& e, Object& parent, const std::string& base, Vec3 local) {
     Object& holder = node(e, parent, base, local);
     for (int g = 0; g < 3; ++g)
-        figure(e, holder, base + " " + std::to_string(g), kGroomLooks[g], {(g - 1) * 1.2f, 0, 0});
+        figure(e, holder, base + " " + std::to_string(g), person_look(kGrooms[g]), {(g - 1) * 1.2f, 0, 0});
     return holder;
 }
+
 
 Object& points3(Engine& e, Object& parent, const std::string& base, Vec3 centre, float spacing) {
     Object& holder = node(e, parent, base, centre);
@@ -63,7 +76,7 @@ Object& finale_root(Engine& e, ET kind, const char* title) {
     root.set_layer(kTrackLayer);
     trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, 0}, "FinishLine", "Finish");
     node(e, root, "FinishLinePoint", {0, 0, 0});
-    shape(e, root, "FinishBanner", Shape::Arch, {8.4f, 4.0f, 0.2f}, plat::Color::white(), {0, 2.0f, 0});
+    dressed(e, root, "FinishBanner", L::named_look("Finish Arch", [] { return L::finish_arch(8.4f, 4.0f); }));
     label(e, root, title, Verdict::Neutral, {0, 4.3f, 0});
     node(e, root, "endPoint", {0, 0, 6});
     return root;
@@ -83,20 +96,20 @@ Object& dating(Engine& e) {
     for (Step s : {Step{8, 5.0f}, Step{10, 6.5f}, Step{12, 8.0f}})
         trigger(e, root, {8.0f, s.top, 0.2f}, {0, s.top / 2, s.z}, "FloortStep", "FloortStep");
     Object& building = node(e, root, "Building", {0, 0, 16});
-    shape(e, building, "Ground Floor", Shape::Box, {8.0f, 3.0f, 4.0f}, palette::stone, {0, 1.5f, 2.0f});
+    set_piece(e, building, "Ground Floor", L::Set::Storey, {0, 1.5f, 2.0f});
     Object& floors = node(e, root, "level01Floor", {0, 0, 0});
     for (int f = 0; f < 2; ++f) {
         // Authored below ground; the ending raises one to y 0. The storey sits inside at its height.
         Object& fl = node(e, floors, "Floor " + std::to_string(f + 1), {0, -8.5f, 16}, false);
-        shape(e, fl, "Storey", Shape::Box, {8.0f, 3.0f, 4.0f}, palette::stone, {0, 3.0f * (f + 1) + 1.5f, 2.0f});
+        set_piece(e, fl, "Storey", L::Set::Storey, {0, 3.0f * (f + 1) + 1.5f, 2.0f});
     }
     Object& spots = node(e, root, "level01PlayerPosition");
     node(e, spots, "level01PlayerPosition 0", {0, 0, 7.5f}).set_euler({0, 180, 0});
     node(e, spots, "level01PlayerPosition 1", {-2.0f, 3.0f, 11.0f}).set_euler({0, 180, 0});
     node(e, spots, "level01PlayerPosition 2", {2.0f, 6.0f, 13.0f}).set_euler({0, 180, 0});
-    figure(e, root, "hobo", kGroomLooks[0], {1.0f, 0, 7.5f});
-    figure(e, root, "builder", kGroomLooks[1], {-1.0f, 3.0f, 11.0f});
-    figure(e, root, "richBoy", kGroomLooks[2], {3.0f, 6.0f, 13.0f});
+    figure(e, root, "hobo", person_look(P::Hobo), {1.0f, 0, 7.5f});
+    figure(e, root, "builder", person_look(P::Builder), {-1.0f, 3.0f, 11.0f});
+    figure(e, root, "richBoy", person_look(P::Rich), {3.0f, 6.0f, 13.0f});
     node(e, root, "hobboParticle", {1.0f, 2.0f, 7.5f}, false);
     node(e, root, "builderParticle", {-1.0f, 5.0f, 11.0f}, false);
     node(e, root, "richBoyParticle", {3.0f, 8.0f, 13.0f}, false);
@@ -107,12 +120,11 @@ Object& wedding(Engine& e) {
     Object& root = finale_root(e, ET::Level02Final, "Wedding Day");
     // The stage step every path to the altar crosses.
     trigger(e, root, {8.0f, 3.0f, 0.2f}, {0, 1.5f, 9.0f}, "FloortStep", "FloortStep");
-    Object& stage = shape(e, root, "stageAnimation", Shape::Box, {10.0f, 0.6f, 8.0f}, palette::cloth, {0, 0.3f, 14.0f});
-    (void)stage;
+    set_piece(e, root, "stageAnimation", L::Set::WeddingStage, {0, 0.3f, 14.0f});
     points3(e, root, "animationPoint", {0, 0.6f, 12.0f}, 2.0f);
     grooms(e, root, "Groom", {0, 0.6f, 13.0f});
     points3(e, root, "groomPositon", {0.8f, 0.6f, 12.0f}, 2.0f);
-    figure(e, root, "priest", plat::Color::black(), {0, 0.6f, 16.0f}, 1.8f, true);
+    figure(e, root, "priest", person_look(P::Priest), {0, 0.6f, 16.0f}, 1.8f, true);
     node(e, root, "fail", {0, 0.6f, 14.0f}, false);
     node(e, root, "normal", {0, 0.6f, 14.0f}, false);
     node(e, root, "pass", {0, 0.6f, 14.0f}, false);
@@ -124,18 +136,18 @@ Object& wedding(Engine& e) {
 
 Object& maternity(Engine& e) {
     Object& root = finale_root(e, ET::Level03Final, "Baby on the Way");
-    shape(e, root, "DeliveryRoom", Shape::Box, {8.0f, 4.0f, 0.2f}, palette::cloth, {0, 2.0f, 18.0f});
+    set_piece(e, root, "DeliveryRoom", L::Set::DeliveryRoom, {0, 2.0f, 18.0f});
     node(e, root, "finalPoint", {0, 0, 14.0f}).set_euler({0, 180, 0});
-    shape(e, root, "curtains", Shape::Plane, {6.0f, 3.5f, 0.1f}, Color{0.6f, 0.8f, 0.9f}, {0, 1.75f, 16.0f});
-    row(e, root, "badHusaband", 1, {1.0f, 0, 14.0f}, 1.0f, kGroomLooks[0]);
-    row(e, root, "normalHusband", 1, {1.0f, 0, 14.0f}, 1.0f, kGroomLooks[1]);
-    row(e, root, "goodHusband", 1, {1.0f, 0, 14.0f}, 1.0f, kGroomLooks[2]);
+    set_piece(e, root, "curtains", L::Set::Curtains, {0, 1.75f, 16.0f});
+    row(e, root, "badHusaband", 1, {1.0f, 0, 14.0f}, 1.0f, kGrooms[0]);
+    row(e, root, "normalHusband", 1, {1.0f, 0, 14.0f}, 1.0f, kGrooms[1]);
+    row(e, root, "goodHusband", 1, {1.0f, 0, 14.0f}, 1.0f, kGrooms[2]);
     node(e, root, "Bad", {0, 0, 15.0f}, false);
     node(e, root, "Normal", {0, 0, 15.0f}, false);
     node(e, root, "Good", {0, 0, 15.0f}, false);
-    row(e, root, "badWings", 1, {0, 1.5f, 14.0f}, 1.0f, palette::cloth, false);
-    row(e, root, "normalWings", 1, {0, 1.5f, 14.0f}, 1.0f, palette::cloth, false);
-    row(e, root, "goodWings", 1, {0, 1.5f, 14.0f}, 1.0f, palette::cloth, false);
+    row(e, root, "badWings", 1, {0, 1.5f, 14.0f}, 1.0f);
+    row(e, root, "normalWings", 1, {0, 1.5f, 14.0f}, 1.0f);
+    row(e, root, "goodWings", 1, {0, 1.5f, 14.0f}, 1.0f);
     return root;
 }
 
@@ -145,9 +157,14 @@ Object& baby(Engine& e) {
     node(e, root, "finsihPoint2", {0, 0, 13.0f}).set_euler({0, 180, 0});
     grooms(e, root, "Groom", {1.2f, 0, 13.0f});
     // The toy sits in the set from the start; a good outcome makes it play.
-    figure(e, root, "plushToy", Color{0.8f, 0.6f, 0.4f}, {-1.2f, 0, 13.0f}, 0.6f, true);
-    row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f, palette::cloth, false);
-    shape(e, root, "curatins", Shape::Plane, {6.0f, 3.5f, 0.1f}, Color{0.9f, 0.8f, 0.6f}, {0, 1.75f, 15.0f});
+    figure(e, root, "plushToy",
+           L::named_look("Teddy",
+                         [] {
+                             return L::placed(L::item(LG::ObstacleName::StuffToy), 1, {0, 0.5f, 0});
+                         }),
+           {-1.2f, 0, 13.0f}, 0.6f, true);
+    row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f);
+    set_piece(e, root, "curatins", L::Set::CreamCurtains, {0, 1.75f, 15.0f});
     return root;
 }
 
@@ -156,9 +173,9 @@ Object& toddler(Engine& e) {
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     grooms(e, root, "husband", {1.2f, 0, 13.0f});
     // The other toddlers play in the set from the start; the outcome poses them.
-    for (Object* other : row(e, root, "toddlers", 3, {0, 0, 15.0f}, 1.0f, palette::skin).children())
+    for (Object* other : row(e, root, "toddlers", 3, {0, 0, 15.0f}, 1.0f, P::Toddler).children())
         other->set_active(true);
-    row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f, palette::cloth, false);
+    row(e, root, "particle", 3, {0, 2.0f, 13.0f}, 1.2f);
     return root;
 }
 
@@ -169,7 +186,7 @@ Object& kid(Engine& e) {
     Object& spot = node(e, root, "GroomSpot", {0, 0, 12.0f});
     spot.set_euler({0, 180, 0});
     grooms(e, spot, "Groom", {0, 0, 0});
-    row(e, root, "particles", 3, {0, 2.0f, 12.0f}, 1.2f, palette::cloth, false);
+    row(e, root, "particles", 3, {0, 2.0f, 12.0f}, 1.2f);
     Object& mount = node(e, root, "camera", {0.3f, 2.0f, 17.0f});
     mount.set_euler({10, 180, 0});
     hidden_camera(e, mount, "EndingCamera", {0, 0, 0});
@@ -180,8 +197,8 @@ Object& early_teen(Engine& e) {
     Object& root = finale_root(e, ET::Level07Final, "Teen Years");
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     grooms(e, root, "Groom", {1.2f, 0, 13.0f});
-    figure(e, root, "teacher", Color{0.3f, 0.3f, 0.6f}, {-1.5f, 0, 14.0f}, 1.8f, true);
-    row(e, root, "particles", 3, {0, 2.0f, 12.0f}, 1.2f, palette::cloth, false);
+    figure(e, root, "teacher", person_look(P::Teacher), {-1.5f, 0, 14.0f}, 1.8f, true);
+    row(e, root, "particles", 3, {0, 2.0f, 12.0f}, 1.2f);
     hidden_camera(e, root, "EndingCamera", {0, 2.5f, 18.0f});
     return root;
 }
@@ -190,23 +207,25 @@ Object& adult(Engine& e) {
     Object& root = finale_root(e, ET::Level08Final, "Career Choice");
     node(e, root, "finishPoint", {0, 0, 12.0f}).set_euler({0, 180, 0});
     // Two career stages side by side in front of the final spot.
-    Object& sci = shape(e, root, "ScinetistCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, palette::cloth,
-                        {-3.0f, 0.25f, 15.0f}, false);
-    Object& inf = shape(e, root, "InfluencerCareerStage", Shape::Box, {5.0f, 0.5f, 4.0f}, Color{0.95f, 0.6f, 0.8f},
-                        {3.0f, 0.25f, 15.0f}, false);
-    (void)sci;
-    (void)inf;
+    set_piece(e, root, "ScinetistCareerStage", L::Set::ScienceStand, {-3.0f, 0.25f, 15.0f}, false);
+    set_piece(e, root, "InfluencerCareerStage", L::Set::InfluencerStand, {3.0f, 0.25f, 15.0f}, false);
     grooms(e, root, "ScientistGroom", {-3.0f, 0.5f, 14.0f});
     grooms(e, root, "InfluenceGroom", {3.0f, 0.5f, 14.0f});
     node(e, root, "scientistAdultPoint", {-3.0f, 0.5f, 13.0f}).set_euler({0, 180, 0});
     node(e, root, "scientistMomPoint", {-2.0f, 0.5f, 13.0f}).set_euler({0, 180, 0});
     node(e, root, "influencerAdultPoint", {3.0f, 0.5f, 13.0f}).set_euler({0, 180, 0});
     node(e, root, "influencerMomPoint", {4.0f, 0.5f, 13.0f}).set_euler({0, 180, 0});
-    row(e, root, "scientistCoworkers", 4, {-3.0f, 0.5f, 16.5f}, 1.0f, palette::cloth);
-    row(e, root, "influencerFans", 5, {3.0f, 0, 11.0f}, 0.9f, Color{0.9f, 0.5f, 0.7f});
-    row(e, root, "Tomatoes", 5, {3.0f, 1.5f, 11.0f}, 0.9f, palette::bad, false);
-    row(e, root, "scientistParticle", 3, {-3.0f, 2.5f, 14.0f}, 1.2f, palette::cloth, false);
-    row(e, root, "influencerParticle", 3, {3.0f, 2.5f, 14.0f}, 1.2f, palette::cloth, false);
+    row(e, root, "scientistCoworkers", 4, {-3.0f, 0.5f, 16.5f}, 1.0f, P::Scientist);
+    row(e, root, "influencerFans", 5, {3.0f, 0, 11.0f}, 0.9f, P::Fan);
+    // What a bad crowd throws: a tomato each.
+    for (Object* tomato : row(e, root, "Tomatoes", 5, {3.0f, 1.5f, 11.0f}, 0.9f).children())
+        tomato->add<Visual>(L::named_look("Tomato", [] {
+            return L::Parts{L::ball({0, 0, 0}, {0.22f, 0.2f, 0.22f}, L::colours::hex(0xE8322F)),
+                            L::fan(L::profiles::star(), {0, 0.1f, 0}, {0.12f, 0.12f, 1}, L::colours::hex(0x4CB050))
+                                .turned({90, 0, 0})};
+        }));
+    row(e, root, "scientistParticle", 3, {-3.0f, 2.5f, 14.0f}, 1.2f);
+    row(e, root, "influencerParticle", 3, {3.0f, 2.5f, 14.0f}, 1.2f);
     hidden_camera(e, root, "scientistCamera", {-3.0f, 2.5f, 20.0f});
     hidden_camera(e, root, "influencerCamera", {3.0f, 2.5f, 20.0f});
     return root;

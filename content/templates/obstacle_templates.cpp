@@ -3,6 +3,7 @@
 // is a direct child of that root, so the run finds the handler on its parent.
 #include <string>
 
+#include "content/looks/items.h"
 #include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
@@ -58,26 +59,43 @@ Object& root_of(Engine& e, const ObstacleRow& row) {
     return root;
 }
 
-// Career obstacles show a neutral look until the career is chosen, then the
-// look of a favoured or an unfavoured item.
-void career_looks(Engine& e, Object& root, Vec3 size) {
+namespace L = looks;
+
+L::LookRef item_look(ON name) {
+    return L::named_look("Item " + std::string(plat::name_of(name)), [name] { return L::item(name); });
+}
+
+// Career obstacles show a plain stand until the career is chosen, then the stand
+// of a favoured or an unfavoured item.
+void career_looks(Engine& e, Object& root) {
     auto& h = *root.get<ObstacleHandler>();
-    h.Idle = shape(e, root, "Idle", Shape::Box, size, palette::career, {0, size.y / 2, 0});
-    h.Positive = shape(e, root, "Positive", Shape::Box, size, palette::good, {0, size.y / 2, 0}, false);
-    h.Negative = shape(e, root, "Negative", Shape::Box, size, palette::bad, {0, size.y / 2, 0}, false);
+    auto stand = [&](const char* name, int verdict, bool shown) {
+        return dressed(
+                   e, root, name,
+                   L::named_look(std::string("Career Stand ") + name, [verdict] { return L::career_stand(verdict); }),
+                   {}, shown)
+            .ref();
+    };
+    h.Idle = stand("Idle", 0, true);
+    h.Positive = stand("Positive", 1, false);
+    h.Negative = stand("Negative", -1, false);
 }
 
 // Gate layout: [0] "Visual" (frame, icon), [1] "Label", [2] "Trigger". After an
 // environment gate is taken the run hides the frame, the icon and the label and
-// keeps the gate object itself.
+// keeps the gate object itself. The icon shows what the gate gives.
 Object& gate(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
     Object& visual = node(e, root, "Visual");
-    shape(e, visual, "Frame", Shape::Arch, kGateSize, colour_of(row), {0, kGateSize.y / 2, 0});
-    shape(e, visual, "Icon", Shape::Box, {0.8f, 0.8f, 0.1f}, colour_of(row), {0, 1.6f, -0.2f});
+    const plat::Color colour = colour_of(row);
+    dressed(e, visual, "Frame",
+            L::named_look("Gate Arch " + std::to_string(static_cast<int>(row.sign)) + "/" +
+                              std::to_string(static_cast<int>(row.family)),
+                          [colour] { return L::gate_arch(colour, kGateSize.x, kGateSize.y); }));
+    dressed(e, visual, "Icon", item_look(row.name), {0, 1.55f, 0}).get<Visual>()->size = {0.95f, 0.95f, 0.95f};
     label(e, root, std::string(row.caption), verdict_of(row.sign), {0, 3.3f, 0});
     trigger(e, root, kGateTrigger, {0, kGateSize.y / 2, 0});
-    if (row.family == Family::CareerDress) career_looks(e, root, {1.0f, 1.2f, 0.1f});
+    if (row.family == Family::CareerDress) career_looks(e, root);
     return root;
 }
 
@@ -85,12 +103,15 @@ Object& gate(Engine& e, const ObstacleRow& row) {
 Object& pickup(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
     const bool one_time = row.family == Family::OneTime;
-    const Vec3 size = one_time ? Vec3{3.0f, 0.1f, 3.0f} : Vec3{0.8f, 0.8f, 0.8f};
-    const Shape s = one_time ? Shape::Plane : Shape::Box;
-    shape(e, root, "Visual", s, size, colour_of(row), {0, one_time ? 0.05f : 0.9f, 0});
+    if (one_time)
+        dressed(e, root, "Visual",
+                L::named_look("Spread " + std::string(row.member), [name = row.name] { return L::spread(name); }),
+                {0, 0.02f, 0});
+    else
+        dressed(e, root, "Visual", item_look(row.name), {0, 0.9f, 0});
     label(e, root, std::string(row.caption), verdict_of(row.sign), {0, 1.8f, 0});
     trigger(e, root, one_time ? Vec3{3.0f, 1.5f, 3.0f} : kPickupTrigger, {0, 0.75f, 0});
-    if (row.family == Family::CareerPickup) career_looks(e, root, {0.8f, 0.8f, 0.8f});
+    if (row.family == Family::CareerPickup) career_looks(e, root);
     return root;
 }
 
@@ -98,9 +119,9 @@ Object& pickup(Engine& e, const ObstacleRow& row) {
 Object& trash_bin(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
     Object& visual = node(e, root, "Visual");
-    shape(e, visual, "Bin", Shape::Cylinder, {0.9f, 1.2f, 0.9f}, palette::bad, {0, 0.6f, 0});
-    shape(e, visual, "Lid", Shape::Cylinder, {1.0f, 0.1f, 1.0f}, palette::bad, {0, 1.25f, 0});
-    shape(e, visual, "Rubbish", Shape::Box, {0.5f, 0.3f, 0.5f}, palette::wood, {0.5f, 0.15f, 0.3f});
+    dressed(e, visual, "Bin", L::named_look("Trash Bin", [] { return L::trash_bin(); }));
+    dressed(e, visual, "Lid", L::named_look("Trash Lid", [] { return L::trash_lid(); }), {0, 1.14f, 0});
+    dressed(e, visual, "Rubbish", L::named_look("Rubbish", [] { return L::rubbish(); }), {0.5f, 0, 0.3f});
     label(e, root, std::string(row.caption), Verdict::Bad, {0, 2.0f, 0});
     trigger(e, root, {1.6f, 1.5f, 1.2f}, {0, 0.75f, 0});
     return root;
@@ -108,7 +129,7 @@ Object& trash_bin(Engine& e, const ObstacleRow& row) {
 
 Object& cash(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
-    shape(e, root, "Visual", Shape::Cylinder, {0.6f, 0.3f, 0.6f}, palette::cash, {0, 0.5f, 0});
+    dressed(e, root, "Visual", L::named_look("Coin", [] { return L::coin(); }), {0, 0.6f, 0});
     trigger(e, root, kCashTrigger, {0, 0.5f, 0});
     return root;
 }
@@ -131,7 +152,7 @@ Object& moving_cash(Engine& e, const ObstacleRow& row) {
         h.obstacleName = ON::Cash;
         h.obstacleCategory = OC::None;
         h.fillValue = 0;
-        shape(e, pile, "Visual", Shape::Cylinder, {0.6f, 0.3f, 0.6f}, palette::cash, {0, 0.5f, 0});
+        dressed(e, pile, "Visual", L::named_look("Banknotes", [] { return L::banknotes(); }), {0, 0.5f, 0});
         trigger(e, pile, kCashTrigger, {0, 0.5f, 0});
     }
     return root;
@@ -146,17 +167,17 @@ Object& honeymoon_bed(Engine& e, const ObstacleRow& row) {
     Object& meeting = node(e, root, "playerPoint", {0, 0, -3.0f});
     Object& groom = node(e, root, "groom", {0, 0, -3.0f});
     static constexpr const char* kSets[] = {"bad", "normal", "good"};
-    const Color looks[] = {palette::wood, palette::stone, palette::cash};
-    for (int g = 0; g < 3; ++g) figure(e, groom, kSets[g], looks[g], {0.8f, 0, 0});
+    constexpr L::Person kGrooms[] = {L::Person::Hobo, L::Person::Builder, L::Person::Rich};
+    for (int g = 0; g < 3; ++g) figure(e, groom, kSets[g], person_look(kGrooms[g]), {0.8f, 0, 0});
     (void)meeting;
     Object& bed = node(e, root, "honeymoonPoint", {0, 0, 0});
-    shape(e, bed, "Bed", Shape::Box, {2.4f, 0.7f, 3.0f}, Color{0.95f, 0.55f, 0.7f}, {0, 0.35f, 0});
+    set_piece(e, bed, "Bed", L::Set::Bed, {0, 0.35f, 0});
     label(e, bed, std::string(row.caption), Verdict::Neutral, {0, 2.5f, 0});
     Object& stuff = node(e, bed, "bedsStuff");
-    shape(e, stuff, "Pillow L", Shape::Box, {0.6f, 0.2f, 0.4f}, palette::cloth, {-0.6f, 0.8f, 1.1f});
-    shape(e, stuff, "Pillow R", Shape::Box, {0.6f, 0.2f, 0.4f}, palette::cloth, {0.6f, 0.8f, 1.1f});
-    shape(e, bed, "curtains", Shape::Box, {3.0f, 3.0f, 3.4f}, Color{0.8f, 0.2f, 0.4f, 0.6f}, {0, 1.5f, 0});
-    figure(e, root, "honeymoonCouple", palette::skin, {0, 0, -3.0f});
+    set_piece(e, stuff, "Pillow L", L::Set::Pillow, {-0.6f, 0.8f, 1.1f});
+    set_piece(e, stuff, "Pillow R", L::Set::Pillow, {0.6f, 0.8f, 1.1f});
+    set_piece(e, bed, "curtains", L::Set::Canopy, {0, 1.5f, 0});
+    figure(e, root, "honeymoonCouple", person_look(L::Person::Couple), {0, 0, -3.0f});
     node(e, root, "loveParticle", {0, 2.5f, 0}, false);
     run::add_honeymoon(root);
     return root;

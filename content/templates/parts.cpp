@@ -12,16 +12,18 @@ plat::Object& node(plat::Engine& e, plat::Object& parent, std::string name, plat
     return o;
 }
 
-plat::Object& shape(plat::Engine& e, plat::Object& parent, std::string name, Shape s, plat::Vec3 size, plat::Color c,
-                    plat::Vec3 local, bool active) {
+plat::Object& dressed(plat::Engine& e, plat::Object& parent, std::string name, const looks::LookRef& look,
+                      plat::Vec3 local, bool active) {
     plat::Object& o = node(e, parent, std::move(name), local, active);
-    o.add<Visual>(s, size, c);
+    o.add<Visual>(look);
     return o;
 }
 
 plat::Object& label(plat::Engine& e, plat::Object& parent, std::string text, Verdict v, plat::Vec3 local) {
     plat::Object& o = node(e, parent, "Label", local);
-    const plat::Color c = v == Verdict::Good ? palette::good : v == Verdict::Bad ? palette::bad : plat::Color::white();
+    const plat::Color c = v == Verdict::Good  ? palette::good
+                          : v == Verdict::Bad ? palette::bad
+                                              : looks::colours::panel_light;
     o.add<Visual>(Shape::Marker, plat::Vec3{2.8f, 0.6f, 0.05f}, c, std::move(text), v);
     return o;
 }
@@ -35,10 +37,34 @@ plat::Object& trigger(plat::Engine& e, plat::Object& parent, plat::Vec3 size, pl
     return o;
 }
 
-plat::Object& figure(plat::Engine& e, plat::Object& parent, std::string name, plat::Color c, plat::Vec3 local,
-                     float height, bool active) {
+looks::LookRef person_look(looks::Person who, int variant) {
+    return looks::named_look("Person " + std::to_string(static_cast<int>(who)) + "/" + std::to_string(variant % 4),
+                             [who, variant] { return looks::person(who, variant); });
+}
+
+float person_height(looks::Person who) {
+    switch (looks::build_of(who)) {
+        case looks::Build::Toddler: return 0.9f;
+        case looks::Build::Baby: return 0.5f;
+        case looks::Build::Woman: return 1.7f;
+        default: return 1.8f;
+    }
+}
+
+plat::Object& set_piece(plat::Engine& e, plat::Object& parent, std::string name, looks::Set look, plat::Vec3 local,
+                        bool active) {
+    return dressed(
+        e, parent, std::move(name),
+        looks::named_look("Set " + std::to_string(static_cast<int>(look)), [look] { return looks::set_piece(look); }),
+        local, active);
+}
+
+plat::Object& figure(plat::Engine& e, plat::Object& parent, std::string name, const looks::LookRef& look,
+                     plat::Vec3 local, float height, bool active) {
     plat::Object& o = node(e, parent, std::move(name), local, active);
-    shape(e, o, "Body", Shape::Capsule, {0.5f, height, 0.5f}, c, {0, height / 2, 0});
+    Visual& body = *dressed(e, o, "Body", look).get<Visual>();
+    body.size = {height, height, height};
+    body.shadow = {0.2f * height, 0.15f * height};
     return o;
 }
 

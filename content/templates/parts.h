@@ -1,25 +1,22 @@
 #pragma once
-// Small helpers the template and scene builders share: named nodes, visible
-// shapes, trigger volumes and the palette.
+// Small helpers the template and scene builders share: named nodes, things that
+// wear an authored look (content/looks/), trigger volumes and the palette.
 #include <string>
 
 #include "content/Visual.h"
+#include "content/looks/figures.h"
+#include "content/looks/kit.h"
+#include "content/looks/world.h"
 #include "platform/scene/engine.h"
 
 namespace content::parts {
 
 namespace palette {
-inline constexpr plat::Color good{0.25f, 0.75f, 0.35f};
-inline constexpr plat::Color bad{0.85f, 0.22f, 0.22f};
-inline constexpr plat::Color neutral{0.95f, 0.8f, 0.25f};
-inline constexpr plat::Color ad{0.3f, 0.55f, 0.95f};
-inline constexpr plat::Color career{0.6f, 0.4f, 0.85f};
-inline constexpr plat::Color cash{1.0f, 0.84f, 0.1f};
-inline constexpr plat::Color road{0.35f, 0.35f, 0.4f};
-inline constexpr plat::Color wood{0.55f, 0.38f, 0.2f};
-inline constexpr plat::Color cloth{0.95f, 0.9f, 0.92f};
-inline constexpr plat::Color skin{0.96f, 0.8f, 0.68f};
-inline constexpr plat::Color stone{0.75f, 0.75f, 0.72f};
+inline constexpr plat::Color good = looks::colours::good;
+inline constexpr plat::Color bad = looks::colours::bad;
+inline constexpr plat::Color neutral = looks::colours::gold;
+inline constexpr plat::Color ad = looks::colours::ad;
+inline constexpr plat::Color career = looks::colours::career;
 }  // namespace palette
 
 // Track gates, pickups and props are culled at the run camera's far distance.
@@ -30,9 +27,9 @@ inline constexpr int kDecorLayer = 12;
 // An empty node (a point, a container) under `parent`.
 plat::Object& node(plat::Engine& e, plat::Object& parent, std::string name, plat::Vec3 local = {}, bool active = true);
 
-// A visible shape under `parent`.
-plat::Object& shape(plat::Engine& e, plat::Object& parent, std::string name, Shape s, plat::Vec3 size, plat::Color c,
-                    plat::Vec3 local = {}, bool active = true);
+// A thing under `parent` that wears `look` (made once and shared by all that wear it).
+plat::Object& dressed(plat::Engine& e, plat::Object& parent, std::string name, const looks::LookRef& look,
+                      plat::Vec3 local = {}, bool active = true);
 
 // A labelled marker (the caption of a gate, a sign).
 plat::Object& label(plat::Engine& e, plat::Object& parent, std::string text, Verdict v, plat::Vec3 local);
@@ -42,9 +39,18 @@ plat::Object& label(plat::Engine& e, plat::Object& parent, std::string text, Ver
 plat::Object& trigger(plat::Engine& e, plat::Object& parent, plat::Vec3 size, plat::Vec3 local = {},
                       std::string name = "Trigger", std::string tag = {});
 
-// A figure standing on its pivot (a groom, a guest, a fan), authored hidden.
-plat::Object& figure(plat::Engine& e, plat::Object& parent, std::string name, plat::Color c, plat::Vec3 local,
-                     float height = 1.8f, bool active = false);
+// The look of a person of the world in one of a few outfits, and how tall they stand.
+looks::LookRef person_look(looks::Person who, int variant = 0);
+float person_height(looks::Person who);
+
+// A piece of an ending's set or of a prop (content/looks/world.h) under `parent`.
+plat::Object& set_piece(plat::Engine& e, plat::Object& parent, std::string name, looks::Set look, plat::Vec3 local = {},
+                        bool active = true);
+
+// A figure standing on its pivot (a groom, a guest, a fan), authored hidden: its
+// "Body" wears `look`, authored one unit tall, at `height`, over its shadow.
+plat::Object& figure(plat::Engine& e, plat::Object& parent, std::string name, const looks::LookRef& look,
+                     plat::Vec3 local, float height = 1.8f, bool active = false);
 
 // Three figures or sets ordered bad, average, good under one container.
 plat::Object& trio(plat::Engine& e, plat::Object& parent, std::string name, plat::Vec3 local, float spacing = 1.2f);

@@ -11,7 +11,6 @@ namespace content {
 namespace {
 
 using namespace parts;
-using plat::Color;
 using plat::Engine;
 using plat::Object;
 using plat::Vec3;
@@ -55,13 +54,12 @@ Object& prop_root(Engine& e, ET kind, ON gate) {
     return root;
 }
 
+namespace L = looks;
+
 Object& chair(Engine& e, ET kind) {
     const bool good = kind == ET::GoodChairs;
     Object& root = prop_root(e, kind, good ? ON::GoodChair : ON::BadChair);
-    const Color c = good ? Color{0.95f, 0.9f, 0.75f} : Color{0.45f, 0.45f, 0.5f};
-    shape(e, root, "Seat", Shape::Box, {0.6f, 0.1f, 0.6f}, c, {0, 0.5f, 0});
-    shape(e, root, "Back", Shape::Box, {0.6f, 0.7f, 0.08f}, c, {0, 0.9f, 0.28f});
-    if (good) shape(e, root, "Bow", Shape::Sphere, {0.2f, 0.2f, 0.2f}, Color{0.95f, 0.6f, 0.75f}, {0, 1.1f, 0.33f});
+    set_piece(e, root, "Chair", good ? L::Set::GoodChair : L::Set::BadChair);
     return root;
 }
 
@@ -69,15 +67,14 @@ Object& chair(Engine& e, ET kind) {
 Object& rug(Engine& e, ET kind) {
     const bool good = kind == ET::GoodRug01 || kind == ET::GoodRug02;
     Object& root = prop_root(e, kind, good ? ON::GoodRug : ON::BadRug);
-    shape(e, root, "Rug", Shape::Plane, {3.0f, 0.02f, 15.0f},
-          good ? Color{0.8f, 0.1f, 0.15f} : Color{0.5f, 0.45f, 0.35f}, {0, 0.01f, 0});
+    set_piece(e, root, "Rug", good ? L::Set::GoodRug : L::Set::BadRug, {0, 0.01f, 0});
     return root;
 }
 
 Object& firework(Engine& e, ET kind) {
     Object& root = prop_root(e, kind, ON::Fireworks);
-    shape(e, root, "Launcher", Shape::Cylinder, {0.5f, 1.0f, 0.5f}, palette::wood, {0, 0.5f, 0});
-    shape(e, root, "Burst", Shape::Sphere, {3.0f, 3.0f, 3.0f}, Color{1.0f, 0.6f, 0.2f, 0.7f}, {0, 8.0f, 0});
+    set_piece(e, root, "Launcher", L::Set::Launcher, {0, 0.5f, 0});
+    set_piece(e, root, "Burst", L::Set::Burst, {0, 8.0f, 0});
     return root;
 }
 
@@ -85,25 +82,22 @@ Object& firework(Engine& e, ET kind) {
 Object& flower_decor(Engine& e, ET kind) {
     const bool good = kind == ET::GoodFlowerDecor;
     Object& root = prop_root(e, kind, good ? ON::GoodWeddingDecor : ON::BadWeddingDecor);
-    Object& stand = shape(e, root, "Stand", Shape::Cylinder, {0.3f, 1.2f, 0.3f}, palette::wood, {0, 0.6f, 0});
-    shape(e, stand, "Blossoms", Shape::Sphere, {0.9f, 0.9f, 0.9f},
-          good ? Color{0.98f, 0.6f, 0.75f} : Color{0.55f, 0.5f, 0.3f}, {0, 0.9f, 0});
+    Object& stand = set_piece(e, root, "Stand", L::Set::FlowerStand, {0, 0.6f, 0});
+    set_piece(e, stand, "Blossoms", good ? L::Set::GoodBlossoms : L::Set::BadBlossoms, {0, 0.9f, 0});
     return root;
 }
 
 Object& stage_flowers(Engine& e, ET kind) {
     const bool good = kind == ET::GoodStageFlowerDecor;
     Object& root = prop_root(e, kind, good ? ON::GoodWeddingDecor : ON::BadWeddingDecor);
-    shape(e, root, "Flowers", Shape::Box, {6.0f, 0.8f, 0.6f},
-          good ? Color{0.98f, 0.7f, 0.8f} : Color{0.5f, 0.5f, 0.35f}, {0, 0.4f, 0});
+    set_piece(e, root, "Flowers", good ? L::Set::GoodStageFlowers : L::Set::BadStageFlowers, {0, 0.4f, 0});
     return root;
 }
 
 Object& stage_curtain(Engine& e, ET kind) {
     const bool good = kind == ET::GoodStageCurtain;
     Object& root = prop_root(e, kind, good ? ON::GoodWeddingDecor : ON::BadWeddingDecor);
-    shape(e, root, "Drapes", Shape::Plane, {8.0f, 5.0f, 0.1f},
-          good ? Color{0.95f, 0.95f, 1.0f} : Color{0.4f, 0.35f, 0.3f}, {0, 2.5f, 0});
+    set_piece(e, root, "Drapes", good ? L::Set::Drapes : L::Set::DullDrapes, {0, 2.5f, 0});
     return root;
 }
 
@@ -111,7 +105,7 @@ Object& stage_curtain(Engine& e, ET kind) {
 Object& ramp(Engine& e) {
     Object& root = e.create_object("Level02Ramp");
     root.set_layer(kTrackLayer);
-    shape(e, root, "Ramp", Shape::Box, {4.0f, 0.6f, 3.0f}, palette::stone, {0, 0.3f, 1.5f});
+    set_piece(e, root, "Ramp", L::Set::Ramp, {0, 0.3f, 1.5f});
     return root;
 }
 
@@ -168,7 +162,10 @@ plat::Template track_template() {
                               // One unit of road along +z from the pivot, 8 wide, its top at
                               // y 0.5; the record stretches it to the level's length.
                               Object& root = e.create_object("DoubleBlock");
-                              shape(e, root, "Road", Shape::Box, {8.0f, 0.5f, 1.0f}, palette::road, {0, 0.25f, 0.5f});
+                              dressed(e, root, "Road", looks::named_look("Road", [] { return looks::road(); }),
+                                      {0, 0.25f, 0.5f})
+                                  .get<Visual>()
+                                  ->size = {8.0f, 0.5f, 1.0f};
                               return root;
                           }};
 }

@@ -134,7 +134,7 @@ void add_hud(plat::Engine& e, plat::Object& root, UIManager& ui, const LevelPrev
     // The first level's hint, under the heroine: the hand on the track of its
     // swipe. The hand rides on the arrow's group, so that it goes when the
     // first steering fades the arrow (nothing else shows or hides it).
-    panel.TutorialText = text(e, hud, "TutorialText", {0, -380}, "SWIPE TO STEER", 44).object().ref();
+    panel.TutorialText = text(e, hud, "TutorialText", {0, -710}, "SWIPE TO STEER", 44).object().ref();
     panel.TutorialText->set_active(false);
     plat::Image& arrow = image(e, hud, "TutorialArrow", {0, -560}, {440, 90}, sprites::SwipeArrows);
     ui.tutorialArrow = plat::Ref<plat::WidgetGroup>(&arrow.object().add<plat::WidgetGroup>());
