@@ -51,27 +51,34 @@ void main() {
 }
 )";
 
-// One triangle over the whole viewport; each pixel's colour from how high its ray looks.
+// A grid over the whole viewport at the far plane, each corner coloured by how
+// high its ray looks: the gradient is smooth, and a pixel costs only the blend of
+// its corners (a pixel's own ray would cost a third of a frame in software).
+constexpr int kSkyColumns = 4, kSkyRows = 32;
+
 constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 v_ndc;
+uniform vec3 u_forward, u_right, u_up;
+uniform vec2 u_tan;
+uniform vec3 u_top, u_horizon;
+uniform ivec2 u_grid;
+out vec3 v_colour;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_ndc = p;
-    gl_Position = vec4(p, 0.999, 1.0);
+    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    // Two triangles a cell: (0, 0) (1, 0) (1, 1) and (0, 0) (1, 1) (0, 1).
+    int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 at = vec2(cell % u_grid.x + dx, cell / u_grid.x + dy) / vec2(u_grid);
+    vec2 ndc = at * 2.0 - 1.0;
+    vec3 ray = normalize(u_forward + u_right * ndc.x * u_tan.x + u_up * ndc.y * u_tan.y);
+    v_colour = mix(u_horizon, u_top, smoothstep(0.0, 0.5, ray.y));
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 v_ndc;
-uniform vec3 u_forward, u_right, u_up;
-uniform vec2 u_tan;
-uniform vec3 u_top, u_horizon;
+in vec3 v_colour;
 out vec4 o_colour;
-void main() {
-    vec3 ray = normalize(u_forward + u_right * v_ndc.x * u_tan.x + u_up * v_ndc.y * u_tan.y);
-    float t = smoothstep(0.0, 0.5, ray.y);
-    o_colour = vec4(mix(u_horizon, u_top, t), 1.0);
-}
+void main() { o_colour = vec4(v_colour, 1.0); }
 )";
 
 constexpr int kFloatsPerInstance = 24;     // a matrix and two colours
@@ -159,17 +166,22 @@ void SceneRenderer::draw_sky(const SceneView& view) {
     glUniform2f(sky_program_.uniform("u_tan"), view.tan_half_width, view.tan_half_height);
     glUniform3f(sky_program_.uniform("u_top"), view.sky.top.r, view.sky.top.g, view.sky.top.b);
     glUniform3f(sky_program_.uniform("u_horizon"), view.sky.horizon.r, view.sky.horizon.g, view.sky.horizon.b);
-    glDisable(GL_DEPTH_TEST);
+    glUniform2i(sky_program_.uniform("u_grid"), kSkyColumns, kSkyRows);
+    // Behind everything: only the pixels no part covers are coloured.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(sky_buffers_.vao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     ++draw_calls_;
 }
 
 void SceneRenderer::draw(const SceneView& view, float far_clip, bool with_sky) {
     draw_calls_ = 0;
-    if (with_sky) draw_sky(view);
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_view_projection"), 1, GL_FALSE, view.view_projection.m.data());
     glUniform3f(program_.uniform("u_eye"), view.eye.x, view.eye.y, view.eye.z);
@@ -188,17 +200,28 @@ void SceneRenderer::draw(const SceneView& view, float far_clip, bool with_sky) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    // Opaque parts in any order: one draw per mesh.
+    // Opaque parts: one draw per mesh, each mesh's instances near to far, so that
+    // what they hide is not shaded (a software renderer pays for every pixel).
     order_.clear();
     for (const DrawItem& d : view.opaque) order_.push_back(&d);
-    auto mesh_order = [](const DrawItem* a, const DrawItem* b) {
-        if (a->shape != b->shape) return a->shape < b->shape;
-        return a->profile < b->profile;
+    auto other_mesh = [](const DrawItem* a, const DrawItem* b) {
+        return a->shape != b->shape || a->profile != b->profile;
     };
-    std::stable_sort(order_.begin(), order_.end(), mesh_order);
+    std::sort(order_.begin(), order_.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->shape != b->shape) return a->shape < b->shape;
+        if (a->profile != b->profile) return a->profile < b->profile;
+        return a->depth < b->depth;
+    });
     for (std::size_t i = 0; i < order_.size(); ++i) {
         add_instance(*order_[i]);
-        if (i + 1 == order_.size() || mesh_order(order_[i], order_[i + 1])) draw_instances(mesh_of(*order_[i]));
+        if (i + 1 == order_.size() || other_mesh(order_[i], order_[i + 1])) draw_instances(mesh_of(*order_[i]));
+    }
+
+    // The sky behind the opaque parts, before the see-through ones that blend over it.
+    if (with_sky) {
+        draw_sky(view);
+        program_.use();
+        glEnable(GL_DEPTH_TEST);
     }
 
     // See-through parts in their order, far to near; neighbours of one mesh share a draw.

@@ -1,8 +1,8 @@
 #pragma once
-// Draws a SceneView with OpenGL: first the sky, a gradient from its top colour
-// overhead to its horizon at eye level; then the opaque parts, one instanced
-// draw per mesh (each fixed shape, and each lathe or fan profile); then the
-// see-through ones and the shadows far to near. Light comes from one sun above
+// Draws a SceneView with OpenGL: the opaque parts, one instanced draw per mesh
+// (each fixed shape, and each lathe or fan profile); the sky behind them, a
+// gradient from its top colour overhead to its horizon at eye level, in the
+// pixels they leave; then the see-through parts and the shadows far to near. Light comes from one sun above
 // and behind the camera, plus an ambient light: a face turned away from the sun
 // is 30 % darker than one facing it, never black. Far parts fade into the
 // horizon, so that what the cull distances drop does not vanish abruptly.
