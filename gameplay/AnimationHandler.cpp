@@ -5,10 +5,10 @@
 #include "framework/Data/DataConstants.h"
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "gameplay/DispatchChannels.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/Level02Ending.h"
 #include "gameplay/MovementController.h"
-#include "gameplay/ObstacleDetection.h"
 #include "gameplay/StatsHandler.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
@@ -43,34 +43,13 @@ void AnimationHandler::on_enable() {
     subscriptions_ += MovementController::Instance()->switchToPregnat.connect(this, &A::SwitchToPregnant);
     subscriptions_ += MovementController::Instance()->turnOffPregnantWomen.connect(this, &A::ClosePregnantWomen);
     subscriptions_ += UIManager::Instance()->onLevelStart.connect(this, &A::PlayGame);
-    subscriptions_ += ObstacleDetection::Instance()->MakeOverChanges.connect(this, &A::PlayStumble);
-    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &A::FinishReached);
+    subscriptions_ += DispatchChannels::Instance()->MakeOverChanges.connect(this, &A::PlayStumble);
+    subscriptions_ += DispatchChannels::Instance()->finishReached.connect(this, &A::FinishReached);
 }
 
 void AnimationHandler::on_disable() { subscriptions_.clear(); }
 
 // ---------------------------------------------------------------- models
-
-AnimationHandler::Model AnimationHandler::Child() const {
-    switch (momTypes.get()) {
-        case MomTypes::BabyMom: return baby;
-        case MomTypes::ToddlerMom: return toddler;
-        case MomTypes::KidMom: return kid;
-        case MomTypes::EarlyTeenMom: return earlyTeen;
-        case MomTypes::AdultMom: return adult;
-        default: return {};
-    }
-}
-
-int AnimationHandler::ChildRide() const {
-    switch (momTypes.get()) {
-        case MomTypes::ToddlerMom: return RacingCar;
-        case MomTypes::KidMom: return Scooty;
-        case MomTypes::EarlyTeenMom: return RollerSkates;
-        case MomTypes::AdultMom: return Skateboard;
-        default: return 0;
-    }
-}
 
 // Only shows: the other stages' models stay as the scene authored them.
 void AnimationHandler::OnLevelUpdated(const LG::Level& level) {
@@ -329,42 +308,3 @@ void AnimationHandler::SwitchToPregnant() {
 }
 
 void AnimationHandler::ClosePregnantWomen() { Hide(pregnantWomen); }
-
-// ---------------------------------------------------------------- rides
-
-void AnimationHandler::PlaySeagway() { animator->set_bool(Seagway, true); }
-
-void AnimationHandler::PlayBabyCart() {
-    animator->set_bool(BabyCart, true);
-    baby->object().set_local_position({-0.05f, 0.275f, 0.15f});  // seated in the cart
-    baby->set_bool(BabyCart, true);
-}
-
-void AnimationHandler::PlayRacingCar() { toddler->set_bool(RacingCar, true); }
-void AnimationHandler::PlayScooter() { kid->set_bool(Scooty, true); }
-void AnimationHandler::PlayRollerSkates() { earlyTeen->set_bool(RollerSkates, true); }
-void AnimationHandler::PlaySkateboard() { adult->set_bool(Skateboard, true); }
-
-void AnimationHandler::StopSeagway() { animator->set_bool(Seagway, false); }
-
-void AnimationHandler::StopBabyCart() {
-    // A stumble or spin queued during the ride must not play once she walks again.
-    for (const Model& m : {animator, baby}) {
-        m->reset_trigger(Stumble);
-        m->reset_trigger(Spin);
-    }
-    animator->set_bool(BabyCart, false);
-    baby->set_bool(BabyCart, false);
-    baby->object().set_local_position({0, 0, 0});
-}
-
-void AnimationHandler::StopChildRide(const Model& child, int ride) {
-    child->reset_trigger(Stumble);
-    child->reset_trigger(Spin);
-    child->set_bool(ride, false);
-}
-
-void AnimationHandler::StopRacingCar() { StopChildRide(toddler, RacingCar); }
-void AnimationHandler::StopScooter() { StopChildRide(kid, Scooty); }
-void AnimationHandler::StopRollerSkates() { StopChildRide(earlyTeen, RollerSkates); }
-void AnimationHandler::StopSkateboard() { StopChildRide(adult, Skateboard); }

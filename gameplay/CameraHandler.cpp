@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "gameplay/HeroineRun.h"
 #include "gameplay/Level06Ending.h"
 #include "gameplay/Level07Ending.h"
 #include "gameplay/Level08Ending.h"
-#include "gameplay/MovementController.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/tween/tweens.h"
@@ -30,7 +30,7 @@ bool Shown(const CameraHandler::VirtualCamera& cam) { return cam->object().activ
 }  // namespace
 
 void CameraHandler::on_first_frame() {
-    auto& runner = *MovementController::Instance();
+    auto& runner = *HeroineRun::Instance();
     Aim(playerCam, runner.levelPivot);
     Aim(level01EndingZoomIn, runner.level01EndingZoomInPivot);
     Aim(level02EndingZoomIn, runner.level02EndingZoomInPivot);
@@ -77,7 +77,7 @@ void CameraHandler::StopCameraAtCentre() {
 }
 
 void CameraHandler::RestartFollow() {
-    Aim(playerCam, MovementController::Instance()->levelPivot);
+    Aim(playerCam, HeroineRun::Instance()->levelPivot);
     SetShown(playerCam02, false);
     SetShown(playerCam, true);
 }

@@ -1,7 +1,7 @@
 #include "gameplay/CharacterHandler.h"
 
 void CharacterHandler::on_enable() {
-    subscription_ = (ObstacleDetection::Instance().checked().*channel_).connect(this, &CharacterHandler::Changed);
+    subscription_ = (DispatchChannels::Instance().checked().*channel_).connect(this, &CharacterHandler::Changed);
 }
 
 void CharacterHandler::on_disable() { subscription_.disconnect(); }

@@ -5,7 +5,7 @@
 // a handler on a hidden stage model misses whatever happens meanwhile.
 #include <vector>
 
-#include "gameplay/ObstacleDetection.h"
+#include "gameplay/DispatchChannels.h"
 #include "levelgen/LevelEnums.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
@@ -21,7 +21,7 @@ struct CharacterStuff {
 class CharacterHandler : public plat::Component {
 public:
     using ObstacleName = KZ::Hypercasual::LevelGenerator::ObstacleName;
-    using Channel = ObstacleDetection::Change ObstacleDetection::*;
+    using Channel = DispatchChannels::Change DispatchChannels::*;
 
     plat::Ref<plat::Object> currentObj;  // shown now; the scene sets the start garment
     std::vector<CharacterStuff> _stuff;

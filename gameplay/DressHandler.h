@@ -6,6 +6,6 @@
 
 class DressHandler : public CharacterHandler {
 public:
-    DressHandler() : CharacterHandler(&ObstacleDetection::DressChanges) {}
+    DressHandler() : CharacterHandler(&DispatchChannels::DressChanges) {}
     void OnChange(ObstacleName name) override;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/Data/DataConstants.h"
-#include "gameplay/AnimationHandler.h"
+#include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "platform/scene/engine.h"
 
@@ -28,8 +28,8 @@ void Show(const plat::Ref<plat::Object>& o) { o->set_active(true); }
 void Show(const plat::Ref<plat::Animator>& a) { a->object().set_active(true); }
 
 void PlayEndingPose(const plat::Ref<plat::Animator>& a, int band) {
-    a->set_float(AnimationHandler::EndingStatus, static_cast<float>(band));
-    a->set_trigger(AnimationHandler::Ending);
+    a->set_float(StageModels::EndingStatus, static_cast<float>(band));
+    a->set_trigger(StageModels::Ending);
 }
 
 void CloseCurtain(const plat::Ref<plat::Animator>& curtain) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/Data/HealthRule.h"
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/EndingCommon.h"
+#include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "gameplay/Trailing.h"
 #include "levelgen/EnvoirnmentPropManager.h"
@@ -76,7 +76,7 @@ void FanFollower::SetupFan(plat::Ref<plat::Object> slot, ClampPosition clampPosi
         skins[static_cast<std::size_t>(look)]->set_active(true);
         skinIndex = look + 1 < count ? look + 1 : 0;
     }
-    animator->set_bool(AnimationHandler::Play, true);
+    animator->set_bool(StageModels::Play, true);
     target = std::move(slot);
     minX = clampPosition.clampLeft;
     maxX = clampPosition.clampRight;
@@ -85,13 +85,13 @@ void FanFollower::SetupFan(plat::Ref<plat::Object> slot, ClampPosition clampPosi
 void FanFollower::Stop() {
     if (stop) return;
     stop = true;
-    animator->set_bool(AnimationHandler::Play, false);
+    animator->set_bool(StageModels::Play, false);
 }
 
 void FanFollower::Resume() {
     if (!stop) return;
     stop = false;
-    animator->set_bool(AnimationHandler::Play, true);
+    animator->set_bool(StageModels::Play, true);
 }
 
 void FanFollower::on_frame() {

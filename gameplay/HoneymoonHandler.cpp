@@ -1,7 +1,6 @@
 #include "gameplay/HoneymoonHandler.h"
 
 #include "gameplay/EndingCommon.h"
-#include "gameplay/MovementController.h"
 
 void HoneymoonHandler::on_first_frame() {
     if (Endings::GroomIndex() == 0)
@@ -16,10 +15,3 @@ void HoneymoonHandler::OpenCurtain() {
     for (auto& prop : bedsStuff) prop->set_active(false);
     curtains->set_trigger("Open");
 }
-
-void HoneymoonAnimation::describe(plat::Methods& m) {
-    m.method("EnableAnimator", &HoneymoonAnimation::EnableAnimator);
-    m.method("StartMoving", &HoneymoonAnimation::StartMoving);
-}
-
-void HoneymoonAnimation::StartMoving() { MovementController::Instance()->StartMovementTowardHoneymoonBed(); }

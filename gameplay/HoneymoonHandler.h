@@ -28,17 +28,5 @@ public:
     void OpenCurtain();
 };
 
-// On the couple model: starts its controller a moment after it is shown, and
-// hands the runner the bed as its next target when the clip says so.
-class HoneymoonAnimation : public plat::Component {
-public:
-    plat::Ref<plat::Animator> couple;
-
-    void on_enable() override { call_later("EnableAnimator", 0.1); }
-    void describe(plat::Methods& m) override;
-    void EnableAnimator() { couple->set_enabled(true); }
-    void StartMoving();
-};
-
 // Sits on the bride; it has nothing to do.
 class BrideMovement : public plat::Component {};

@@ -1,7 +1,7 @@
 #include "gameplay/MakeOverHandler.h"
 
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/StageDressHandlers.h"
+#include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "platform/scene/methods.h"
 
@@ -27,13 +27,13 @@ namespace {
 // Each ride: its gate, the animation it starts and the slot that remembers it.
 struct Ride {
     ObstacleName name;
-    void (AnimationHandler::*start)();
+    void (StageModels::*start)();
     plat::Ref<plat::Object> MakeOverHandler::*slot;
 };
 
 const Ride* RideFor(ObstacleName name) {
     using M = MakeOverHandler;
-    using A = AnimationHandler;
+    using A = StageModels;
     static const Ride rides[] = {
         {ObstacleName::Seagways, &A::PlaySeagway, &M::seagway},
         {ObstacleName::BabyCart, &A::PlayBabyCart, &M::babyCart},
@@ -63,7 +63,7 @@ void MakeOverHandler::Apply(ObstacleName name, const plat::Ref<plat::Object>& ob
         else
             StatsHandler::Instance()->PlayGoodDressOverSpin(25);
     } else if (const Ride* ride = RideFor(name)) {
-        (InChildren<AnimationHandler>(object()).*(ride->start))();
+        (InChildren<StageModels>(object()).*(ride->start))();
         if (name == ObstacleName::RollerSkates) Hide(InChildren<EarlyTeenDressHandler>(object()).curShoes);
         this->*(ride->slot) = obj;
     }

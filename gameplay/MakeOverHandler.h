@@ -12,7 +12,7 @@ public:
     plat::Ref<plat::Object> trashparticle, flower, headPiece;
     plat::Ref<plat::Object> seagway, babyCart, racingCar, scooty, rollerSkates, skateboard;
 
-    MakeOverHandler() : CharacterHandler(&ObstacleDetection::MakeOverChanges) {}
+    MakeOverHandler() : CharacterHandler(&DispatchChannels::MakeOverChanges) {}
     void OnChange(ObstacleName name) override;
     void describe(plat::Methods& m) override;
 

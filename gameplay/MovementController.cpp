@@ -2,8 +2,8 @@
 
 #include "framework/Data/DataConstants.h"
 #include "framework/Data/HealthRule.h"
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
+#include "gameplay/DispatchChannels.h"
 #include "gameplay/HoneymoonHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/Level02Ending.h"
@@ -13,7 +13,7 @@
 #include "gameplay/Level06Ending.h"
 #include "gameplay/Level07Ending.h"
 #include "gameplay/Level08Ending.h"
-#include "gameplay/ObstacleDetection.h"
+#include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "interface/UIManager.h"
 #include "levelgen/EnvoirnmentPropManager.h"
@@ -39,7 +39,7 @@ void MovementController::AwakeBehaviour() {
 }
 
 void MovementController::on_enable() {
-    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &MovementController::FinishReached);
+    subscriptions_ += DispatchChannels::Instance()->finishReached.connect(this, &MovementController::FinishReached);
     subscriptions_ += UIManager::Instance()->onLevelStart.connect(this, &MovementController::StartMoving);
 }
 
@@ -53,8 +53,8 @@ void MovementController::describe(plat::Methods& m) {
     m.method("StartMovementTowardHoneymoonBed", &MovementController::StartMovementTowardHoneymoonBed);
 }
 
-AnimationHandler& MovementController::Animation() const {
-    return plat::Ref<AnimationHandler>(object().get_in_children<AnimationHandler>(true)).checked();
+StageModels& MovementController::Animation() const {
+    return plat::Ref<StageModels>(object().get_in_children<StageModels>(true)).checked();
 }
 
 // ---- the frame ----
@@ -193,7 +193,7 @@ void MovementController::EndPoint() {
 
 void MovementController::ArrivalChoreography() {
     auto& tweens = engine().service<plat::Tweens>();
-    AnimationHandler& anim = Animation();
+    StageModels& anim = Animation();
     plat::Ref<MovementController> self(this);
     // A tween "followed by the end event" schedules it 0.2 s after it completes.
     auto thenEndEvent = [self] {
@@ -202,7 +202,7 @@ void MovementController::ArrivalChoreography() {
     plat::Object& mother = anim.animator->object();
     float h = Health();
 
-    switch (AnimationHandler::momTypes.get()) {
+    switch (StageModels::momTypes.get()) {
         case MomTypes::ToddlerMom:
             tweens.local_rotate(anim.toddler->object(), kFaceCamera, 0.3f).on_complete(thenEndEvent);
             tweens.local_rotate(mother, kFaceCamera, 0.3f);
@@ -328,7 +328,7 @@ void MovementController::Maternity() {
         case LevelType::Baby: {
             auto ending = Level04Ending::Instance();
             plat::Object& spot = ending->finsihPoint2.checked();
-            AnimationHandler& anim = Animation();
+            StageModels& anim = Animation();
             for (plat::Object* model : {&anim.animator->object(), &anim.baby->object()}) {
                 model->set_position(spot.position());
                 model->set_rotation(spot.rotation());

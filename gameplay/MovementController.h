@@ -3,8 +3,9 @@
 // the walk past the finish line into her stage's ending set with its arrival
 // choreography and end event, the honeymoon and the closing wait that hold the
 // run, and the final win or fail panel. Sideways steering itself is the touch-drag
-// component on the same object; this only clamps what it wrote.
-#include "framework/System/AbstractSingleton.h"
+// component on the same object; this only clamps what it wrote. The camera
+// pivots on the heroine are its HeroineRun part.
+#include "gameplay/HeroineRun.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
@@ -14,10 +15,13 @@ namespace plat {
 class CharacterController;
 class CapsuleCollider;
 }  // namespace plat
-class AnimationHandler;
+class StageModels;
 
-class MovementController : public KZ::Hypercasual::System::AbstractSingleton<MovementController> {
+class MovementController : public HeroineRun {
 public:
+    // The registered runner.
+    static plat::Ref<MovementController> Instance() { return HeroineRun::Instance().as<MovementController>(); }
+
     using FinalEndAnimation = plat::Signal<>;
     using TunrOffNormalWomen = plat::Signal<>;
     using SwitchToPregnant = plat::Signal<>;
@@ -31,9 +35,6 @@ public:
     // The forward run is suspended; shared by every controller and kept across reloads.
     static inline plat::ProcessStatic<bool> stopLeftMovement{true};
     FinalEndAnimation finalEndAnimation;
-    plat::Ref<plat::Object> levelPivot, levelPivotBad, levelPivotAvg, levlePivotGood;
-    plat::Ref<plat::Object> level01EndingZoomInPivot, level02EndingZoomInPivot, level03EndingZoomInPivot,
-        level04EndingZoomInPivot, level05ZoomInEndingPoint, level08ZoomInEndingPoint;
     float honeymoonTimer = 0;
     bool hasHoneymoon = false;
     float honeymoonT = 0;
@@ -78,7 +79,7 @@ private:
     void ArrivalChoreography();
     void CoupleSwap();
     void WinOrFail();
-    AnimationHandler& Animation() const;
+    StageModels& Animation() const;
 
     plat::Connections subscriptions_;  // while enabled
 };

@@ -6,13 +6,13 @@
 #include "framework/Data/DataConstants.h"
 #include "framework/Data/HealthRule.h"
 #include "framework/Sound/SoundManager.h"
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/FanHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/MakeOverHandler.h"
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
+#include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "gameplay/WingHandler.h"
 #include "interface/UIManager.h"
@@ -295,20 +295,18 @@ void ObstacleDetection::OnFinishLine() {
 
     plat::Ref<WingHandler>(object().get<WingHandler>())->DisableWings();
 
-    auto rides = [this](void (AnimationHandler::*stop)(), void (MakeOverHandler::*off)()) {
-        (plat::Ref<AnimationHandler>(object().get_in_children<AnimationHandler>(true)).checked().*stop)();
+    auto rides = [this](void (StageModels::*stop)(), void (MakeOverHandler::*off)()) {
+        (plat::Ref<StageModels>(object().get_in_children<StageModels>(true)).checked().*stop)();
         (plat::Ref<MakeOverHandler>(object().get<MakeOverHandler>()).checked().*off)();
     };
     switch (type) {
-        case LevelType::Maternity: rides(&AnimationHandler::StopSeagway, &MakeOverHandler::TurnOffSeagway); break;
-        case LevelType::Baby: rides(&AnimationHandler::StopBabyCart, &MakeOverHandler::TurnOffBabyCart); break;
-        case LevelType::Toddler: rides(&AnimationHandler::StopRacingCar, &MakeOverHandler::TurnOffRacingCar); break;
-        case LevelType::Kid: rides(&AnimationHandler::StopScooter, &MakeOverHandler::TurnOffScooter); break;
-        case LevelType::EarlyTeen:
-            rides(&AnimationHandler::StopRollerSkates, &MakeOverHandler::TurnOffRollerSkates);
-            break;
+        case LevelType::Maternity: rides(&StageModels::StopSeagway, &MakeOverHandler::TurnOffSeagway); break;
+        case LevelType::Baby: rides(&StageModels::StopBabyCart, &MakeOverHandler::TurnOffBabyCart); break;
+        case LevelType::Toddler: rides(&StageModels::StopRacingCar, &MakeOverHandler::TurnOffRacingCar); break;
+        case LevelType::Kid: rides(&StageModels::StopScooter, &MakeOverHandler::TurnOffScooter); break;
+        case LevelType::EarlyTeen: rides(&StageModels::StopRollerSkates, &MakeOverHandler::TurnOffRollerSkates); break;
         case LevelType::Adult:
-            rides(&AnimationHandler::StopSkateboard, &MakeOverHandler::TurnOffSkateboard);
+            rides(&StageModels::StopSkateboard, &MakeOverHandler::TurnOffSkateboard);
             FanHandler::Instance()->StopAllFollower();
             break;
         default: return;  // Dating and Wedding have no ride and keep the run camera

@@ -4,10 +4,11 @@
 // the finish line (banking and the hand-over to the ending) and the floor markers
 // of the Dating and Wedding endings. It also wires the level below it into the
 // run: the environment manager answers its environment channel, and each obstacle
-// the generator places takes its identity and value from its record here.
+// the generator places takes its identity and value from its record here. Its
+// channels are DispatchChannels, which the listeners include.
 #include <vector>
 
-#include "framework/System/AbstractSingleton.h"
+#include "gameplay/DispatchChannels.h"
 #include "levelgen/Level.h"
 #include "levelgen/LevelEnums.h"
 #include "platform/core/signal.h"
@@ -22,18 +23,11 @@ struct EnvoirnmentDetection {
     bool EnvoirnmentSet = false;
 };
 
-class ObstacleDetection : public KZ::Hypercasual::System::AbstractSingleton<ObstacleDetection> {
+class ObstacleDetection : public DispatchChannels {
 public:
-    using Change = plat::Signal<KZ::Hypercasual::LevelGenerator::ObstacleName>;
-    using StatsChange = plat::Signal<float, bool>;
-    using FinishReached = plat::Signal<>;
+    // The registered dispatcher (the one the channels' listeners hear).
+    static plat::Ref<ObstacleDetection> Instance() { return DispatchChannels::Instance().as<ObstacleDetection>(); }
 
-    Change DressChanges, BabyDressChanges, BabyMomDressChanges, MaternityDressChanges, ToddlerDressChanges,
-        ToddlerMomDressChanges, KidDressChanges, KidMomDressChanges, EarlyTeenDressChanges, EarlyTeenMomDressChanges,
-        AdultDressChanges, AdultMomDressChanges, HairChanges, ShoeChanges, MakeOverChanges, EnvoirnmentChanges,
-        Rewarded, BabyAngel;
-    StatsChange statChange;
-    FinishReached finishReached;
     std::vector<EnvoirnmentDetection> envoirnmentDetection;
 
     void AwakeBehaviour() override {}

@@ -1,12 +1,12 @@
 #include "gameplay/RewardedHandler.h"
 
-#include "gameplay/ObstacleDetection.h"
+#include "gameplay/DispatchChannels.h"
 #include "platform/scene/engine.h"
 
 using KZ::Hypercasual::LevelGenerator::ObstacleName;
 
 void RewardedHandler::on_enable() {
-    plat::Ref<ObstacleDetection> dispatch = ObstacleDetection::Instance();
+    plat::Ref<DispatchChannels> dispatch = DispatchChannels::Instance();
     if (!dispatch) {
         // Enabled before the scene made its trigger dispatch: there is no channel
         // to listen to, and these rewards cannot appear.

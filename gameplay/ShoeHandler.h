@@ -20,7 +20,7 @@ class ShoeHandler : public CharacterHandler {
 public:
     std::vector<LegHandler> legHandler;
 
-    ShoeHandler() : CharacterHandler(&ObstacleDetection::ShoeChanges) {}
+    ShoeHandler() : CharacterHandler(&DispatchChannels::ShoeChanges) {}
     void OnChange(ObstacleName name) override;
     // Both leg variants of `dress` off (before a dress change).
     void TurnOffLeg(const plat::Ref<plat::Object>& dress);

@@ -5,32 +5,32 @@
 #include "gameplay/CharacterHandler.h"
 
 // A handler that does the plain swap on the channel `C`.
-template <ObstacleDetection::Change ObstacleDetection::*C>
+template <DispatchChannels::Change DispatchChannels::*C>
 class PlainDressHandler : public CharacterHandler {
 public:
     PlainDressHandler() : CharacterHandler(C) {}
 };
 
-class MaternityDressHandler : public PlainDressHandler<&ObstacleDetection::MaternityDressChanges> {};
-class BabyDressHandler : public PlainDressHandler<&ObstacleDetection::BabyDressChanges> {};
-class BabyMomDressHandler : public PlainDressHandler<&ObstacleDetection::BabyMomDressChanges> {};
-class ToddlerDressHandler : public PlainDressHandler<&ObstacleDetection::ToddlerDressChanges> {};
-class ToddlerMomDressHandler : public PlainDressHandler<&ObstacleDetection::ToddlerMomDressChanges> {};
-class KidDressHandler : public PlainDressHandler<&ObstacleDetection::KidDressChanges> {};
-class KidMomDressHandler : public PlainDressHandler<&ObstacleDetection::KidMomDressChanges> {};
-class EarlyTeenMomDressHandler : public PlainDressHandler<&ObstacleDetection::EarlyTeenMomDressChanges> {};
-class AdultDressHandler : public PlainDressHandler<&ObstacleDetection::AdultDressChanges> {};
-class AdultMomDressHandler : public PlainDressHandler<&ObstacleDetection::AdultMomDressChanges> {};
+class MaternityDressHandler : public PlainDressHandler<&DispatchChannels::MaternityDressChanges> {};
+class BabyDressHandler : public PlainDressHandler<&DispatchChannels::BabyDressChanges> {};
+class BabyMomDressHandler : public PlainDressHandler<&DispatchChannels::BabyMomDressChanges> {};
+class ToddlerDressHandler : public PlainDressHandler<&DispatchChannels::ToddlerDressChanges> {};
+class ToddlerMomDressHandler : public PlainDressHandler<&DispatchChannels::ToddlerMomDressChanges> {};
+class KidDressHandler : public PlainDressHandler<&DispatchChannels::KidDressChanges> {};
+class KidMomDressHandler : public PlainDressHandler<&DispatchChannels::KidMomDressChanges> {};
+class EarlyTeenMomDressHandler : public PlainDressHandler<&DispatchChannels::EarlyTeenMomDressChanges> {};
+class AdultDressHandler : public PlainDressHandler<&DispatchChannels::AdultDressChanges> {};
+class AdultMomDressHandler : public PlainDressHandler<&DispatchChannels::AdultMomDressChanges> {};
 
 // Hair swaps the plain way on the heroine's model.
-class HairHandler : public PlainDressHandler<&ObstacleDetection::HairChanges> {};
+class HairHandler : public PlainDressHandler<&DispatchChannels::HairChanges> {};
 
 class EarlyTeenDressHandler : public CharacterHandler {
 public:
     // The shoes of the outfit worn now: its second child.
     plat::Ref<plat::Object> curShoes;
 
-    EarlyTeenDressHandler() : CharacterHandler(&ObstacleDetection::EarlyTeenDressChanges) {}
+    EarlyTeenDressHandler() : CharacterHandler(&DispatchChannels::EarlyTeenDressChanges) {}
     void OnChange(ObstacleName name) override;
     void describe(plat::Methods& m) override;
     // Shows or hides the shoes of the outfit worn now (bound in the scene).

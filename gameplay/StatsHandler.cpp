@@ -6,8 +6,8 @@
 #include "framework/Data/HealthRule.h"
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "gameplay/DispatchChannels.h"
 #include "gameplay/FeedbackHandler.h"
-#include "gameplay/ObstacleDetection.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "interface/UpgradeCards.h"
@@ -24,8 +24,8 @@ void play(const plat::Ref<plat::ParticleSystem>& p) { p->play(); }
 }  // namespace
 
 void StatsHandler::on_enable() {
-    subscriptions_ += ObstacleDetection::Instance()->statChange.connect(this, &StatsHandler::UpdateHealthValue);
-    subscriptions_ += ObstacleDetection::Instance()->finishReached.connect(this, &StatsHandler::FinishReached);
+    subscriptions_ += DispatchChannels::Instance()->statChange.connect(this, &StatsHandler::UpdateHealthValue);
+    subscriptions_ += DispatchChannels::Instance()->finishReached.connect(this, &StatsHandler::FinishReached);
     subscriptions_ += LevelManagement::Instance()->OnLevelUpdated.connect(this, &StatsHandler::OnLevelUpdated);
 }
 

@@ -1,8 +1,8 @@
 #include "gameplay/WingHandler.h"
 
-#include "gameplay/AnimationHandler.h"
 #include "gameplay/BabyAngelFollow.h"
 #include "gameplay/EndingCommon.h"
+#include "gameplay/StageModels.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
@@ -10,7 +10,7 @@
 using namespace KZ::Hypercasual::LevelGenerator;
 
 void WingHandler::on_enable() {
-    subscription_ = ObstacleDetection::Instance()->BabyAngel.connect(this, &WingHandler::Rewarded);
+    subscription_ = DispatchChannels::Instance()->BabyAngel.connect(this, &WingHandler::Rewarded);
 }
 
 void WingHandler::on_disable() { subscription_.disconnect(); }
@@ -18,7 +18,7 @@ void WingHandler::on_disable() { subscription_.disconnect(); }
 Wings& WingHandler::Row() {
     // The rows follow the life stages, so the Kid mother's row (4) comes before
     // the early teen's (5) although their mother types run the other way.
-    switch (AnimationHandler::momTypes.get()) {
+    switch (StageModels::momTypes.get()) {
         case MomTypes::NormalMom: {
             const bool maternity = LevelManagement::CurrentLevelType() == LevelType::Maternity;
             return Endings::At(wings, maternity ? static_cast<int>(wings.size()) - 1 : 0);
@@ -30,7 +30,7 @@ Wings& WingHandler::Row() {
         case MomTypes::EarlyTeenMom: return Endings::At(wings, 5);
         case MomTypes::AdultMom: return Endings::At(wings, 6);
     }
-    throw plat::ArgumentOutOfRange("momTypes", static_cast<long long>(AnimationHandler::momTypes.get()));
+    throw plat::ArgumentOutOfRange("momTypes", static_cast<long long>(StageModels::momTypes.get()));
 }
 
 void WingHandler::Rewarded(ObstacleName) {

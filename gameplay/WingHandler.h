@@ -6,7 +6,7 @@
 // angels away, while the wings and halo stay through the ending.
 #include <vector>
 
-#include "gameplay/ObstacleDetection.h"
+#include "gameplay/DispatchChannels.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"

@@ -5,6 +5,7 @@
 
 #include "content/run/animation_controllers.h"
 #include "gameplay/FinishHandler.h"
+#include "gameplay/HoneymoonAnimation.h"
 #include "gameplay/HoneymoonHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/Level02Ending.h"

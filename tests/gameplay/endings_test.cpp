@@ -2,6 +2,7 @@
 // given health, after a Dating level that chose a given husband, and the ending
 // shows its staging by band and husband and plays its poses. Health exactly 33
 // and 66 count as the middle and the good band everywhere.
+#include "gameplay/HoneymoonAnimation.h"
 #include "gameplay/HoneymoonHandler.h"
 #include "gameplay/Level01Ending.h"
 #include "gameplay/Level02Ending.h"
