@@ -87,9 +87,10 @@ Parts makeup(Build b, Color cheeks, Color lips) {
     Parts p =
         pair(ball({0.55f * r, y - 0.2f * r, 0.8f * r}, {0.34f * r, 0.2f * r, 0.1f * r}, cheeks).turned({0, 36, 0}));
     p += ball({0, y - 0.42f * r, 0.9f * r}, {0.3f * r, 0.12f * r, 0.1f * r}, lips);
-    // Lashes: a dark stroke over each eye.
+    // Lashes: a dark line along the top of each eye with a flick at its outer corner.
     p +=
-        pair(box({0.38f * r, y + 0.22f * r, 0.86f * r}, {0.3f * r, 0.05f * r, 0.06f * r}, c::ink).turned({0, 20, -12}));
+        pair(box({0.37f * r, y + 0.19f * r, 0.87f * r}, {0.26f * r, 0.045f * r, 0.05f * r}, c::ink).turned({0, 22, 0}));
+    p += pair(box({0.52f * r, y + 0.22f * r, 0.8f * r}, {0.12f * r, 0.04f * r, 0.05f * r}, c::ink).turned({0, 30, 35}));
     return p;
 }
 
@@ -134,13 +135,17 @@ Parts hair(Build b, Hair style, Color colour) {
             }
             break;
         case Hair::Frizz:
-            for (int i = 0; i < 9; ++i) {
-                const float a = static_cast<float>(i) * 2 * plat::kPi / 9;
-                p += cone({0.95f * r * std::sin(a), y + 0.3f * r + 0.5f * r * std::cos(a * 2),
-                           0.95f * r * std::cos(a) - 0.3f * r},
-                          Vec3{0.34f, 0.8f, 0.34f} * r, dull)
-                         .turned({std::cos(a) * 60, 0, -std::sin(a) * 60});
+            // Dull and sticking out everywhere: tufts all round the cap.
+            for (int i = 2; i < 11; ++i) {  // all round but over the face
+                const float a = static_cast<float>(i) * 2 * plat::kPi / 12;
+                const float up = static_cast<float>(i % 3) * 0.25f;
+                p += ball({1.02f * r * std::sin(a), y + (0.15f + up) * r, 1.02f * r * std::cos(a) - 0.32f * r},
+                          Vec3{0.7f, 0.55f, 0.7f} * r, i % 2 ? dull : colour);
             }
+            for (int i = 0; i < 5; ++i)
+                p += cone({(static_cast<float>(i) - 2) * 0.4f * r, y + 1.05f * r, -0.3f * r},
+                          Vec3{0.3f, 0.6f, 0.3f} * r, dull)
+                         .turned({0, 0, (static_cast<float>(i) - 2) * -22});
             break;
         case Hair::Bob:
             p += pair(pill({0.88f * r, y - 0.3f * r, -0.15f * r}, {0.46f * r, 1.2f * r, 1.0f * r}, colour));

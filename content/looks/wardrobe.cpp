@@ -23,7 +23,7 @@ const std::vector<Rack>& racks() {
           // A gown reaches the ground.
           {G::GoodWeddingDress,
            "Bridal Gown",
-           {Top::Bodice, Bottom::Skirt, 0.012f, 0.9f, Detail::Train, hex(0xFFFDF8), hex(0xFFFDF8), hex(0xF2D38A)}},
+           {Top::Bodice, Bottom::Skirt, 0.012f, 0.7f, Detail::Train, hex(0xFFFDF8), hex(0xFFFDF8), hex(0xF2D38A)}},
           {G::BadWeddingDress,
            "Plain Gown",
            {Top::Sleeved, Bottom::Skirt, 0.02f, 0.12f, Detail::None, hex(0xA9A6A0), hex(0xA9A6A0), hex(0xA9A6A0)}}}},

@@ -49,10 +49,11 @@ Parts makeover(Makeover m, Build b) {
             for (const Vec3& s : spots)
                 p += ball({s.x, s.y * f.shoulder_y / 0.635f, s.z * (f.depth + 0.03f)}, {0.05f, 0.04f, 0.02f}, mud);
             p += ball({0.45f * r, f.head_y - 0.3f * r, 0.9f * r}, Vec3{0.3f, 0.2f, 0.1f} * r, mud);
-            // Flies over her head, in a faint green haze.
-            for (const Vec3& fly : {Vec3{0.12f, 0.15f, 0}, Vec3{-0.1f, 0.2f, -0.05f}, Vec3{0.02f, 0.26f, 0.04f}})
-                p += ball({fly.x, top + fly.y, fly.z}, {0.018f, 0.014f, 0.018f}, c::ink);
-            p += fan(profiles::cloud(), {0, top + 0.12f, -0.2f}, {0.4f, 0.22f, 1}, hex(0x9AB85A, 0.45f));
+            p += ball({-0.5f * r, f.head_y + 0.3f * r, 0.85f * r}, Vec3{0.22f, 0.16f, 0.1f} * r, mud);
+            // Flies buzzing about her head.
+            for (const Vec3& fly : {Vec3{0.14f, 0.08f, 0}, Vec3{-0.12f, 0.14f, -0.05f}, Vec3{0.04f, 0.2f, 0.06f},
+                                    Vec3{-0.2f, 0.02f, 0.05f}})
+                p += ball({fly.x, top + fly.y, fly.z}, {0.02f, 0.016f, 0.02f}, c::ink);
             return p;
         }
         case Makeover::Perfume: {
@@ -115,18 +116,21 @@ Parts ride(Ride which, Build b) {
             break;
         }
         case Ride::Pram: {
-            // The basket in front of her, its hood at the back, a handle to her hands.
-            const Color body = hex(0x5A8CFF);
-            p += lathe(profiles::bowl(), {0, 0.3f, 0.33f}, {0.24f, 0.14f, 0.3f}, body);
-            p += ball({0, 0.36f, 0.24f}, {0.24f, 0.2f, 0.16f}, darker(body, 0.8f));
-            p += ring({0, 0.37f, 0.33f}, {0.25f, 0.02f, 0.31f}, c::white);
-            for (float z : {0.22f, 0.44f}) {
-                p += wheel({0.11f, 0.06f, z}, 0.11f, 0.02f);
-                p += wheel({-0.11f, 0.06f, z}, 0.11f, 0.02f);
+            // A high bassinet a little to her right, where the baby sits once the
+            // ride begins, with its hood at the back, on a frame with four wheels
+            // and a handle at her hands.
+            const Color body = hex(0x5A8CFF), frame = hex(0x3A3A48);
+            const Vec3 seat{0.15f, 0.6f, 0.27f};
+            p += ball(seat, {0.21f, 0.17f, 0.3f}, body);
+            p += ring(seat + Vec3{0, 0.06f, 0}, {0.2f, 0.025f, 0.29f}, c::white);
+            p += ball(seat + Vec3{0, 0.08f, -0.1f}, {0.2f, 0.2f, 0.12f}, darker(body, 0.8f));
+            for (float x : {0.07f, 0.23f}) {
+                p += rod({x, 0.32f, 0.27f}, {0.018f, 0.56f, 0.018f}, frame).turned({28, 0, 0});
+                p += rod({x, 0.32f, 0.27f}, {0.018f, 0.56f, 0.018f}, frame).turned({-28, 0, 0});
+                for (float z : {0.14f, 0.4f}) p += wheel({x, 0.055f, z}, 0.11f, 0.025f);
             }
-            p += pair(rod({0.09f, 0.2f, 0.33f}, {0.012f, 0.22f, 0.012f}, hub));
-            p += pair(rod({0.1f, f.hand_y - 0.02f, 0.14f}, {0.014f, 0.2f, 0.014f}, hub).turned({-60, 0, 0}));
-            p += rod({0, f.hand_y + 0.02f, 0.06f}, {0.022f, 0.24f, 0.022f}, hex(0x3A3A48)).turned({0, 0, 90});
+            p += pair(rod({0.1f, f.hand_y + 0.08f, 0.12f}, {0.016f, 0.26f, 0.016f}, frame).turned({-55, 0, 0}));
+            p += rod({0, f.hand_y + 0.01f, 0.03f}, {0.024f, 0.26f, 0.024f}, frame).turned({0, 0, 90});
             break;
         }
         case Ride::RacingCar: {

@@ -295,7 +295,9 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
     h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, B::Woman, W::BabyMother, {}}, controller(babyMother));
     // The baby's own origin is where the mother carries it: the cart moves it and puts it back at zero.
     h.baby = model(e, modelContainer, {"Baby", 0.6f, B::Baby, W::Baby, {}}, controller(babyAnims));
-    constexpr Vec3 kInArms{0.3f, 0.72f, 0.18f};
+    // In her arms at her right, where the camera behind her sees it; the cart lifts
+    // it by (-0.05, 0.275, 0.15) into the pram's bassinet.
+    constexpr Vec3 kInArms{0.3f, 0.72f, 0.3f};
     h.baby->object().child(0)->set_local_position(kInArms);
     h.toddlerMom =
         model(e, modelContainer, {"ToddlerMom", 1.7f, B::Woman, W::ToddlerMother, {}}, controller(toddlerMother));
