@@ -7,6 +7,7 @@
 #include "content/run/stage_endings.h"
 #include "content/templates/parts.h"
 #include "content/templates/templates.h"
+#include "content/templates/turntable.h"
 #include "gameplay/LevelCashMovment.h"
 #include "gameplay/ObstacleHandler.h"
 
@@ -129,7 +130,7 @@ Object& trash_bin(Engine& e, const ObstacleRow& row) {
 
 Object& cash(Engine& e, const ObstacleRow& row) {
     Object& root = root_of(e, row);
-    dressed(e, root, "Visual", L::named_look("Coin", [] { return L::coin(); }), {0, 0.6f, 0});
+    dressed(e, root, "Visual", L::named_look("Coin", [] { return L::coin(); }), {0, 0.6f, 0}).add<Turntable>();
     trigger(e, root, kCashTrigger, {0, 0.5f, 0});
     return root;
 }
