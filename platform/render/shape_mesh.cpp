@@ -8,9 +8,11 @@
 namespace plat {
 namespace {
 
-constexpr int kSegments = 20;            // around a round shape
-constexpr int kRings = 10;               // from pole to pole of a sphere
-constexpr int kTube = 12;                // around a torus's tube (a multiple of four, to reach its top)
+// Low-poly on purpose: it is the look, and a software renderer shades the
+// vertices of every part of a crowded track on one thread.
+constexpr int kSegments = 12;            // around a round shape
+constexpr int kRings = 6;                // from pole to pole of a sphere
+constexpr int kTube = 8;                 // around a torus's tube (a multiple of four, to reach its top)
 constexpr std::size_t kMaxPoints = 256;  // of a profile: a mesh's vertices must fit 16-bit indices
 
 struct Builder {
