@@ -1,6 +1,7 @@
 #include "app/window/drawn_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -48,13 +49,26 @@ std::vector<std::string> code_names_drawn(const PictureTexts& shown, const std::
     return found;
 }
 
+std::vector<std::string> texts_too_small(const PictureTexts& shown, float screen_width) {
+    std::vector<std::string> found;
+    if (screen_width <= 0) return found;
+    for (const plat::DrawnText& t : shown.texts)
+        if (t.kind == plat::TextKind::Widget && t.px * kDesignWidth / screen_width < kSmallestText - 0.01f &&
+            std::find(found.begin(), found.end(), t.text) == found.end())
+            found.push_back(t.text);
+    return found;
+}
+
 bool write_texts_json(const std::filesystem::path& file, const std::vector<PictureTexts>& pictures,
                       std::string& problem) {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const PictureTexts& p : pictures) {
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         for (const plat::DrawnText& t : p.texts)
-            texts.push_back({{"text", t.text}, {"kind", plat::text_kind_name(t.kind)}, {"object", t.owner}});
+            texts.push_back({{"text", t.text},
+                             {"kind", plat::text_kind_name(t.kind)},
+                             {"object", t.owner},
+                             {"px", std::round(static_cast<double>(t.px) * 10) / 10}});
         all.push_back({{"picture", p.picture}, {"texts", std::move(texts)}});
     }
     std::ofstream out(file);

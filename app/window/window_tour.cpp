@@ -182,6 +182,10 @@ bool Tour::shoot(const char* name) {
     const auto names = code_names(engine_);
     for (const std::string& text : code_names_drawn(texts_.back(), names))
         failure_ += (failure_.empty() ? "" : "; ") + std::string(name) + " shows the code name \"" + text + "\"";
+    const auto screen_width = static_cast<float>(window_.input_letterbox().screen_width);
+    for (const std::string& text : texts_too_small(texts_.back(), screen_width))
+        failure_ += (failure_.empty() ? "" : "; ") + std::string(name) + " shows \"" + text + "\" under " +
+                    std::to_string(static_cast<int>(kSmallestText)) + " px";
     return failure_.empty();
 }
 

@@ -108,7 +108,7 @@ void UiBatch::glyphs(std::string_view utf8, Vec2 centre, float px, Color c, bool
 
 void UiBatch::text(std::string_view utf8, Vec2 centre, float px, Color c, TextKind kind, std::string_view owner) {
     if (utf8.empty() || px <= 0.5f || c.a <= 0.002f) return;
-    texts_.push_back({std::string(utf8), kind, std::string(owner)});
+    texts_.push_back({std::string(utf8), kind, std::string(owner), px});
     if (atlas_.loaded()) glyphs(utf8, centre, px, c, kind != TextKind::Ad);
 }
 

@@ -52,6 +52,7 @@ struct DrawnText {
     std::string text;
     TextKind kind = TextKind::Widget;
     std::string owner;  // the object whose text or sign it is; empty for the ads' stand-ins
+    float px = 0;       // its size: the height of a line, screen pixels
 };
 
 class UiBatch {

@@ -40,6 +40,19 @@ TEST(TourChecks, ATextThatIsAnObjectSpriteOrTemplateNameIsCaught) {
               (std::vector<std::string>{"SettingsButton", "CashIcon", "Ponytail", "TrashBin"}));
 }
 
+// Text widgets are at least 18 pixels tall at 540 × 960 (36 on the 1080-wide
+// screen); signs far down the track and the ads' stand-ins may be smaller.
+TEST(TourChecks, ATextWidgetTooSmallToReadIsCaught) {
+    const app::PictureTexts shown{"2-run.png",
+                                  {{"LEVEL", TextKind::Widget, "LevelCaption", 36},
+                                   {"1", TextKind::Widget, "LevelNo", 30},
+                                   {"Salon Hair", TextKind::Caption, "Label", 12},
+                                   {"Applovin Banner", TextKind::Ad, "", 27},
+                                   {"1", TextKind::Widget, "NextLevelNo", 34}}};
+    EXPECT_EQ(app::texts_too_small(shown, 1080), (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(app::texts_too_small(shown, 720).empty());  // a narrower screen: the same pixels are larger
+}
+
 plat::FramePicture picture(std::initializer_list<std::array<std::uint8_t, 3>> pixels) {
     plat::FramePicture p;
     p.width = static_cast<int>(pixels.size());
