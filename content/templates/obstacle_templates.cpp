@@ -93,7 +93,8 @@ Object& gate(Engine& e, const ObstacleRow& row) {
             L::named_look("Gate Arch " + std::to_string(static_cast<int>(row.sign)) + "/" +
                               std::to_string(static_cast<int>(row.family)),
                           [colour] { return L::gate_arch(colour, kGateSize.x, kGateSize.y); }));
-    dressed(e, visual, "Icon", item_look(row.name), {0, 1.55f, 0}).get<Visual>()->size = {0.95f, 0.95f, 0.95f};
+    // In front of the arch's see-through panel, so that its own colours show.
+    dressed(e, visual, "Icon", item_look(row.name), {0, 1.55f, -0.3f}).get<Visual>()->size = {0.95f, 0.95f, 0.95f};
     label(e, root, std::string(row.caption), verdict_of(row.sign), {0, 3.3f, 0});
     trigger(e, root, kGateTrigger, {0, kGateSize.y / 2, 0});
     if (row.family == Family::CareerDress) career_looks(e, root);

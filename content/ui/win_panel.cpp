@@ -99,7 +99,8 @@ void add_fail_panel(plat::Engine& e, plat::Object& root, UIManager& ui) {
     text(e, body, "Title", {0, 545}, "LEVEL FAILED", 64);
     image(e, body, "CashIcon", {-60, 258}, {64, 64}, sprites::Coin);
     ui.loseCash = plat::Ref<plat::Text>(&text(e, body, "loseCash", {40, 258}, {}, 48));
-    plat::Button& revive = button(e, body, buttons::Revive, {0, -100}, {560, 150}, ui, "ResumeLevel");
+    plat::Button& revive =
+        button(e, body, buttons::Revive, {0, -100}, {560, 150}, ui, "ResumeLevel", {}, sprites::ButtonGood);
     rewarded_ad_button(e, revive);
     caption(e, revive, "SKIP LEVEL", {30, 0}, 48);
     plat::Button& replay =

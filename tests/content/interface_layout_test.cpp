@@ -1,6 +1,7 @@
 // Where the interface puts things, read off the picture a renderer is handed:
-// the progress fill inside its track, the band under the needle marked with what
-// stopping it there pays, and a main menu that leaves the heroine in view.
+// the progress fill inside its track, the health bar in its status colour, the
+// band under the needle marked with what stopping it there pays, and a main menu
+// that leaves the heroine in view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +96,31 @@ TEST_F(InterfaceLayout, TheProgressFillGrowsInsideItsTrackWithTheLevelNumbersAtI
     EXPECT_EQ(next.get<plat::Text>()->text(), "4");
     EXPECT_NEAR(here.position().x, track.min.x, 60);
     EXPECT_NEAR(next.position().x, track.max.x, 60);
+}
+
+TEST_F(InterfaceLayout, TheHealthBarFillsInItsStatusColourUnderItsHeart) {
+    Boot(2);
+    ASSERT_TRUE(Press(buttons::Play));
+    h.steps(90);
+    plat::Object& bar = Find("GameplayPanel/HealthBar");
+    for (float health : {15.0f, 50.0f, 90.0f}) {
+        SCOPED_TRACE(health);
+        Stats().healthDefaultValue = health;
+        Stats().SetInitialHealthValue();
+        h.steps(20);
+        const plat::UiView view = Picture();
+        const plat::UiItem* fill = ItemOf(view, *bar.find("Track"));
+        ASSERT_NE(fill, nullptr);
+        // The status colour, red, yellow or green, shows in the fill: its strongest channel is the status's.
+        const plat::Color status = Ui().statusInfo->color, drawn = fill->colour;
+        auto strongest = [](plat::Color c) { return c.r >= c.g ? (c.r - c.g > 0.3f ? 'r' : 'y') : 'g'; };
+        EXPECT_EQ(strongest(drawn), strongest(status));
+        EXPECT_NEAR(fill->fill, health / 100, 0.02f);
+    }
+    const plat::UiItem* heart = ItemOf(Picture(), *bar.find("Heart"));
+    ASSERT_NE(heart, nullptr);
+    EXPECT_GT(box_of(heart->corners).min.y, box_of(ItemOf(Picture(), *bar.find("Frame"))->corners).max.y - 60)
+        << "the heart sits at the top of the bar";
 }
 
 TEST_F(InterfaceLayout, TheBandUnderTheNeedleIsMarkedWithWhatStoppingItThereGives) {
