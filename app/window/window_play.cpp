@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/icon.h"
 #include "app/launch.h"
 #include "content/install.h"
 #include "platform/core/utf8.h"
@@ -10,6 +11,14 @@
 #include "platform/window/window_loop.h"
 
 namespace app {
+
+plat::WindowOptions window_options() {
+    plat::WindowOptions options;
+    IconPixels icon = draw_icon(64);
+    options.icon_size = icon.size;
+    options.icon_rgba = std::move(icon.rgba);
+    return options;
+}
 
 int run_window(const Options& options) {
     plat::EngineConfig cfg = engine_config(options, options.data_dir);
@@ -22,7 +31,7 @@ int run_window(const Options& options) {
     print_game_log(engine, true, &counts);
     content::install(engine);
     engine.boot(0);
-    plat::GameWindow window(engine, {});
+    plat::GameWindow window(engine, window_options());
     if (!options.quiet)
         std::fprintf(stderr, "Milestones " MILESTONES_VERSION " in a window; data in %s\n",
                      plat::printable(options.data_dir.string(), std::string::npos).c_str());

@@ -5,8 +5,12 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "platform/window/game_window.h"
 
 namespace app {
+
+// The game's window: its title and size, and the game's icon.
+plat::WindowOptions window_options();
 
 // Plays the game on the install in `options.data_dir` until the window is
 // closed. Returns the exit status; throws plat::WindowError when no window opens.

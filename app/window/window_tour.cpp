@@ -329,7 +329,9 @@ int run_window_tour(const Options& options, const std::filesystem::path& dir) {
     });
     content::install(engine);
     engine.boot(0);
-    plat::GameWindow window(engine, {.title = "Milestones", .preferred_height = 960, .vsync = false, .sound = true});
+    plat::WindowOptions shown = window_options();
+    shown.vsync = false;  // the tour runs as fast as its frames are drawn
+    plat::GameWindow window(engine, shown);
     Tour tour(engine, window, dir);
     tour.start();
     plat::LoopOptions loop;

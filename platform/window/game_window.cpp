@@ -89,6 +89,17 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : engine_(e
     p.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p.window) throw WindowError(std::string("no window: ") + SDL_GetError());
+    const auto n = static_cast<std::size_t>(options.icon_size);
+    if (n > 0 && options.icon_rgba.size() == n * n * 4) {
+        // SDL copies the pixels it keeps: the surface is only the way in.
+        SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(options.icon_rgba.data()), options.icon_size,
+                                               options.icon_size, 32, options.icon_size * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon) {
+            SDL_SetWindowIcon(p.window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     p.context = SDL_GL_CreateContext(p.window);
     if (!p.context) throw WindowError(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);

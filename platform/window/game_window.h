@@ -5,6 +5,7 @@
 // screen pixels for the pointer service: a press goes to the button under it
 // and a drag steers. While a full-screen ad's stand-in is up it takes every
 // press. Minimising the window pauses the app, as leaving it does on a phone.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,10 @@ struct WindowOptions {
     int preferred_height = 960;  // window pixels, shrunk to fit the desktop
     bool vsync = true;
     bool sound = true;
+    // The icon the desktop shows for the window: icon_size² RGBA pixels, rows
+    // from the top. None when empty.
+    int icon_size = 0;
+    std::vector<std::uint8_t> icon_rgba;
 };
 
 enum class MouseAction { Press, Move, Release };

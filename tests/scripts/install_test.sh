@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The install as a user meets it: `cmake --install` into a scratch prefix, the
-# prefix moved away as a whole, and the game played from there on its own
-# assets. The assets' environment variable and --assets override the install's.
+# The install as a user meets it: `cmake --install` into a scratch prefix, its
+# desktop entry and icons, the prefix moved away as a whole, and the game played
+# from there on its own assets. The assets' environment variable and --assets
+# override the install's.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -16,6 +17,27 @@ cmake --install "$build" --prefix "$scratch/first place" >"$scratch/install.log"
   cat "$scratch/install.log"
   fail "cmake --install failed"
 }
+# The desktop entry starts the installed program by its full path (quoted: the
+# prefix has a space) and passes the desktop entry rules; the icon is there at
+# the sizes desktops ask for.
+entry="$scratch/first place/share/applications/milestones.desktop"
+[[ -f $entry ]] || fail "no desktop entry"
+grep -qxF "Exec=\"$scratch/first place/bin/milestones\"" "$entry" || fail "the entry's Exec: $(grep ^Exec "$entry")"
+grep -qx "Icon=milestones" "$entry" || fail "the entry names another icon"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+  desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+else
+  echo "desktop-file-validate is not installed (scripts/deps.sh test installs it): the entry is not validated"
+fi
+for size in 48 128 256; do
+  icon="$scratch/first place/share/icons/hicolor/${size}x${size}/apps/milestones.png"
+  [[ -f $icon ]] || fail "no ${size}x${size} icon"
+  # The PNG signature, then its header's width.
+  [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is no PNG"
+  width=$(od -An -tu4 --endian=big -j16 -N4 "$icon" | tr -d ' ')
+  ((width == size)) || fail "$icon is $width pixels wide"
+done
+
 # Moved as a whole, it no longer sits where it was installed.
 mkdir "$scratch/elsewhere"
 mv "$scratch/first place" "$scratch/elsewhere/moved prefix"
@@ -59,4 +81,4 @@ cp "$scratch/level.kept" "$level"
 
 # A program in the build folder still takes the source tree's assets.
 "$build/milestones" --help | grep -qF "(default $source_dir;" || fail "the build folder's program does not name the source tree"
-echo "install: a moved install plays on its own assets; the variable and --assets override them"
+echo "install: the entry validates and the icons are there; a moved install plays on its own assets; the variable and --assets override them"
