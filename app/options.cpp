@@ -143,7 +143,8 @@ std::string usage() {
            "Without a display, with --headless or with an option of its own, the built-in player\n"
            "plays headless: it presses play, steers toward the good gates it sees ahead and goes on\n"
            "from level to level on the install, so a second run continues where the first stopped.\n"
-           "It prints one line per level and a summary.\n"
+           "It prints one line per level and a summary; Ctrl-C stops it after the frame it is in,\n"
+           "saves the game and prints the summary so far.\n"
            "\n"
            "Playing:\n"
            "  --levels N       how many levels to play (default 8: one of each stage of life)\n"
@@ -178,8 +179,12 @@ std::string usage() {
            "  --version        the game's version\n"
            "  --help           this text\n"
            "\n"
-           "Exit status: 0 when everything asked for was played, 1 when the game could not run\n"
-           "or stopped short, 2 for a bad command line.\n";
+           "--name=value is the same as --name value. The table, the summary and --json go to\n"
+           "stdout; the game's own warning and error lines go to stderr.\n"
+           "\n"
+           "Exit status: 0 when everything asked for was played (also when the game recovered\n"
+           "from a bad file on the way), 1 when the game could not run or stopped short, 2 for\n"
+           "a bad command line, 130 or 143 when SIGINT or SIGTERM ended a headless play.\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
