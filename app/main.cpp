@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     }
     try {
         return app::run(*options);
-    } catch (const plat::DataFolderInUse& e) {
-        // Another instance plays on this data folder: stop before touching it.
+    } catch (const plat::DataFolderUnavailable& e) {
+        // Another instance plays on this data folder, or its lock cannot be taken: stop before touching it.
         std::fprintf(stderr, "milestones: %s\n", plat::printable(e.what(), std::string::npos).c_str());
         return 1;
     }

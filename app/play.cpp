@@ -73,10 +73,12 @@ PlayOutcome play_levels(plat::Engine& engine, const PlayConfig& config, Report& 
     // who puts the phone away mid-level would have it.
     if (s.interrupted) plat::close_like_a_pause(engine);
     s.savedCash = DataConstants::UserCash();
+    s.savedLevel = DataConstants::LevelCalculation();
     s.ads = ads_seen_so_far(engine) - adsBefore;
     s.gameSeconds = engine.time().game_time() - gameStart;
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     engine.quit();
+    s.saveFailed = engine.prefs().save_failed();  // after the quit's own save
     outcome.errors = logged.errors();
     s.warnings = report.warnings();
     s.errors = report.errors();

@@ -133,6 +133,7 @@ void Report::summary(const PlaySummary& s) {
                                  {"asked", s.asked},
                                  {"firstLevel", s.firstCounter},
                                  {"savedCash", s.savedCash},
+                                 {"savedLevel", s.savedLevel},
                                  {"cardsBought", s.cardsBought},
                                  {"ads", ads_json(s.ads)},
                                  {"wallSeconds", to_ms(s.wallSeconds)},
@@ -140,15 +141,24 @@ void Report::summary(const PlaySummary& s) {
                                  {"speed", s.wallSeconds > 0 ? std::llround(s.gameSeconds / s.wallSeconds) : 0},
                                  {"warnings", s.warnings},
                                  {"errors", s.errors}};
+        if (s.saveFailed) {
+            // As the level lines do: what is not on disk is not reported as saved.
+            j["unsaved"] = {{"cash", s.savedCash}, {"level", s.savedLevel}};
+            j["savedCash"] = nullptr;
+            j["savedLevel"] = nullptr;
+        }
         if (!s.stopped.empty()) j["stopped"] = s.stopped;
         json_line(out_, j);
         return;
     }
+    const std::string saved = s.saveFailed ? "cash " + std::to_string(s.savedCash) + " and level " +
+                                                 std::to_string(s.savedLevel) + " unsaved (the last save failed)"
+                                           : "saved cash " + std::to_string(s.savedCash);
     std::fprintf(out_,
-                 "Played %d of %d levels in %.3f s of wall time: %s of game time, %s real time; saved cash %d, "
+                 "Played %d of %d levels in %.3f s of wall time: %s of game time, %s real time; %s, "
                  "%d upgrade card%s bought.\n",
                  s.played, s.asked, s.wallSeconds, (one_decimal(s.gameSeconds) + " s").c_str(),
-                 speed_text(s.gameSeconds, s.wallSeconds).c_str(), s.savedCash, s.cardsBought,
+                 speed_text(s.gameSeconds, s.wallSeconds).c_str(), saved.c_str(), s.cardsBought,
                  s.cardsBought == 1 ? "" : "s");
     std::fprintf(out_, "Ads seen: %d app-open, %d banner, %d MREC, %d interstitial, %d rewarded.\n", s.ads.appOpen,
                  s.ads.banner, s.ads.mrec, s.ads.interstitial, s.ads.rewarded);

@@ -15,18 +15,20 @@ struct LogLine;
 namespace app {
 
 struct PlaySummary {
-    int played = 0;          // levels played to their end
-    int asked = 0;           // levels asked for
-    int firstCounter = 0;    // the level counter the first level started at
-    int savedCash = 0;       // saved cash at the end
-    int cardsBought = 0;     // upgrade cards the player bought
-    AdsSeen ads;             // every ad that came up while it played, the start-up's too
-    double wallSeconds = 0;  // real time the play took
-    double gameSeconds = 0;  // game time it covered
-    std::string stopped;     // why the player stopped short; empty when it played everything
-    int interrupted = 0;     // the signal that ended the play early (SIGINT, SIGTERM); 0 when none did
-    int warnings = 0;        // warning lines the game wrote, its set-up's too
-    int errors = 0;          // error lines the game wrote, its set-up's too
+    int played = 0;           // levels played to their end
+    int asked = 0;            // levels asked for
+    int firstCounter = 0;     // the level counter the first level started at
+    int savedCash = 0;        // saved cash at the end
+    int cardsBought = 0;      // upgrade cards the player bought
+    AdsSeen ads;              // every ad that came up while it played, the start-up's too
+    double wallSeconds = 0;   // real time the play took
+    double gameSeconds = 0;   // game time it covered
+    std::string stopped;      // why the player stopped short; empty when it played everything
+    int interrupted = 0;      // the signal that ended the play early (SIGINT, SIGTERM); 0 when none did
+    int warnings = 0;         // warning lines the game wrote, its set-up's too
+    int errors = 0;           // error lines the game wrote, its set-up's too
+    bool saveFailed = false;  // the last save failed: savedCash and savedLevel are not on disk
+    int savedLevel = 0;       // the level counter at the end
 };
 
 struct ReportStyle {

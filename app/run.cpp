@@ -91,7 +91,7 @@ int run_choices(const Options& options) {
 int run_play(const Options& options) {
     if (options.fresh) {
         // Under the folder's lock, so a game playing on it is not cleared away beneath itself.
-        plat::DataFolderLock lock(options.data_dir, plat::log());
+        plat::DataFolderLock lock(options.data_dir);
         for (const auto& p : clear_game_files(options.data_dir)) return cannot_run(p);
     }
 #if MILESTONES_WINDOW

@@ -20,6 +20,12 @@ void Log::write(LogLevel level, std::string_view text) {
     // The game's own words are plain; a text from outside that was put into a line
     // without going through printable() still cannot reach a terminal raw.
     LogLine line{level, printable(text, std::string::npos), frame_source_ ? frame_source_() : 0};
+    if (!had_sink_) {
+        if (held_.size() < kHeldLines)
+            held_.push_back(line);
+        else
+            ++held_over_;
+    }
     // Copy: a sink may add or remove sinks.
     auto sinks = sinks_;
     for (auto& s : sinks) s.sink(line);
@@ -28,7 +34,17 @@ void Log::write(LogLevel level, std::string_view text) {
 
 int Log::add_sink(Sink sink) {
     int id = next_sink_++;
-    sinks_.push_back({id, std::move(sink)});
+    sinks_.push_back({id, sink});
+    if (!had_sink_) {
+        had_sink_ = true;
+        auto held = std::move(held_);
+        held_.clear();
+        for (const auto& line : held) sink(line);
+        if (held_over_ > 0)
+            sink({LogLevel::Warning,
+                  std::to_string(held_over_) + " more lines written before the log was shown are lost",
+                  held.empty() ? 0 : held.back().frame});
+    }
     return id;
 }
 

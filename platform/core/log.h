@@ -31,6 +31,10 @@ public:
     void write(LogLevel level, std::string_view text);
 
     // Sinks see every line; they are how the player prints and how a window would show a console.
+    // Lines written while there is no sink at all (while the engine is made and
+    // takes its folder's lock, before the app has attached its output) are kept,
+    // the first kHeldLines of them, and handed to the first sink added.
+    static constexpr std::size_t kHeldLines = 256;
     int add_sink(Sink sink);
     void remove_sink(int id);
 
@@ -54,6 +58,9 @@ private:
         Sink sink;
     };
     std::vector<SinkEntry> sinks_;
+    std::vector<LogLine> held_;  // written before any sink was added
+    std::size_t held_over_ = 0;  // past kHeldLines, not kept
+    bool had_sink_ = false;
     std::vector<LogLine> lines_;
     std::function<std::int64_t()> frame_source_;
     bool capture_ = false;

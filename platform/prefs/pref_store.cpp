@@ -44,6 +44,30 @@ int open_temporary(const std::filesystem::path& file, std::filesystem::path& tmp
     return -1;
 }
 
+// The durable write: a temporary file of this writer's own, flushed, renamed over
+// the file, and the folder flushed. Why it failed; empty when it worked.
+std::string replace_file(const std::filesystem::path& file, const std::string& data) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path tmp;
+    const int fd = open_temporary(file, tmp);
+    if (fd < 0) return std::string("no temporary file: ") + std::strerror(errno);
+    std::string failure;
+    if (!write_all(fd, data) || ::fsync(fd) != 0) failure = std::strerror(errno);
+    ::close(fd);
+    if (failure.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+    if (!failure.empty()) {
+        std::filesystem::remove(tmp, ec);
+        return failure;
+    }
+    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
 std::string joined(const std::vector<std::string>& parts) {
     std::string out;
     for (auto& p : parts) out += (out.empty() ? "" : "; ") + p;
@@ -135,28 +159,25 @@ void PrefStore::write_through() {
     std::string data = encode_prefs(values_);
     if (data == saved_ && !save_failed_) return;
     ++saves_;
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path tmp;
     std::string failure;
-    if (int fd = open_temporary(file_, tmp); fd < 0) {
-        failure = std::string("no temporary file: ") + std::strerror(errno);
-    } else {
-        if (!write_all(fd, data) || ::fsync(fd) != 0) failure = std::strerror(errno);
-        ::close(fd);
-        if (failure.empty() && ::rename(tmp.c_str(), file_.c_str()) != 0) failure = std::strerror(errno);
-        if (!failure.empty()) std::filesystem::remove(tmp, ec);
-    }
+    if (may_write_ && !may_write_())
+        failure = "the data folder is no longer this instance's";
+    else
+        failure = replace_file(file_, data);
     save_failed_ = !failure.empty();
     saved_ = save_failed_ ? std::string() : std::move(data);
     if (!failure.empty()) {
-        log().error("Preferences could not be saved to " + file_.string() + ": " + failure);
+        if (failure != failure_said_)
+            log().error("Preferences could not be saved to " + printable(file_.string(), std::string::npos) + ": " +
+                        failure + (failure_said_.empty() ? "" : " (until now: " + failure_said_ + ")") +
+                        "; the game goes on and says it again only when this changes");
+        failure_said_ = failure;
         return;
     }
-    int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (!failure_said_.empty()) {
+        log().warning("Preferences are saved to " + printable(file_.string(), std::string::npos) +
+                      " again: everything held so far is on disk");
+        failure_said_.clear();
     }
 }
 

@@ -15,6 +15,7 @@
 // carried over and written back at once, and each entry dropped gets a line.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,16 @@ public:
     // the owner of the data folder's lock: another writer's may be in flight.
     void sweep_temporaries() const;
 
+    // Asked before every durable write; a write it refuses is not made and counts
+    // as a failed save. The engine's store asks whether its data folder is still its own.
+    void guard_writes(std::function<bool()> may_write) { may_write_ = std::move(may_write); }
+
     const std::filesystem::path& file() const { return file_; }
     // The last write could not be saved: some value held here is not on disk
     // (every write saves the whole store, so the next one that works mends it).
+    // A failure is said once for each way it fails, and the first save that
+    // works after it says so too: a folder turned read-only costs two lines, not
+    // one a frame.
     bool save_failed() const { return save_failed_; }
     std::size_t size() const { return values_.size(); }
 
@@ -69,6 +77,8 @@ private:
     bool deferred_ = false;
     bool unsaved_ = false;
     bool save_failed_ = false;
+    std::string failure_said_;  // why the saves fail, as last said; empty while they work
+    std::function<bool()> may_write_;
     std::size_t saves_ = 0;
 };
 

@@ -50,7 +50,7 @@ void Routine::promise_type::unhandled_exception() {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     log_.set_capture(config_.capture_log);
     // Before anything else: a second instance must stop before it touches the folder.
-    if (!config_.data_dir.empty()) data_lock_ = std::make_unique<DataFolderLock>(config_.data_dir, log_);
+    if (!config_.data_dir.empty()) data_lock_ = std::make_unique<DataFolderLock>(config_.data_dir);
     previous_current_ = g_current;
     g_current = this;
     set_current_process_log(&log_);
@@ -80,7 +80,11 @@ PrefStore& Engine::prefs() {
         prefs_ = std::make_unique<PrefStore>(config_.data_dir.empty() ? std::filesystem::path()
                                                                       : config_.data_dir / "prefs.json");
         // Holding the folder's lock, leftovers of killed writers are nobody's.
-        if (data_lock_ && data_lock_->held()) prefs_->sweep_temporaries();
+        if (data_lock_) {
+            prefs_->sweep_temporaries();
+            // A folder removed under the game is made again, under its lock, before the next save goes in.
+            prefs_->guard_writes([this] { return hold_data_folder(); });
+        }
         // Inside a frame, writes wait for its end (see PrefWritesOfOneFrame).
         prefs_->defer_writes(frame_depth_ > 0);
     }

@@ -56,7 +56,8 @@ public:
     using SceneBuilder = std::function<void(Engine&)>;
 
     // Takes the data folder's lock first: throws DataFolderInUse when another
-    // instance runs on the same data folder.
+    // instance runs on the same data folder, DataFolderLockBroken when its lock
+    // cannot be taken at all.
     explicit Engine(EngineConfig config = {});
     ~Engine();  // a killed process: no hooks run
     Engine(const Engine&) = delete;
@@ -71,6 +72,11 @@ public:
     Clock& time() { return clock_; }
     // The install's preference store: <data dir>/prefs.json (in memory without a data dir).
     PrefStore& prefs();
+    // Whether the data folder is still this process's to write: a folder removed
+    // under the game is made again and its lock taken again (and that is said).
+    // False when another instance took it meanwhile. The writers of the data
+    // folder ask before they write into a folder that may have gone.
+    bool hold_data_folder() { return !data_lock_ || data_lock_->hold_on(log_); }
     const Clock& time() const { return clock_; }
 
     template <class S>

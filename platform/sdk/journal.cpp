@@ -195,6 +195,17 @@ void Journal::rotate() {
 
 void Journal::write_line(const std::string& line) {
     if (fd_ < 0) return;
+    // A journal removed under the game (with its folder, say) is started again
+    // rather than written into a file no one can read.
+    if (struct stat st{}; ::fstat(fd_, &st) == 0 && st.st_nlink == 0) {
+        ::close(fd_);
+        fd_ = -1;
+        if (!engine_.hold_data_folder()) return;
+        size_ = 0;
+        needs_newline_ = false;
+        open_file();
+        if (fd_ < 0) return;
+    }
     if (size_ > 0 && size_ + line.size() > kMaxFileBytes && !rotation_failed_) rotate();
     if (fd_ < 0) return;
     const std::string data = (needs_newline_ ? "\n" : "") + line + "\n";

@@ -312,3 +312,29 @@ TEST(Executable, OutsideTextsReachTheTerminalEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lock the game cannot take as its own file means it does not play: it says
+// why on stderr and exits 1, in play and in a session alike.
+TEST(Executable, ALockThatCannotBeTakenStopsTheGameWithOneLine) {
+    testsupport::TempDir scratch("milestones-lock");
+    const fs::path data = scratch / "data";
+    fs::create_directories(data / "milestones.lock");
+    for (const auto& mode : std::vector<std::vector<std::string>>{{"--levels", "1"}, {"--session", "--seconds", "1"}}) {
+        auto args = mode;
+        args.insert(args.end(), {"--data-dir", data.string()});
+        auto ran = run_milestones(args, scratch);
+        EXPECT_EQ(ran.status, 1) << mode[0] << ran.out << ran.err;
+        EXPECT_EQ(ran.out, "") << mode[0];
+        EXPECT_EQ(ran.err.rfind("milestones: The data folder " + data.string() +
+                                    " cannot be guarded against a second instance: its lock " +
+                                    (data / "milestones.lock").string() + " is a directory, not a regular file",
+                                0),
+                  0u)
+            << ran.err;
+        EXPECT_FALSE(fs::exists(data / "prefs.json"));
+    }
+}
+
+}  // namespace

@@ -263,6 +263,11 @@ TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {
     });
     EXPECT_TRUE(p.level()["savedCash"].is_null()) << p.printed;
     EXPECT_GT(p.outcome.errors, 0);
+    // The summary says so too, with what is held but not on disk.
+    auto summary = nlohmann::json::parse(p.printed.substr(p.printed.rfind("{\"type\":\"summary\"")));
+    EXPECT_TRUE(summary["savedCash"].is_null()) << summary;
+    EXPECT_TRUE(summary["savedLevel"].is_null()) << summary;
+    EXPECT_EQ(summary["unsaved"]["level"], 2) << summary;
 }
 
 }  // namespace

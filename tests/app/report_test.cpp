@@ -91,10 +91,42 @@ TEST(Report, TextJsonQuietAndTheProgressLine) {
     EXPECT_EQ(objects[1]["warnings"], 1);
     EXPECT_EQ(objects[1]["errors"], 0);
     EXPECT_NE(json.out.find("\"gameSeconds\":100.0,"), std::string::npos) << json.out;
+    EXPECT_EQ(objects[1]["savedCash"], 990);
 
     auto quiet = print({.json = false, .quiet = true, .progress = true});
     EXPECT_EQ(quiet.out, "");
     EXPECT_EQ(quiet.err, "[warning] SDK journal: cannot write\n");
+}
+
+// After a failed save the summary does not call the cash saved, as the level table does not.
+TEST(Report, ASummaryAfterAFailedSaveMarksCashAndLevelUnsaved) {
+    char* o = nullptr;
+    std::size_t on = 0;
+    std::FILE* out = open_memstream(&o, &on);
+    {
+        app::Report r({}, out, out);
+        r.summary({.played = 1,
+                   .asked = 1,
+                   .firstCounter = 12,
+                   .savedCash = 373,
+                   .cardsBought = 0,
+                   .ads = {},
+                   .wallSeconds = 0.5,
+                   .gameSeconds = 50,
+                   .stopped = {},
+                   .interrupted = 0,
+                   .warnings = 0,
+                   .errors = 1,
+                   .saveFailed = true,
+                   .savedLevel = 12});
+    }
+    std::fclose(out);
+    const std::string text(o, on);
+    std::free(o);
+    EXPECT_NE(text.find("; cash 373 and level 12 unsaved (the last save failed), 0 upgrade cards bought."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("saved cash"), std::string::npos) << text;
 }
 
 }  // namespace

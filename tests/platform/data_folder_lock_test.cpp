@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/prefs/pref_store.h"
+#include "platform/sdk/journal.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/testing/harness.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/scene_fixture.h"
@@ -69,6 +72,67 @@ TEST(DataFolderLock, AKilledInstanceLeavesItsFolderFree) {
     EXPECT_EQ(engine.prefs().get_int("GAME_LEVEL_CAL"), 5);
     close(ready[0]);
     close(ready[1]);
+}
+
+// A lock that cannot be taken as a regular file stops the game as another
+// instance does: never a game running unguarded beside a second one.
+TEST(DataFolderLock, ALockThatCannotBeTakenStopsTheGameAndSaysWhy) {
+    for (const auto& kind : testsupport::hostile_files(0)) {
+        if (std::string(kind.name) == "an oversized file") continue;  // any regular file makes a lock
+        SCOPED_TRACE(kind.name);
+        testsupport::TempDir dir;
+        const auto lock = dir / plat::DataFolderLock::kFileName;
+        kind.make(lock);
+        plat::EngineConfig cfg;
+        cfg.data_dir = dir.path();
+        try {
+            plat::Engine engine(cfg);
+            ADD_FAILURE() << "the game started without its lock";
+        } catch (const plat::DataFolderLockBroken& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("its lock " + lock.string() + " is "), std::string::npos) << what;
+            EXPECT_NE(what.find("remove what is in its place"), std::string::npos) << what;
+        }
+    }
+    // A link to a good lock file is still a link: the lock is taken only as the folder's own file.
+    testsupport::TempDir dir;
+    testsupport::write_file(dir / "elsewhere", "");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / plat::DataFolderLock::kFileName);
+    plat::EngineConfig cfg;
+    cfg.data_dir = dir.path();
+    EXPECT_THROW(plat::Engine{cfg}, plat::DataFolderLockBroken);
+}
+
+// A data folder deleted under a running game is noticed at the next save, said,
+// made again with the saved game in it, and locked again against a second instance.
+TEST(DataFolderLock, AFolderDeletedUnderTheGameIsMadeAgainAndLockedAgain) {
+    testsupport::TempDir root;
+    const auto dir = root / "install";
+    plat::testing::Harness h(
+        [](plat::Engine& e) {
+            plat::sdk::install_services(e);
+            e.register_scene(0, [](plat::Engine&) {});
+        },
+        in_folder(dir));
+    h.boot();
+    auto& journal = h.engine().service<plat::sdk::Journal>();
+    journal.record("Test", "before");
+    h.engine().prefs().set_int("USER_CASH", 40);
+    std::filesystem::remove_all(dir);
+    journal.record("Test", "after");
+    h.engine().prefs().set_int("USER_CASH", 41);
+    h.engine().prefs().set_int("USER_CASH", 42);
+    EXPECT_EQ(h.log().texts(plat::LogLevel::Warning),
+              std::vector<std::string>{"Data folder " + dir.string() +
+                                       ": its lock file is gone (the folder was removed or emptied while the game "
+                                       "ran); the folder is made again and locked again"});
+    EXPECT_FALSE(h.engine().prefs().save_failed());
+    EXPECT_EQ(plat::PrefStore(dir / "prefs.json").get_int("USER_CASH"), 42);
+    EXPECT_NE(testsupport::read_file(dir / plat::sdk::Journal::kFileName).find("\"call\":\"after\""),
+              std::string::npos);
+    plat::EngineConfig second;
+    second.data_dir = dir;
+    EXPECT_THROW(plat::Engine{second}, plat::DataFolderInUse);
 }
 
 }  // namespace

@@ -358,4 +358,33 @@ TEST_F(PrefStoreTest, AfterAFailedSaveTheSameValueWritesAgainAndMendsTheFile) {
     EXPECT_EQ(plat::PrefStore(file).get_int("USER_CASH"), 20);
 }
 
+// A folder turned unwritable mid-run fails every save: each way it fails is said
+// once, and the first save that works again says so, however many saves between.
+TEST_F(PrefStoreTest, AFailingSaveIsSaidOncePerCauseAndAgainWhenSavingWorks) {
+    const fs::path folder = dir_ / "install";
+    const fs::path file = folder / "prefs.json";
+    plat::PrefStore store(file);
+    store.set_int("USER_CASH", 1);
+    fs::remove_all(folder);
+    write(folder, "not a folder");
+    for (int cash = 2; cash < 100; ++cash) store.set_int("USER_CASH", cash);
+    fs::remove(folder);
+    fs::create_directories(file);  // now the rename cannot put the file in place
+    for (int cash = 100; cash < 200; ++cash) store.set_int("USER_CASH", cash);
+    EXPECT_TRUE(store.save_failed());
+    fs::remove(file);
+    for (int cash = 200; cash < 300; ++cash) store.set_int("USER_CASH", cash);
+    EXPECT_FALSE(store.save_failed());
+    const std::string head = "Preferences could not be saved to " + file.string() + ": ";
+    const std::string tail = "; the game goes on and says it again only when this changes";
+    EXPECT_EQ(
+        log_.texts(plat::LogLevel::Error),
+        (std::vector<std::string>{head + "no temporary file: Not a directory" + tail,
+                                  head + "Is a directory (until now: no temporary file: Not a directory)" + tail}));
+    EXPECT_EQ(log_.texts(plat::LogLevel::Warning),
+              std::vector<std::string>{"Preferences are saved to " + file.string() +
+                                       " again: everything held so far is on disk"});
+    EXPECT_EQ(plat::PrefStore(file).get_int("USER_CASH"), 299);
+}
+
 }  // namespace
