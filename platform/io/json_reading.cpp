@@ -1,5 +1,6 @@
 #include "platform/io/json_reading.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,18 +30,19 @@ std::string too_deep(int max_depth) {
 // collected one by one instead of being built into it.
 class Builder final : public json::json_sax_t {
 public:
-    // A number too large for a double ends the parser's run at once. In salvage
-    // mode the text is read again with it replaced, and `refused` says which
-    // entries (by their place among the top-level keys) held such a number.
-    struct Overflow {
-        std::size_t end = 0;  // one past the number's last byte
-        std::string number;
+    // A number the parser cannot use (too large for a double, or a word such as
+    // NaN or Infinity that JSON does not have) ends the parser's run at once. In
+    // salvage mode the text is read again with it replaced, and `refused` says
+    // which entries (by their place among the top-level keys) held such a number.
+    struct Unusable {
+        std::size_t begin = 0, end = 0;  // the bytes of the number in the text
+        std::string why;
         std::size_t entry = 0;
     };
     using Refused = std::map<std::size_t, std::string>;
 
-    Builder(JsonLimits limits, bool salvage, const Refused* refused = nullptr)
-        : limits_(limits), salvage_(salvage), refused_(refused) {}
+    Builder(JsonLimits limits, bool salvage, const Refused* refused = nullptr, std::string_view text = {})
+        : limits_(limits), salvage_(salvage), refused_(refused), text_(text) {}
 
     bool null() override { return put(json(nullptr)); }
     bool boolean(bool v) override { return put(json(v)); }
@@ -54,14 +56,15 @@ public:
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(string_t& k) override;
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
         syntax_ = parser_message(e.what());
-        constexpr int kNumberOverflow = 406;
-        if (salvage_ && e.id == kNumberOverflow && entry_open_ && !stack_.empty() && entries_seen_ > 0)
-            overflow_ = Overflow{position, token, entries_seen_ - 1};
+        if (salvage_ && entry_open_ && !stack_.empty() && entries_seen_ > 0) {
+            constexpr int kNumberOverflow = 406;
+            unusable_ = unusable_number(position, e.id == kNumberOverflow);
+        }
         return false;
     }
-    const std::optional<Overflow>& overflow() const { return overflow_; }
+    const std::optional<Unusable>& unusable() const { return unusable_; }
 
     // Strict mode: the value, or why there is none.
     json take_value() {
@@ -86,6 +89,7 @@ private:
         return false;
     }
     void keep_entry(std::string key, json v);
+    std::optional<Unusable> unusable_number(std::size_t position, bool overflow) const;
 
     JsonLimits limits_;
     bool salvage_;
@@ -99,8 +103,38 @@ private:
     int skipping_ = 0;                        // depth inside a container too deep to build
     const Refused* refused_;
     std::size_t entries_seen_ = 0;  // top-level keys read so far
-    std::optional<Overflow> overflow_;
+    std::optional<Unusable> unusable_;
+    std::string_view text_;  // what is being read, to find a number the parser gave up on
 };
+
+// The run of number-like characters where the parser stopped, when it stands
+// where a value goes: "NaN", "-Infinity", "0x1F", "1e400". Anything else (a
+// word where a key goes, a stray brace) is not a number and is left to end the text.
+std::optional<Builder::Unusable> Builder::unusable_number(std::size_t position, bool overflow) const {
+    const auto word = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '+' ||
+               c == '-';
+    };
+    std::size_t at = std::min(position, text_.size());
+    if (at > 0 && word(text_[at - 1])) --at;
+    if (at >= text_.size() || !word(text_[at])) return std::nullopt;
+    std::size_t begin = at, end = at;
+    while (begin > 0 && word(text_[begin - 1])) --begin;
+    while (end < text_.size() && word(text_[end])) ++end;
+    const std::string_view number = text_.substr(begin, end - begin);
+    if (number == "null" || number == "true" || number == "false") return std::nullopt;
+    std::size_t before = begin;
+    while (before > 0 && (text_[before - 1] == ' ' || text_[before - 1] == '\t' || text_[before - 1] == '\n' ||
+                          text_[before - 1] == '\r'))
+        --before;
+    if (before == 0 || (text_[before - 1] != ':' && text_[before - 1] != ',' && text_[before - 1] != '['))
+        return std::nullopt;
+    const std::string shown = printable(number, 40);
+    return Unusable{begin, end,
+                    overflow ? "holds a number out of range (" + shown + ")"
+                             : "holds a number that JSON cannot hold (" + shown + ")",
+                    entries_seen_ - 1};
+}
 
 bool Builder::open(json empty) {
     if (skipping_) return ++skipping_, true;
@@ -203,21 +237,19 @@ JsonEntries read_json_entries(std::string_view text, JsonLimits limits) {
     const bool valid = is_valid_utf8(text);
     std::string repaired = valid ? std::string() : to_valid_utf8(text);
     std::string_view reading = valid ? text : std::string_view(repaired);
-    // An entry holding a number out of range costs only itself: the number is
-    // read again as null and its entry dropped. Each pass reads the whole text,
+    // An entry holding a number that cannot be read costs only itself: the number
+    // is read again as null and its entry dropped. Each pass reads the whole text,
     // so a text full of such numbers keeps the entries before the first few.
-    constexpr int kMaxOverflows = 16;
+    constexpr int kMaxUnusable = 16;
     Builder::Refused refused;
     for (int pass = 0;; ++pass) {
-        Builder b(limits, true, &refused);
+        Builder b(limits, true, &refused, reading);
         json::sax_parse(reading, &b);
-        const auto& o = b.overflow();
-        if (pass < kMaxOverflows && o && o->end >= o->number.size() &&
-            reading.substr(o->end - o->number.size(), o->number.size()) == o->number) {
+        if (const auto& u = b.unusable(); pass < kMaxUnusable && u) {
             if (repaired.data() != reading.data()) repaired = std::string(reading);
-            repaired.replace(o->end - o->number.size(), o->number.size(), "null");
+            repaired.replace(u->begin, u->end - u->begin, "null");
             reading = repaired;
-            refused[o->entry] = "holds a number out of range (" + printable(o->number, 40) + ")";
+            refused[u->entry] = u->why;
             continue;
         }
         JsonEntries out = b.take_entries();

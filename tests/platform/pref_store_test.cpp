@@ -123,6 +123,11 @@ TEST_F(PrefStoreTest, OneBadEntryCostsOnlyItselfAndTheRestIsCarriedOver) {
         {saved + ", \"ratio\": {\"float\": 1e39}}", "ratio"},
         // Past a double's range the parser stops at once: what follows still reads.
         {"{\"ratio\": {\"float\": -1e400}, " + saved.substr(1) + "}", "ratio"},
+        // So it does at a number JSON has no words for, written by another program.
+        {"{\"ratio\": {\"float\": NaN}, " + saved.substr(1) + "}", "ratio"},
+        {"{\"ratio\": {\"float\": -Infinity }, " + saved.substr(1) + "}", "ratio"},
+        {"{\"mask\": {\"int\": 0x1F}, " + saved.substr(1) + "}", "mask"},
+        {"{\"list\": [1, nan, 2], " + saved.substr(1) + "}", "list"},
         {saved + ", \"deep\": {\"int\": " + std::string(100000, '[') + std::string(100000, ']') + "}}", "deep"},
         {saved + ", \"twice\": {\"int\": 1, \"int\": 2}}", "twice"},
         {saved + ", \"cut\": {\"int\": 4", "cut"},
