@@ -82,7 +82,7 @@ void add_angel_reward(Engine& e, Object& heroine, AnimationHandler& models) {
         Object& model = (models.*row)->object();
         const float h = figure_height(model);
         handler.wings.push_back({parts::node(e, model, "WingPoint", {0, 0.72f * h, -0.25f}).ref(),
-                                 parts::node(e, model, "HaloPoint", {0, h + 0.05f, 0}).ref()});
+                                 parts::node(e, model, "HaloPoint", {0, 0.9f * h, 0}).ref()});
     }
     handler.leftBabyTarget = parts::node(e, heroine, "LeftBabyTarget", {-1.3f, 1.4f, -0.6f}).ref();
     handler.rightBabyTarget = parts::node(e, heroine, "RightBabyTarget", {1.3f, 1.4f, -0.6f}).ref();

@@ -117,9 +117,11 @@ TEST_F(InterfaceLayout, TheHealthBarFillsInItsStatusColourUnderItsHeart) {
         EXPECT_EQ(strongest(drawn), strongest(status));
         EXPECT_NEAR(fill->fill, health / 100, 0.02f);
     }
-    const plat::UiItem* heart = ItemOf(Picture(), *bar.find("Heart"));
-    ASSERT_NE(heart, nullptr);
-    EXPECT_GT(box_of(heart->corners).min.y, box_of(ItemOf(Picture(), *bar.find("Frame"))->corners).max.y - 60)
+    const plat::UiView view = Picture();
+    const plat::UiItem* heart = ItemOf(view, *bar.find("Heart"));
+    const plat::UiItem* frame = ItemOf(view, *bar.find("Frame"));
+    ASSERT_TRUE(heart && frame);
+    EXPECT_GT(box_of(heart->corners).min.y, box_of(frame->corners).max.y - 60)
         << "the heart sits at the top of the bar";
 }
 
