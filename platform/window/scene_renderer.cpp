@@ -8,6 +8,11 @@
 namespace plat {
 namespace {
 
+// Light is worked out at the vertices: the shapes are low-poly and the light
+// soft, so a pixel need only blend its corners, and a software renderer, which
+// spends most of a frame on pixels, shades each in a few steps. The distance to
+// the eye is carried to the pixels whole, so the fade into the horizon stays
+// right across the long faces of the ground.
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -15,39 +20,36 @@ layout(location = 2) in mat4 i_model;
 layout(location = 6) in vec4 i_colour;
 layout(location = 7) in vec4 i_lower;
 uniform mat4 u_view_projection;
-out vec3 v_normal;
-out vec3 v_world;
+uniform vec3 u_eye;
+uniform vec3 u_to_sun;
 out vec4 v_colour;
+out float v_distance;
 void main() {
     vec4 world = i_model * vec4(a_position, 1.0);
     // The inverse transpose of rotation times scale: each axis divided by its squared length.
     vec3 x = i_model[0].xyz, y = i_model[1].xyz, z = i_model[2].xyz;
-    v_normal = x * (a_normal.x / max(dot(x, x), 1e-8)) + y * (a_normal.y / max(dot(y, y), 1e-8)) +
-               z * (a_normal.z / max(dot(z, z), 1e-8));
-    v_world = world.xyz;
-    v_colour = mix(i_lower, i_colour, clamp(a_position.y + 0.5, 0.0, 1.0));
+    vec3 n = normalize(x * (a_normal.x / max(dot(x, x), 1e-8)) + y * (a_normal.y / max(dot(y, y), 1e-8)) +
+                       z * (a_normal.z / max(dot(z, z), 1e-8)));
+    vec3 to_eye = u_eye - world.xyz;
+    if (dot(n, to_eye) < 0.0) n = -n;  // both sides of thin boards are lit alike
+    // Facing the sun: full colour; turned away: 30 % darker.
+    float facing = clamp(dot(n, u_to_sun) * 0.5 + 0.5, 0.0, 1.0);
+    vec4 own = mix(i_lower, i_colour, clamp(a_position.y + 0.5, 0.0, 1.0));
+    v_colour = vec4(own.rgb * (0.7 + 0.34 * facing), own.a);
+    v_distance = length(to_eye);
     gl_Position = u_view_projection * world;
 }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
-in vec3 v_normal;
-in vec3 v_world;
 in vec4 v_colour;
-uniform vec3 u_eye;
-uniform vec3 u_to_sun;
+in float v_distance;
 uniform vec3 u_horizon;
 uniform vec2 u_fog;
 out vec4 o_colour;
 void main() {
-    vec3 n = normalize(v_normal);
-    vec3 to_eye = u_eye - v_world;
-    if (dot(n, to_eye) < 0.0) n = -n;  // both sides of thin boards are lit alike
-    // Facing the sun: full colour; turned away: 30 % darker.
-    float facing = clamp(dot(n, u_to_sun) * 0.5 + 0.5, 0.0, 1.0);
-    vec3 c = v_colour.rgb * (0.7 + 0.34 * facing);
-    float fog = clamp((length(to_eye) - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
-    o_colour = vec4(mix(c, u_horizon, fog * fog), v_colour.a);
+    float fog = clamp((v_distance - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
+    o_colour = vec4(mix(v_colour.rgb, u_horizon, fog * fog), v_colour.a);
 }
 )";
 
