@@ -6,13 +6,11 @@
 #include "framework/Haptics/HapticsManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/DispatchChannels.h"
-#include "gameplay/Level01Ending.h"
-#include "gameplay/Level02Ending.h"
 #include "gameplay/MovementController.h"
+#include "gameplay/StageEndings.h"
 #include "gameplay/StatsHandler.h"
 #include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
-#include "levelgen/EnvoirnmentPropManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
 
@@ -21,8 +19,6 @@ namespace {
 namespace LG = KZ::Hypercasual::LevelGenerator;
 using KZ::Hypercasual::Data::DataConstants;
 using LG::LevelType;
-
-int HealthBand() { return StatsHandler::Instance()->HealthBand(); }
 
 void Show(const AnimationHandler::Model& model) { model->object().set_active(true); }
 void Hide(const AnimationHandler::Model& model) { model->object().set_active(false); }
@@ -51,63 +47,53 @@ void AnimationHandler::on_disable() { subscriptions_.clear(); }
 
 // ---------------------------------------------------------------- models
 
+namespace {
+
+// The models of each stage: its mother type, the heroine model that is its
+// mother, and whether the runner widens her colliders for the pair. The child is
+// the mother type's (StageModels::Child).
+struct StageCast {
+    LevelType stage;
+    MomTypes mother;
+    AnimationHandler::Model StageModels::*model;
+    bool widerColliders;
+};
+
+const StageCast* CastOf(LevelType stage) {
+    using M = StageModels;
+    static const StageCast casts[] = {
+        {LevelType::Dating, MomTypes::NormalMom, &M::datingWomen, false},
+        {LevelType::Wedding, MomTypes::NormalMom, &M::datingWomen, false},
+        {LevelType::Maternity, MomTypes::NormalMom, &M::honeymoonWomen, false},
+        {LevelType::Baby, MomTypes::BabyMom, &M::babyWomen, false},
+        {LevelType::Toddler, MomTypes::ToddlerMom, &M::toddlerMom, true},
+        {LevelType::EarlyTeen, MomTypes::EarlyTeenMom, &M::earlyTeenMom, true},
+        {LevelType::Kid, MomTypes::KidMom, &M::kidMom, true},
+        {LevelType::Adult, MomTypes::AdultMom, &M::adultMom, true},
+    };
+    for (const StageCast& cast : casts)
+        if (cast.stage == stage) return &cast;
+    return nullptr;
+}
+
+}  // namespace
+
 // Only shows: the other stages' models stay as the scene authored them.
 void AnimationHandler::OnLevelUpdated(const LG::Level& level) {
-    switch (level.levelType) {
-        case LevelType::Dating:
-        case LevelType::Wedding:
-            momTypes = MomTypes::NormalMom;
-            animator = datingWomen;
-            Show(animator);
-            break;
-        case LevelType::Maternity:
-            momTypes = MomTypes::NormalMom;
-            animator = honeymoonWomen;
-            Show(animator);
-            break;
-        case LevelType::Baby:
-            momTypes = MomTypes::BabyMom;
-            animator = babyWomen;
-            Show(animator);
-            Show(baby);
-            break;
-        case LevelType::Toddler:
-        case LevelType::EarlyTeen:
-        case LevelType::Kid:
-        case LevelType::Adult: {
-            MovementController::Instance()->SetCollider();
-            struct Pair {
-                MomTypes type;
-                Model mother, child;
-            };
-            const Pair pair = level.levelType == LevelType::Toddler ? Pair{MomTypes::ToddlerMom, toddlerMom, toddler}
-                              : level.levelType == LevelType::EarlyTeen
-                                  ? Pair{MomTypes::EarlyTeenMom, earlyTeenMom, earlyTeen}
-                              : level.levelType == LevelType::Kid ? Pair{MomTypes::KidMom, kidMom, kid}
-                                                                  : Pair{MomTypes::AdultMom, adultMom, adult};
-            momTypes = pair.type;
-            animator = pair.mother;
-            Show(animator);
-            Show(pair.child);
-            break;
-        }
-        default: break;
-    }
+    const StageCast* cast = CastOf(level.levelType);
+    if (!cast) return;
+    if (cast->widerColliders) MovementController::Instance()->SetCollider();
+    momTypes = cast->mother;
+    animator = this->*cast->model;
+    Show(animator);
+    if (Model child = Child()) Show(child);
 }
 
 void AnimationHandler::PlayGame() {
     animator->set_bool(Play, true);
-    switch (momTypes.get()) {
-        case MomTypes::BabyMom: baby->set_bool(Play, true); break;
-        case MomTypes::ToddlerMom:
-            toddler->set_bool(Play, true);
-            baby->set_bool(Play, true);  // the baby runs until the finish line swaps it for the toddler
-            break;
-        case MomTypes::KidMom: kid->set_bool(Play, true); break;
-        case MomTypes::EarlyTeenMom: earlyTeen->set_bool(Play, true); break;
-        case MomTypes::AdultMom: adult->set_bool(Play, true); break;
-        default: break;
-    }
+    if (Model child = Child()) child->set_bool(Play, true);
+    // The Toddler level's baby runs too, until the finish line swaps it for the toddler.
+    if (momTypes.get() == MomTypes::ToddlerMom) baby->set_bool(Play, true);
 }
 
 // ---------------------------------------------------------------- walk style
@@ -224,72 +210,11 @@ void AnimationHandler::PlayStumble(ObstacleName name) {
 // ---------------------------------------------------------------- endings
 
 void AnimationHandler::PlayFinalEnding() {
-    switch (LG::LevelManagement::CurrentLevelType()) {
-        case LevelType::Dating: {
-            const int index = StatsHandler::Instance()->levelProgressionIndex;
-            animator->set_integer(FinalLevelEnding, 1);
-            animator->set_float(BoyfriendEnding, static_cast<float>(index));
-            // The husband choice later stages read comes from the band, even when
-            // the floor reached says otherwise.
-            DataConstants::GroomNo(HealthBand());
-            if (index == 0)
-                Level01Ending::Instance()->PlayHobboAction();
-            else if (index == 1)
-                Level01Ending::Instance()->PlayBuilderAction();
-            else if (index == 2)
-                Level01Ending::Instance()->PlayRichAction();
-            break;
-        }
-        case LevelType::Wedding: {
-            const int band = HealthBand();
-            animator->set_float(GroomStatus, static_cast<float>(band));
-            animator->set_bool(GroomLevelEnding, true);
-            Level02Ending::Instance()->PlayGroom(band);
-            break;
-        }
-        case LevelType::Baby: {
-            const auto band = static_cast<float>(HealthBand());
-            animator->set_float(EndingStatus, band);
-            baby->set_float(EndingStatus, band);
-            animator->set_trigger(Ending);
-            baby->set_trigger(Ending);
-            break;
-        }
-        case LevelType::Toddler:
-        case LevelType::EarlyTeen:
-        case LevelType::Kid: {
-            const auto band = static_cast<float>(HealthBand());
-            animator->set_float(EndingStatus, band);
-            animator->set_trigger(Ending);
-            Model child = Child();
-            child->set_float(EndingStatus, band);
-            child->set_trigger(Ending);
-            break;
-        }
-        case LevelType::Adult: {
-            const float career =
-                LG::EnvoirnmentPropManager::Instance()->careerSelected == LG::ObstacleCategory::InfluencerCareer ? 0.0f
-                                                                                                                 : 1.0f;
-            const auto band = static_cast<float>(HealthBand());
-            for (const Model& m : {animator, adult}) {
-                m->set_float(CareerEnding, career);
-                m->set_float(EndingStatus, band);
-                m->set_trigger(Ending);
-            }
-            break;
-        }
-        default: break;  // Maternity's finale is run by the runner and its ending
-    }
+    if (StageEnding* ending = StageEndings::Current()) ending->FinalAnimation(*this);
 }
 
 void AnimationHandler::FinishReached() {
-    if (LG::LevelManagement::CurrentLevelType() != LevelType::Toddler) return;
-    if (!toddler->object().active_in_hierarchy()) {
-        Hide(baby);
-        Show(toddler);
-        if (!toddler->get_bool(Play)) toddler->set_bool(Play, true);
-    }
-    toddler->set_float(Movement, 2);
+    if (StageEnding* ending = StageEndings::Current()) ending->FinishLineReached(*this);
 }
 
 // ---------------------------------------------------------------- honeymoon

@@ -3,9 +3,7 @@
 #include <array>
 
 #include "gameplay/HeroineRun.h"
-#include "gameplay/Level06Ending.h"
-#include "gameplay/Level07Ending.h"
-#include "gameplay/Level08Ending.h"
+#include "gameplay/StageEndings.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/tween/tweens.h"
@@ -83,31 +81,34 @@ void CameraHandler::RestartFollow() {
 }
 
 void CameraHandler::ShowEndingZoomInCamera() {
+    // Dating to Toddler zoom in with a camera of the camera direction's; the later
+    // stages cut quickly to the camera of their ending set, and the brain keeps
+    // the quick blend until the reload.
+    struct Zoom {
+        LevelType stage;
+        VirtualCamera CameraHandler::*camera;  // none: the ending's own
+    };
+    static const Zoom zooms[] = {
+        {LevelType::Dating, &CameraHandler::level01EndingZoomIn},
+        {LevelType::Wedding, &CameraHandler::level02EndingZoomIn},
+        {LevelType::Maternity, &CameraHandler::level03EndingZoomIn},
+        {LevelType::Baby, &CameraHandler::level04EndingZoomIn},
+        {LevelType::Toddler, &CameraHandler::level05EndingZoomIn},
+        {LevelType::Kid, nullptr},
+        {LevelType::EarlyTeen, nullptr},
+        {LevelType::Adult, nullptr},
+    };
     const LevelType type = LG::LevelManagement::CurrentLevelType();
-    // The later stages cut quickly to their ending framing; the brain keeps it until the reload.
-    auto quickBlend = [this] {
+    for (const Zoom& zoom : zooms) {
+        if (zoom.stage != type) continue;
+        if (zoom.camera) {
+            SetShown(this->*zoom.camera, true);
+            return;
+        }
         plat::Ref<plat::CameraBrain>(main->object().get<plat::CameraBrain>())->default_blend =
             plat::Blend::linear(0.3f);
-    };
-    switch (type) {
-        case LevelType::Dating: SetShown(level01EndingZoomIn, true); break;
-        case LevelType::Wedding: SetShown(level02EndingZoomIn, true); break;
-        case LevelType::Maternity: SetShown(level03EndingZoomIn, true); break;
-        case LevelType::Baby: SetShown(level04EndingZoomIn, true); break;
-        case LevelType::Toddler: SetShown(level05EndingZoomIn, true); break;
-        case LevelType::Kid:
-            quickBlend();
-            Level06Ending::Instance()->EndingCamera->set_active(true);
-            break;
-        case LevelType::EarlyTeen:
-            quickBlend();
-            Level07Ending::Instance()->EndingCamera->set_active(true);
-            break;
-        case LevelType::Adult:
-            quickBlend();
-            Level08Ending::Instance()->EnableCamera();
-            break;
-        default: break;
+        StageEndings::For(type)->ShowEndingCamera();
+        return;
     }
 }
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "framework/Data/DataConstants.h"
+#include "gameplay/HeroineRun.h"
 #include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "platform/scene/engine.h"
+#include "platform/tween/tweens.h"
 
 namespace Endings {
 
@@ -34,6 +36,19 @@ void PlayEndingPose(const plat::Ref<plat::Animator>& a, int band) {
 
 void CloseCurtain(const plat::Ref<plat::Animator>& curtain) {
     if (!curtain->enabled()) curtain->set_enabled(true);
+}
+
+void PlayStagePoses(StageModels& models, int band) {
+    PlayEndingPose(models.animator, band);
+    PlayEndingPose(models.Child(), band);
+}
+
+void TurnToSpot(HeroineRun& run) {
+    plat::Object& spot = run.FinalSpot();
+    run.engine()
+        .service<plat::Tweens>()
+        .rotate(*run.object().child(0), spot.euler(), 0.3f)
+        .on_complete(run.ThenEndEvent());
 }
 
 }  // namespace Endings

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
+#include "gameplay/StageEnding.h"
 #include "platform/anim/animator.h"
 #include "platform/core/ref.h"
 #include "platform/scene/object.h"
 
-class Level01Ending : public KZ::Hypercasual::System::AbstractSingleton<Level01Ending> {
+class Level01Ending : public KZ::Hypercasual::System::AbstractSingleton<Level01Ending>, public StageEnding {
 public:
     std::vector<plat::Ref<plat::Object>> level01Floor;
     std::vector<plat::Ref<plat::Object>> level01PlayerPosition;
@@ -25,4 +26,17 @@ public:
     void PlayHobboAction();
     void PlayBuilderAction();
     void PlayRichAction();
+
+    // ---- the Dating stage, as the run asks it ----
+    plat::Ref<plat::Object> FirstLeg() const override { return endPoint; }
+    // The spot of the floor reached; on the ground floor the zoom comes as she turns to it.
+    plat::Ref<plat::Object> SecondLeg(HeroineRun& run) override;
+    void Arrive(HeroineRun& run) override;
+    // The boyfriend of the floor reached, and the win panel: a Dating level always wins.
+    void EndEvent(HeroineRun& run) override;
+    void FinalAnimation(StageModels& models) override;
+    // Each "FloorBase" raises the next floor when health has reached it; the
+    // "FloortStep" whose count is the floor number brings the zoom.
+    void FloorBase() override;
+    void FloorStep() override;
 };

@@ -1,6 +1,8 @@
 #include "gameplay/Level02Ending.h"
 
 #include "gameplay/EndingCommon.h"
+#include "gameplay/HeroineRun.h"
+#include "gameplay/StageModels.h"
 #include "levelgen/EnvoirnmentPropManager.h"
 #include "platform/tween/tweens.h"
 
@@ -41,3 +43,41 @@ void Level02Ending::PlayGroom(int index) {
 
 void Level02Ending::OpenFinalCam() { finalCam->object().set_active(true); }
 void Level02Ending::OpenFinalCam2() { finalCam2->object().set_active(true); }
+
+plat::Ref<plat::Object> Level02Ending::SecondLeg(HeroineRun&) { return Endings::At(animationPoint, Endings::Band()); }
+
+void Level02Ending::Arrive(HeroineRun& run) {
+    auto& tweens = engine().service<plat::Tweens>();
+    plat::Object& spot = run.FinalSpot();
+    static constexpr float kOffsetByBand[3] = {0.3f, 0.4f, 0.0f};
+    tweens.local_move(run.Models().animator->object(), {0, -0.05f, kOffsetByBand[Endings::Band()]}, 0.3f);
+    tweens.move(run.object(), spot.position(), 0.3f);
+    Endings::TurnToSpot(run);
+}
+
+void Level02Ending::EndEvent(HeroineRun& run) {
+    run.RaiseFinalEndAnimation();
+    run.OpenEndPanel();
+}
+
+void Level02Ending::FinalAnimation(StageModels& models) {
+    const int band = Endings::Band();
+    models.animator->set_float(StageModels::GroomStatus, static_cast<float>(band));
+    models.animator->set_bool(StageModels::GroomLevelEnding, true);
+    PlayGroom(band);
+}
+
+void Level02Ending::FloorStep() {
+    const int band = Endings::Band();
+    auto& run = *HeroineRun::Instance();
+    auto& pivot = run.level02EndingZoomInPivot.checked();
+    plat::Vec3 p = pivot.local_position();
+    if (band == 2) {
+        p.x = -0.8f;
+        pivot.set_local_position(p);
+    } else if (band == 0) {
+        p.x = -0.35f;
+        pivot.set_local_position(p);
+    }
+    run.ShowEndingZoomInCamera();
+}

@@ -1,7 +1,11 @@
 #include "gameplay/Level08Ending.h"
 
 #include "gameplay/EndingCommon.h"
+#include "gameplay/HeroineRun.h"
+#include "gameplay/MakeOverHandler.h"
+#include "gameplay/StageModels.h"
 #include "levelgen/EnvoirnmentPropManager.h"
+#include "platform/tween/tweens.h"
 
 using namespace KZ::Hypercasual::LevelGenerator;
 
@@ -73,4 +77,41 @@ void Level08Ending::EnableCamera() {
         Endings::Show(scientistCamera);
     else if (Career() == ObstacleCategory::InfluencerCareer)
         Endings::Show(influencerCamera);
+}
+
+void Level08Ending::Arrive(HeroineRun& run) {
+    auto& tweens = engine().service<plat::Tweens>();
+    StageModels& models = run.Models();
+    plat::Object& mother = models.animator->object();
+    const bool scientist = Career() == ObstacleCategory::ScientistCareer;
+    plat::Object& adultPoint = (scientist ? scientistAdultPoint : influencerAdultPoint).checked();
+    plat::Object& momPoint = (scientist ? scientistMomPoint : influencerMomPoint).checked();
+    plat::Object& adult = models.adult->object();
+    tweens.move(adult, adultPoint.position(), 0.3f);
+    tweens.local_rotate(adult, Endings::kFaceCamera, 0.3f).on_complete(run.ThenEndEvent());
+    tweens.move(mother, momPoint.position(), 0.3f);
+    tweens.local_rotate(mother, momPoint.euler(), 0.3f);
+}
+
+void Level08Ending::EndEvent(HeroineRun& run) {
+    run.RaiseFinalEndAnimation();
+    PlayEnding();
+    run.ShowEndingZoomInCamera();
+    run.OpenEndPanelLater();
+}
+
+void Level08Ending::FinalAnimation(StageModels& models) {
+    const float career = Career() == ObstacleCategory::InfluencerCareer ? 0.0f : 1.0f;
+    const auto band = static_cast<float>(Endings::Band());
+    for (const plat::Ref<plat::Animator>& m : {models.animator, models.adult}) {
+        m->set_float(StageModels::CareerEnding, career);
+        m->set_float(StageModels::EndingStatus, band);
+        m->set_trigger(StageModels::Ending);
+    }
+}
+
+const StageRide* Level08Ending::Ride() const {
+    // The fans trailing her stop with the skateboard.
+    static const StageRide skateboard{&StageModels::StopSkateboard, &MakeOverHandler::TurnOffSkateboard, true};
+    return &skateboard;
 }

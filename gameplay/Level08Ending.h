@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "framework/System/AbstractSingleton.h"
+#include "gameplay/StageEnding.h"
 #include "levelgen/LevelEnums.h"
 #include "platform/anim/animator.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
 #include "platform/scene/object.h"
 
-class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending> {
+class Level08Ending : public KZ::Hypercasual::System::AbstractSingleton<Level08Ending>, public StageEnding {
 public:
     plat::Ref<plat::Object> endPoint, finishPoint;
     std::vector<plat::Ref<plat::Animator>> ScientistGroom, InfluenceGroom;
@@ -32,6 +33,18 @@ public:
     void PlayEnding();
     void OpenCurtains();
     void EnableCamera();
+
+    // ---- the Adult stage, as the run asks it ----
+    plat::Ref<plat::Object> FirstLeg() const override { return endPoint; }
+    plat::Ref<plat::Object> SecondLeg(HeroineRun&) override { return finishPoint; }
+    void Approach() override { CloseCurtains(); }
+    // Daughter and mother go to the points of the chosen career's stage.
+    void Arrive(HeroineRun& run) override;
+    // The outcome, the career camera, and the panel 0.2 s later.
+    void EndEvent(HeroineRun& run) override;
+    void FinalAnimation(StageModels& models) override;
+    void ShowEndingCamera() override { EnableCamera(); }
+    const StageRide* Ride() const override;
 
 private:
     // The chosen stage's controller; none without a career.

@@ -15,6 +15,7 @@ namespace plat {
 class CharacterController;
 class CapsuleCollider;
 }  // namespace plat
+class StageEnding;
 class StageModels;
 
 class MovementController : public HeroineRun {
@@ -71,15 +72,26 @@ public:
     void playEvent();
     void ShowUIEndPanel();
 
+    // ---- what the stage's ending asks of the run ----
+    plat::Object& FinalSpot() override;
+    StageModels& Models() override;
+    void ShowEndingZoomInCamera() override;
+    void RaiseFinalEndAnimation() override;
+    void RaiseTurnOffPregnantWomen() override;
+    void OpenEndPanel() override;
+    void OpenEndPanelLater() override;
+    void StartClosingWait() override;
+    std::function<void()> ThenEndEvent() override;
+
 private:
     void RunStep(float dt);
     // One walk step toward the target; returns the distance before this frame's move.
     float WalkStep(const plat::Object& target, float speed, float dt);
     void SetSecondLeg();
-    void ArrivalChoreography();
     void CoupleSwap();
     void WinOrFail();
-    StageModels& Animation() const;
+    // The ending of the current stage, which stages the honeymoon; a missing-reference error without one.
+    StageEnding& HoneymoonStage();
 
     plat::Connections subscriptions_;  // while enabled
 };

@@ -8,10 +8,9 @@
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/FanHandler.h"
-#include "gameplay/Level01Ending.h"
 #include "gameplay/MakeOverHandler.h"
-#include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
+#include "gameplay/StageEndings.h"
 #include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "gameplay/WingHandler.h"
@@ -295,52 +294,19 @@ void ObstacleDetection::OnFinishLine() {
 
     plat::Ref<WingHandler>(object().get<WingHandler>())->DisableWings();
 
-    auto rides = [this](void (StageModels::*stop)(), void (MakeOverHandler::*off)()) {
-        (plat::Ref<StageModels>(object().get_in_children<StageModels>(true)).checked().*stop)();
-        (plat::Ref<MakeOverHandler>(object().get<MakeOverHandler>()).checked().*off)();
-    };
-    switch (type) {
-        case LevelType::Maternity: rides(&StageModels::StopSeagway, &MakeOverHandler::TurnOffSeagway); break;
-        case LevelType::Baby: rides(&StageModels::StopBabyCart, &MakeOverHandler::TurnOffBabyCart); break;
-        case LevelType::Toddler: rides(&StageModels::StopRacingCar, &MakeOverHandler::TurnOffRacingCar); break;
-        case LevelType::Kid: rides(&StageModels::StopScooter, &MakeOverHandler::TurnOffScooter); break;
-        case LevelType::EarlyTeen: rides(&StageModels::StopRollerSkates, &MakeOverHandler::TurnOffRollerSkates); break;
-        case LevelType::Adult:
-            rides(&StageModels::StopSkateboard, &MakeOverHandler::TurnOffSkateboard);
-            FanHandler::Instance()->StopAllFollower();
-            break;
-        default: return;  // Dating and Wedding have no ride and keep the run camera
-    }
+    StageEnding* ending = StageEndings::Current();
+    const StageRide* ride = ending ? ending->Ride() : nullptr;
+    if (!ride) return;  // Dating and Wedding have no ride and keep the run camera
+    (plat::Ref<StageModels>(object().get_in_children<StageModels>(true)).checked().*(ride->stop))();
+    (plat::Ref<MakeOverHandler>(object().get<MakeOverHandler>()).checked().*(ride->off))();
+    if (ride->followers) FanHandler::Instance()->StopAllFollower();
     CameraHandler::Instance()->StopCameraToFollow();
 }
 
 void ObstacleDetection::OnFloorBase() {
-    if (LevelManagement::CurrentLevelType() != LevelType::Dating) return;
-    auto ending = Level01Ending::Instance();
-    ending->ScaleFloor(StatsHandler::Instance()->FloorToShow(ending->currentFloor + 1));
+    if (StageEnding* ending = StageEndings::Current()) ending->FloorBase();
 }
 
 void ObstacleDetection::OnFloorStep() {
-    LevelType type = LevelManagement::CurrentLevelType();
-    if (type == LevelType::Dating) {
-        int n = StatsHandler::Instance()->FloorNumber();
-        auto ending = Level01Ending::Instance();
-        if (n != 0 && n == ending->floorNo)
-            CameraHandler::Instance()->ShowEndingZoomInCamera();
-        else
-            ending->floorNo += 1;
-    } else if (type == LevelType::Wedding) {
-        float health = StatsHandler::Instance()->healthDefaultValue;
-        auto& pivot = MovementController::Instance()->level02EndingZoomInPivot.checked();
-        plat::Vec3 p = pivot.local_position();
-        const int band = KZ::Hypercasual::Data::Health::Band(health);
-        if (band == 2) {
-            p.x = -0.8f;
-            pivot.set_local_position(p);
-        } else if (band == 0) {
-            p.x = -0.35f;
-            pivot.set_local_position(p);
-        }
-        CameraHandler::Instance()->ShowEndingZoomInCamera();
-    }
+    if (StageEnding* ending = StageEndings::Current()) ending->FloorStep();
 }

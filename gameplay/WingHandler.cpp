@@ -1,5 +1,7 @@
 #include "gameplay/WingHandler.h"
 
+#include <iterator>
+
 #include "gameplay/BabyAngelFollow.h"
 #include "gameplay/EndingCommon.h"
 #include "gameplay/StageModels.h"
@@ -16,21 +18,17 @@ void WingHandler::on_enable() {
 void WingHandler::on_disable() { subscription_.disconnect(); }
 
 Wings& WingHandler::Row() {
-    // The rows follow the life stages, so the Kid mother's row (4) comes before
-    // the early teen's (5) although their mother types run the other way.
-    switch (StageModels::momTypes.get()) {
-        case MomTypes::NormalMom: {
-            const bool maternity = LevelManagement::CurrentLevelType() == LevelType::Maternity;
-            return Endings::At(wings, maternity ? static_cast<int>(wings.size()) - 1 : 0);
-        }
-        case MomTypes::PregnantMom: return Endings::At(wings, 1);
-        case MomTypes::BabyMom: return Endings::At(wings, 2);
-        case MomTypes::ToddlerMom: return Endings::At(wings, 3);
-        case MomTypes::KidMom: return Endings::At(wings, 4);
-        case MomTypes::EarlyTeenMom: return Endings::At(wings, 5);
-        case MomTypes::AdultMom: return Endings::At(wings, 6);
-    }
-    throw plat::ArgumentOutOfRange("momTypes", static_cast<long long>(StageModels::momTypes.get()));
+    // The row each mother type wears. The rows follow the life stages, so the Kid
+    // mother's row (4) comes before the early teen's (5) although their mother
+    // types run the other way. On a Maternity level the ordinary heroine, before
+    // the honeymoon, is the honeymoon heroine, whose row is the last.
+    static constexpr int kRowOfMother[] = {0, 1, 2, 3, 5, 4, 6};  // by MomTypes
+    const MomTypes mother = StageModels::momTypes.get();
+    const auto index = static_cast<std::size_t>(mother);
+    if (index >= std::size(kRowOfMother)) throw plat::ArgumentOutOfRange("momTypes", static_cast<long long>(mother));
+    if (mother == MomTypes::NormalMom && LevelManagement::CurrentLevelType() == LevelType::Maternity)
+        return Endings::At(wings, static_cast<int>(wings.size()) - 1);
+    return Endings::At(wings, kRowOfMother[index]);
 }
 
 void WingHandler::Rewarded(ObstacleName) {

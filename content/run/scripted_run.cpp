@@ -17,6 +17,7 @@
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleDetection.h"
 #include "gameplay/ObstacleHandler.h"
+#include "gameplay/StageEndings.h"
 #include "gameplay/StatsHandler.h"
 #include "interface/PanelManager.h"
 #include "interface/UIManager.h"
@@ -69,6 +70,9 @@ std::string Caption(const ObstacleHandler& o) {
     if (const Visual* sign = sign_of(o.object(), true); sign && !sign->label.empty()) return sign->label;
     return plat::name_of(o.obstacleName);
 }
+
+// The Dating level's ending, whose floors and steps the story tells; none before it is placed.
+Level01Ending* DatingEnding() { return dynamic_cast<Level01Ending*>(StageEndings::Find(LG::LevelType::Dating)); }
 
 // Sits on the heroine's root after the contact dispatcher and hands every contact,
 // once handled, to the narration.
@@ -234,7 +238,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
             health = stats.healthDefaultValue;
         }
         lookChanged();  // a change no contact of this frame accounts for (a reward that arrived later)
-        if (auto ending = Level01Ending::Instance()) {
+        if (Level01Ending* ending = DatingEnding()) {
             auto cameras = CameraHandler::Instance();
             if (!report.zoomed && cameras && cameras->level01EndingZoomIn->object().active_self()) {
                 report.zoomed = true;
@@ -272,7 +276,7 @@ DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, con
         }
         if (finished && !walkedIn && runner.endPoint02) {
             walkedIn = true;
-            auto ending = Level01Ending::Instance();
+            Level01Ending* ending = DatingEnding();
             for (std::size_t i = 0; ending && i < ending->level01PlayerPosition.size(); ++i)
                 if (ending->level01PlayerPosition[i] == runner.endPoint02) report.finalSpot = static_cast<int>(i);
             static const char* kBoyfriends[] = {"the hobo", "the builder", "the rich boy"};

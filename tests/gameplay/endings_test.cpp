@@ -12,6 +12,7 @@
 #include "gameplay/Level06Ending.h"
 #include "gameplay/Level07Ending.h"
 #include "gameplay/Level08Ending.h"
+#include "gameplay/StageEndings.h"
 #include "gameplay/WingHandler.h"
 #include "tests/gameplay/walk_fixture.h"
 
@@ -81,6 +82,20 @@ protected:
         EXPECT_TRUE(Posed(*husbands[static_cast<std::size_t>(c.groom)], c.band));
     }
 };
+
+TEST_F(EndingsTest, EachStageIsAnsweredByItsOwnEndingAndAMissingOneSaysWhich) {
+    Boot(LevelType::Kid);  // only the Kid finale is in the scene
+    EXPECT_EQ(StageEndings::For(LevelType::Kid), static_cast<StageEnding*>(Level06Ending::Instance().get()));
+    EXPECT_EQ(StageEndings::Current(), StageEndings::For(LevelType::Kid));
+    EXPECT_EQ(StageEndings::For(LevelType::None), nullptr);
+    EXPECT_EQ(StageEndings::Find(LevelType::EarlyTeen), nullptr);
+    try {
+        StageEndings::For(LevelType::EarlyTeen);
+        ADD_FAILURE() << "an ending that is not in the scene was found";
+    } catch (const plat::MissingReference& e) {
+        EXPECT_NE(std::string(e.what()).find("Level07Ending"), std::string::npos) << e.what();
+    }
+}
 
 TEST_F(EndingsTest, DatingBoyfriendByBandAndTheHusbandChoiceItLeaves) {
     EachCase(LevelType::Dating, [&](const Case& c) {
