@@ -16,6 +16,8 @@ plat::Ref<plat::FreeLookCamera> FreeLookOn(plat::Object& rig, const char* child)
 
 }  // namespace
 
+CameraViewRig& CameraViewRig::InCharge() { return CameraManager::Rig(); }
+
 void CameraManager::on_create() {
     OnReferencesValidation();
     _transitionCam2.CopyAngleProperties(transitionCam);

@@ -21,7 +21,7 @@
 #include "platform/core/process.h"
 #include "platform/scene/object.h"
 
-class CameraManager : public plat::Component {
+class CameraManager : public plat::Component, public CameraViewRig {
 public:
     using Callback = std::function<void()>;
 
@@ -65,9 +65,12 @@ public:
     void OnDimensionalCamReached();
 
     // Finds the parts by their names, claims the rig and shows the forward view.
-    void OnReferencesValidation();
+    void OnReferencesValidation() override;
     // Makes `holder` the live view, unless it already is.
-    void VisualizeCameraHolder(CineMachineFreeLookerHolder& holder);
+    void VisualizeCameraHolder(CineMachineFreeLookerHolder& holder) override;
+    // ---- what its views ask of it ----
+    plat::Ref<plat::Object> ControlPoint() const override { return cameraControllerPoint; }
+    CineMachineFreeLookerHolder& ViewOf(CameraViewType view) override { return HolderOf(view); }
     // Every holder of the rig, in the order the rig sets them up.
     std::vector<CineMachineFreeLookerHolder*> Holders();
     CineMachineFreeLookerHolder& TransitionCam2() { return _transitionCam2; }

@@ -1,16 +1,15 @@
 #include "gameplay/CineMachineFreeLookerHolder.h"
 
 #include "framework/AddOns/Debugger.h"
-#include "gameplay/CameraManager.h"
 
 using AddOns::Debugger;
 
 void CineMachineFreeLookerHolder::Initiate() {
     UpdateFreeLookCinemachine();
-    AssignFollowLookAt(CameraManager::Rig().cameraControllerPoint);
+    AssignFollowLookAt(CameraViewRig::InCharge().ControlPoint());
 }
 
-void CineMachineFreeLookerHolder::VisualizeThisCam() { CameraManager::Rig().VisualizeCameraHolder(*this); }
+void CineMachineFreeLookerHolder::VisualizeThisCam() { CameraViewRig::InCharge().VisualizeCameraHolder(*this); }
 
 void CineMachineFreeLookerHolder::GoLive(bool live) {
     isLive = live;
@@ -53,7 +52,7 @@ void CineMachineFreeLookerHolder::UpdateFreeLookCinemachine() {
 }
 
 void CineMachineFreeLookerHolder::OnUserChangeProperties() {
-    if (!cineMachineFreeLooker) CameraManager::Rig().OnReferencesValidation();
+    if (!cineMachineFreeLooker) CameraViewRig::InCharge().OnReferencesValidation();
     VisualizeThisCam();
     UpdateFreeLookCinemachine();
 }
@@ -71,7 +70,7 @@ void CineMachineFreeLookerHolder::CopyAngleProperties(const CineMachineFreeLooke
 }
 
 void CineMachineFreeLookerHolder::CopyForwardCamera() {
-    CopyAngleProperties(CameraManager::Rig().forwardCam);
+    CopyAngleProperties(CameraViewRig::InCharge().ViewOf(CameraViewType::Forward));
     OnUserChangeProperties();
 }
 
@@ -79,13 +78,13 @@ void CineMachineFreeLookerHolder::MirrorThisSideCamera() { MirrorCamPropertiesTo
 void CineMachineFreeLookerHolder::MirrorThisSideFocusCamera() { MirrorCamPropertiesToOtherSideCam(); }
 
 void CineMachineFreeLookerHolder::MirrorCamPropertiesToOtherSideCam() {
-    CameraManager& rig = CameraManager::Rig();
+    CameraViewRig& rig = CameraViewRig::InCharge();
     CineMachineFreeLookerHolder* other = nullptr;
     switch (cameraViewType) {
-        case CameraViewType::Right: other = &rig.leftCam; break;
-        case CameraViewType::Left: other = &rig.rightCam; break;
-        case CameraViewType::RightFocus: other = &rig.leftFocusCam; break;
-        case CameraViewType::LeftFocus: other = &rig.rightFocusCam; break;
+        case CameraViewType::Right: other = &rig.ViewOf(CameraViewType::Left); break;
+        case CameraViewType::Left: other = &rig.ViewOf(CameraViewType::Right); break;
+        case CameraViewType::RightFocus: other = &rig.ViewOf(CameraViewType::LeftFocus); break;
+        case CameraViewType::LeftFocus: other = &rig.ViewOf(CameraViewType::RightFocus); break;
         case CameraViewType::Forward:
         case CameraViewType::ForwardFocus:
         case CameraViewType::Transition: Debugger::LogStatus("Can't Mirror ForwardCam Property"); return;
@@ -97,11 +96,11 @@ void CineMachineFreeLookerHolder::MirrorCamPropertiesToOtherSideCam() {
 }
 
 void CineMachineFreeLookerHolder::MirrorThisSideFocusCameraToMainSideCam() {
-    CameraManager& rig = CameraManager::Rig();
+    CameraViewRig& rig = CameraViewRig::InCharge();
     if (cameraViewType == CameraViewType::RightFocus)
-        CopyAngleProperties(rig.rightCam);
+        CopyAngleProperties(rig.ViewOf(CameraViewType::Right));
     else if (cameraViewType == CameraViewType::LeftFocus)
-        CopyAngleProperties(rig.leftCam);
+        CopyAngleProperties(rig.ViewOf(CameraViewType::Left));
     else
         Debugger::LogError("Copying side focused camera is out of bounds");
     OnUserChangeProperties();

@@ -2,13 +2,35 @@
 // One view of the orbit-camera rig: a free-look camera and the settings the rig
 // applies to it (angle around the target, orbit radii, height, lens, aim
 // offset). The rig holds eight of these; the editing operations copy or mirror
-// settings between them.
+// settings between them. A view knows its rig through CameraViewRig, which the
+// rig (CameraManager) implements.
 #include <string>
 
 #include "gameplay/CameraRigTypes.h"
 #include "platform/camera/free_look.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+
+struct CineMachineFreeLookerHolder;
+
+// What a view asks of the rig in charge.
+class CameraViewRig {
+public:
+    // The rig in charge; the missing-reference error without one. The rig's unit answers it.
+    static CameraViewRig& InCharge();
+
+    // What every view follows and looks at by default.
+    virtual plat::Ref<plat::Object> ControlPoint() const = 0;
+    // Makes `holder` the live view, unless it already is.
+    virtual void VisualizeCameraHolder(CineMachineFreeLookerHolder& holder) = 0;
+    // Finds the rig's parts by their names.
+    virtual void OnReferencesValidation() = 0;
+    // The view of a kind, which a view copies from or mirrors to.
+    virtual CineMachineFreeLookerHolder& ViewOf(CameraViewType view) = 0;
+
+protected:
+    ~CameraViewRig() = default;
+};
 
 struct CineMachineFreeLookerHolder {
     plat::Ref<plat::FreeLookCamera> cineMachineFreeLooker;

@@ -1,7 +1,5 @@
 #include "gameplay/DressHandler.h"
 
-#include "gameplay/ShoeHandler.h"
-
 void DressHandler::OnChange(ObstacleName name) {
     auto& shoes = plat::Ref<ShoeHandler>(object().get<ShoeHandler>()).checked();
     HideCurrent();

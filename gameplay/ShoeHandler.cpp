@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gameplay/DressHandler.h"
 
 namespace {
 
@@ -29,7 +28,9 @@ void ShoeHandler::OnChange(ObstacleName name) {
 }
 
 void ShoeHandler::FindLegFromShoe(ObstacleName shoeType) {
-    const plat::Ref<plat::Object> dress = plat::Ref<DressHandler>(object().get<DressHandler>())->currentObj;
+    const WornDress* worn = object().get<WornDress>();
+    if (!worn) throw plat::MissingReference("DressHandler");
+    const plat::Ref<plat::Object> dress = worn->Dress();
     for (auto& row : legHandler) {
         if (row.dress != dress) continue;
         if (shoeType == ObstacleName::BadDatingShoes) return ShowOneLeg(row, false);

@@ -7,6 +7,15 @@
 
 #include "gameplay/CharacterHandler.h"
 
+// What the shoes ask of the dress handler beside them (DressHandler): the dress worn now.
+class WornDress {
+public:
+    virtual const plat::Ref<plat::Object>& Dress() const = 0;
+
+protected:
+    ~WornDress() = default;
+};
+
 // The leg variants of one dress and the shoes that take each.
 struct LegHandler {
     plat::Ref<plat::Object> dress;
