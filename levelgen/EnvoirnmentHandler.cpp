@@ -1,20 +1,19 @@
 #include "levelgen/EnvoirnmentHandler.h"
 
-#include "levelgen/EnvoirnmentPropManager.h"
-#include "levelgen/LevelManagement.h"
+#include "levelgen/CurrentLevel.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
 
 void EnvoirnmentHandler::on_first_frame() {
-    if (doAdd) EnvoirnmentPropManager::Instance()->AddInEnvoirnment(this);
+    if (doAdd) PropManager::Live().AddInEnvoirnment(this);
 }
 
 void EnvoirnmentHandler::OnEnvoirnmentSuccess(int index, bool isLast) {
     auto& tweens = engine().service<plat::Tweens>();
     plat::Object& self = object();
-    const float stagger = EnvoirnmentPropManager::Instance()->delay * static_cast<float>(index);
+    const float stagger = PropManager::Live().RevealDelay() * static_cast<float>(index);
     switch (name) {
         case EnviornmentTypes::BadChairs:
         case EnviornmentTypes::GoodChairs: {
@@ -57,9 +56,9 @@ void EnvoirnmentHandler::OnEnvoirnmentSuccess(int index, bool isLast) {
                 .on_complete([&tweens, blossoms, isLast, bad, e] {
                     if (!blossoms) return;
                     tweens.scale(*blossoms, plat::Vec3::one(), 0.2).on_complete([isLast, bad, e] {
-                        if (!isLast || LevelManagement::CurrentLevelType() != LevelType::Wedding) return;
+                        if (!isLast || CurrentLevel::CurrentLevelType() != LevelType::Wedding) return;
                         if (!bad) e->log().info("LastWedding");
-                        EnvoirnmentPropManager::Instance()->OnWeddingDecorBloomed(bad ? 2 : 1);
+                        PropManager::Live().WeddingDecorBloomed(bad ? 2 : 1);
                     });
                 });
             break;

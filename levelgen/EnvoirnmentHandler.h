@@ -1,11 +1,32 @@
 #pragma once
 // The component on every environment prop: which kind of prop it is, the gate
-// name under which it is revealed, and its own reveal animation.
+// name under which it is revealed, and its own reveal animation. It knows the
+// environment manager that reveals it through PropManager, which the manager
+// (EnvoirnmentPropManager) implements.
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
 #include "platform/scene/component.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
+
+class EnvoirnmentHandler;
+
+// What a prop asks of the environment manager.
+class PropManager {
+public:
+    // The live environment manager; the missing-reference error without one. The manager's unit answers it.
+    static PropManager& Live();
+
+    // Lists a prop placed in the scene under its gate.
+    virtual void AddInEnvoirnment(EnvoirnmentHandler* envprop) = 0;
+    // Seconds between the reveals of one gate's props.
+    virtual float RevealDelay() const = 0;
+    // The last flower decor of a Wedding gate has bloomed: 1 for the good decor, 2 for the bad.
+    virtual void WeddingDecorBloomed(int status) = 0;
+
+protected:
+    ~PropManager() = default;
+};
 
 class EnvoirnmentHandler : public plat::Component {
 public:

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "levelgen/LevelManagement.h"
+#include "levelgen/CurrentLevel.h"
 #include "platform/scene/engine.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
+
+PropManager& PropManager::Live() { return EnvoirnmentPropManager::Instance().checked(); }
 
 void EnvoirnmentPropManager::on_first_frame() { isCareerSelected = false; }
 
@@ -112,7 +114,7 @@ void EnvoirnmentPropManager::AddInEnvoirnment(EnvoirnmentHandler* envprop) {
 }
 
 void EnvoirnmentPropManager::ActivateLevelGround() {
-    const auto type = LevelManagement::CurrentLevelType();
+    const auto type = CurrentLevel::CurrentLevelType();
     if (static_cast<int>(type) >= static_cast<int>(LevelType::Dating) &&
         static_cast<int>(type) <= static_cast<int>(LevelType::Adult))
         water->set_active(true);

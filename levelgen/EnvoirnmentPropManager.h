@@ -27,7 +27,7 @@ struct Envoirnments {
     std::vector<plat::Ref<EnvoirnmentHandler>> envoirnmentHandlers;
 };
 
-class EnvoirnmentPropManager : public System::AbstractSingleton<EnvoirnmentPropManager> {
+class EnvoirnmentPropManager : public System::AbstractSingleton<EnvoirnmentPropManager>, public PropManager {
 public:
     std::vector<Envoirnments> envoirnments;
     std::vector<plat::Ref<CareerObstacle>> careerObstacles;
@@ -56,8 +56,12 @@ public:
     void on_frame() override;
 
     void OnEnviornmentChanges(ObstacleName obstacleName);
-    void AddInEnvoirnment(EnvoirnmentHandler* envprop);
+    void AddInEnvoirnment(EnvoirnmentHandler* envprop) override;
     void ActivateLevelGround();
+
+    // ---- what its props ask of it ----
+    float RevealDelay() const override { return delay; }
+    void WeddingDecorBloomed(int status) override { OnWeddingDecorBloomed(status); }
 
 private:
     void StartRugRollOut(ObstacleName gate);

@@ -31,11 +31,6 @@ int LevelManagement::StageId() {
     return StageNumber(Data::DataConstants::LevelCalculation(), Instance()->totalLevelCount);
 }
 
-LevelType LevelManagement::CurrentLevelType() {
-    const LevelManagement* levels = Instance().get();
-    return levels && levels->levelCurrent ? levels->levelCurrent->levelType : LevelType::None;
-}
-
 void LevelManagement::describe(plat::Methods& m) {
     m.routine("LoadFromDisk", &LevelManagement::LoadFromDisk);
     m.routine("LoadSpeicifiLevel", &LevelManagement::LoadSpeicifiLevel);

@@ -4,13 +4,14 @@
 // announces it. Two seconds into a build it preloads the next record and its
 // templates. On every reload of the scene it either promotes the preloaded level
 // (the counter moved: a win or a skipped level) or builds the same one again.
-// It survives scene reloads; its routines belong to it.
+// It survives scene reloads; its routines belong to it. The record being played
+// and its stage are its CurrentLevel part.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/System/AbstractSingleton.h"
+#include "levelgen/CurrentLevel.h"
 #include "levelgen/Level.h"
 #include "levelgen/PrefabsInfo.h"
 #include "platform/assets/assets.h"
@@ -20,8 +21,11 @@
 
 namespace KZ::Hypercasual::LevelGenerator {
 
-class LevelManagement : public System::AbstractSingleton<LevelManagement> {
+class LevelManagement : public CurrentLevel {
 public:
+    // The registered level cycle.
+    static plat::Ref<LevelManagement> Instance() { return CurrentLevel::Instance().as<LevelManagement>(); }
+
     using TemplateCache = std::map<std::string, plat::TemplateRef, std::less<>>;
 
     TemplateCache assetsCurrentLevel;  // templates of the level being played, by enum member name
@@ -37,18 +41,12 @@ public:
     // rest (the obstacle's identity and value, and its place in the career choice).
     plat::Signal<plat::Object&, const ObstacleData&> OnObstaclePlaced;
     plat::Ref<plat::Object> levelMain;
-    std::shared_ptr<const LevelGenerator::Level> levelCurrent;
     std::shared_ptr<const LevelGenerator::Level> levelNext;
     bool sceneLoaded = false;
     int loadedLevel = -1;
 
     // The stage number 1..N of the current level counter.
     static int StageId();
-    // The stage of life of the level being played: the current record's type, or
-    // None while there is no record (before the first one arrives, or without a
-    // level manager), so that every per-stage rule then does nothing. Every
-    // reader of the current stage asks here.
-    static LevelGenerator::LevelType CurrentLevelType();
 
     void AwakeBehaviour() override;
     void on_enable() override;
