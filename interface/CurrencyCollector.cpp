@@ -4,10 +4,15 @@
 
 #include "framework/AddOns/Debugger.h"
 #include "framework/AddOns/Extensions.h"
-#include "interface/UIManager.h"
+#include "interface/LevelCash.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_rect.h"
+
+RewardFlight& RewardFlight::InCharge() { return CurrencyCollector::instance.get().checked(); }
+
+plat::Vec3 CurrencyCollector::StartPoint() const { return startingPoint->world_position(); }
+plat::Vec3 CurrencyCollector::EndPoint() const { return endingPoint->world_position(); }
 
 void CurrencyCollector::on_first_frame() {
     SpawnIfNeeded();
@@ -45,8 +50,13 @@ void CurrencyCollector::GetSpawnedPrefabs() {
     }
 }
 
-void CurrencyCollector::Collect() {
+void CurrencyCollector::Collect(const WinReward& reward) { Fly(reward); }
+void CurrencyCollector::Collect() { Fly(std::nullopt); }
+
+void CurrencyCollector::Fly(std::optional<WinReward> reward) {
     if (_moving) return;
+    // The icons land at the collector in charge, which pays: the reward goes there.
+    instance.get().checked().reward_ = reward;
     _movedCurrencyUnits = 0;
     _moving = true;
     for (auto& unit : _currencyUnits) unit.InitiateMovement();
@@ -57,7 +67,7 @@ void CurrencyCollector::OneCurrencyUnitMoved(int index) {
     ++_movedCurrencyUnits;
     _currencyUnits.at(static_cast<std::size_t>(index)).Activation(false);
     if (_movedCurrencyUnits == spawnCount) {
-        UIManager::Instance()->CashCollected();
+        LevelCash::Live().CashCollected(reward_);
         _moving = false;
         onMovementComplete();
     }
@@ -94,7 +104,7 @@ void CurrencyCollector::Collect(int count) {
                         if (!self) return;
                         if (iconRef) iconRef->set_active(false);
                         self->cash->set_trigger("Play");
-                        UIManager::Instance()->AddCashForLevel();
+                        LevelCash::Live().AddCashForLevel();
                     });
             });
     }

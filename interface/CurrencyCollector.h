@@ -8,10 +8,12 @@
 // win panel's, created last. The collector created last is `instance`: every
 // reward flight reads its points and times from it and reports to it, and every
 // pickup starts from its start point, so that point must suit pickups too.
+#include <optional>
 #include <vector>
 
 #include "interface/CurrencyUnit.h"
 #include "interface/Range.h"
+#include "interface/WinReward.h"
 #include "platform/anim/animator.h"
 #include "platform/core/math.h"
 #include "platform/core/process.h"
@@ -26,7 +28,7 @@ namespace plat {
 class UiRect;
 }
 
-class CurrencyCollector : public plat::Component {
+class CurrencyCollector : public plat::Component, public RewardFlight {
 public:
     static inline plat::ProcessStatic<plat::Ref<CurrencyCollector>> instance{};
 
@@ -48,11 +50,13 @@ public:
     bool _moving = false;
     plat::Ref<plat::Animator> cash;
 
-    // The win reward's flight of the pooled icons; ignored while one flies.
+    // The win reward's flight of the pooled icons, paying `reward` when the last
+    // one lands; ignored while one flies. Without a reward the flight pays nothing.
+    void Collect(const WinReward& reward);
     void Collect();
     // A pickup flight of `count` new icons.
     void Collect(int count);
-    void OneCurrencyUnitMoved(int index);
+    void OneCurrencyUnitMoved(int index) override;
     // Pool set-up: trims or fills the pool to spawnCount, then lists its icons.
     void SpawnIfNeeded();
     void GetSpawnedPrefabs();
@@ -61,4 +65,17 @@ public:
 
     void on_create() override { instance = plat::Ref<CurrencyCollector>(this); }
     void on_first_frame() override;
+
+    // ---- what its icons ask of it in a reward flight ----
+    plat::Vec3 StartPoint() const override;
+    plat::Vec3 EndPoint() const override;
+    double TakeOffTime() const override { return takeOffTime.RandomInRange(); }
+    double StayTime() const override { return stayTime.RandomInRange(); }
+    double EndTime() const override { return endTime.RandomInRange(); }
+    plat::Ease EndingEase() const override { return endingEase; }
+
+private:
+    void Fly(std::optional<WinReward> reward);
+
+    std::optional<WinReward> reward_;  // what the reward flight landing here pays
 };

@@ -20,6 +20,8 @@ using VeldrinMonetization::EventsTracking::EventsTracker;
 using VeldrinMonetization::EventsTracking::GameEarningSource;
 using VeldrinMonetization::EventsTracking::GameItemPurchaseSources;
 
+LevelCash& LevelCash::Live() { return UIManager::Instance().checked(); }
+
 void UIManager::AwakeBehaviour() {
     hapticsAllowed.bind();
     soundAllowed.bind();

@@ -13,6 +13,7 @@
 
 #include "framework/Data/Gates.h"
 #include "framework/System/AbstractSingleton.h"
+#include "interface/LevelCash.h"
 #include "platform/core/ref.h"
 #include "platform/core/signal.h"
 #include "platform/scene/object.h"
@@ -29,7 +30,7 @@ class PanelManager;
 class UIScalerHandler;
 class UpgradeCards;
 
-class UIManager : public KZ::Hypercasual::System::AbstractSingleton<UIManager> {
+class UIManager : public KZ::Hypercasual::System::AbstractSingleton<UIManager>, public LevelCash {
 public:
     using OnLevelStart = plat::Signal<>;
 
@@ -88,7 +89,7 @@ public:
     void PlayFadeInOut();
     void PlayGame();
     void StartLevel();
-    void AddCashForLevel();
+    void AddCashForLevel() override;
     void AddCashWithInLevel();
     void UpdateLevelNo();
     void UpdateCashOnUI(const std::string& cash);
@@ -104,7 +105,9 @@ public:
     void PlayInterstitialOnFail();
     void NoAdCash();
     void AdCash();
-    void CashCollected();
+    // The reward flight has landed: pays the reward it carries.
+    void CashCollected(const std::optional<WinReward>& reward) override;
+    float PerLevelCash() const override { return perLevelCash; }
     void ResumeLevel();
     void ReplayLevel();
     void CloseWinPanel();
@@ -127,7 +130,7 @@ public:
     void StopInternetPanelCheck();
 
 private:
-    void PayReward(int amount, bool byAd);
+    void PayReward(const WinReward& reward);
     // Shows the face of a toggle whose setting was `old` and flips the setting.
     void FlipToggle(plat::Image* face, bool old);
 

@@ -81,19 +81,15 @@ void UIManager::AdCash() {
     });
 }
 
-void UIManager::CashCollected() {
-    if (noAdCashCollectBtnPressed == adCashCollectBtnPressed) return;
-    if (noAdCashCollectBtnPressed)
-        PayReward(static_cast<int>(perLevelCash), false);
-    else
-        PayReward(static_cast<int>(uiScalerHandler->adCashValue), true);
+void UIManager::CashCollected(const std::optional<WinReward>& reward) {
+    if (reward) PayReward(*reward);
 }
 
-void UIManager::PayReward(int amount, bool byAd) {
-    DataConstants::UserCash(plat::saturating_add(DataConstants::UserCash(), amount));
+void UIManager::PayReward(const WinReward& reward) {
+    DataConstants::UserCash(plat::saturating_add(DataConstants::UserCash(), reward.amount));
     if (auto tracker = EventsTracker::Instance())
-        tracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, amount, DataConstants::UserCash(),
-                                         byAd ? GameEarningSource::RewardedAd : GameEarningSource::WinCash,
+        tracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, reward.amount, DataConstants::UserCash(),
+                                         reward.byAd ? GameEarningSource::RewardedAd : GameEarningSource::WinCash,
                                          LevelManagement::StageId());
     UpdateCashOnUI(std::to_string(DataConstants::UserCash()));
     WinPanel->ClosePanel();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "interface/CurrencyCollector.h"
-#include "interface/UIManager.h"
+#include "interface/LevelCash.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -25,7 +25,7 @@ void UIScalerHandler::on_frame() {
         _currentRotation = rotationRange * static_cast<float>(_rotationDirection);
     }
     scalerPivot->set_z_rotation(_currentRotation);
-    adCashValue = UIManager::Instance()->perLevelCash * Multiplier(scalerPivot->local_z_rotation());
+    adCashValue = LevelCash::Live().PerLevelCash() * Multiplier(scalerPivot->local_z_rotation());
     ShowValue();
 }
 
@@ -34,5 +34,6 @@ void UIScalerHandler::ShowValue() { btnCashValue->set_text(plat::float_text(adCa
 void UIScalerHandler::StopScale(bool isAdBased) {
     isStop = true;
     if (isAdBased) ShowValue();
-    currencyCollector->Collect();
+    const float amount = isAdBased ? adCashValue : LevelCash::Live().PerLevelCash();
+    currencyCollector->Collect(WinReward{static_cast<int>(amount), isAdBased});
 }

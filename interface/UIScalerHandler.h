@@ -1,7 +1,8 @@
 #pragma once
 // The win panel's multiplier needle. It swings to and fro in game time; the
 // angle under it picks the factor of the win reward shown on the ad-reward
-// button. Stopping it freezes the needle and flies the reward's icons.
+// button. Stopping it freezes the needle, settles the reward (multiplied when a
+// rewarded ad was watched) and flies the reward's icons with it.
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -29,6 +30,7 @@ public:
     // side but only 30 on the negative one.
     static float Multiplier(float angle);
 
+    // `isAdBased`: the rewarded ad was watched, and the needle's value is the reward.
     void StopScale(bool isAdBased);
     void on_frame() override;
 
