@@ -143,6 +143,10 @@ void BM_LevelBuildFromCache(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBuildFromCache)->Unit(benchmark::kMillisecond);
 
+// One frame of the run, out of line so that a profiler can collect the timed
+// frames alone.
+[[gnu::noinline]] void run_frame(plat::Engine& e) { e.frame(kFrame); }
+
 // One frame of the run on the built Dating level.
 void BM_RunFrame(benchmark::State& state) {
     const auto data = fresh_folder("milestones-bench-run");
@@ -155,7 +159,7 @@ void BM_RunFrame(benchmark::State& state) {
         return;
     }
     if (auto ui = UIManager::Instance()) ui->PlayGame();
-    for (auto _ : state) engine.frame(kFrame);
+    for (auto _ : state) run_frame(engine);
     state.counters["objects"] = static_cast<double>(engine.object_count());
     std::filesystem::remove_all(data);
 }

@@ -253,9 +253,9 @@ void Physics::test_pair(Collider& x, Collider& y) {
 }
 
 void Physics::step(float dt) {
-    // Bodies first, so that contacts see this step's positions.
-    auto bodies = bodies_;
-    for (auto& r : bodies)
+    // Bodies first, so that contacts see this step's positions. Integrating runs
+    // no game code, so the list stands still meanwhile.
+    for (const Ref<RigidBody>& r : bodies_)
         if (RigidBody* b = r.get(); b && b->is_active_and_enabled())
             engine_.guarded("rigid body", [&] { b->integrate(gravity_, dt); });
 
@@ -276,7 +276,12 @@ void Physics::step(float dt) {
     std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
 
     // Ended and begun pairs, each in key order; pairs that go on keep their slot.
-    std::vector<Pair> exits, enters, now;
+    // The lists keep their storage from step to step (a contact's receiver may
+    // start a step of its own only through another engine, which has its own).
+    std::vector<Pair> exits = std::move(spare_exits_), enters = std::move(spare_enters_), now = std::move(spare_now_);
+    exits.clear();
+    enters.clear();
+    now.clear();
     now.reserve(found_.size());
     auto old = touching_.begin();
     for (const Found& f : found_) {
@@ -292,15 +297,18 @@ void Physics::step(float dt) {
         }
     }
     while (old != touching_.end()) exits.push_back(std::move(*old++));
-    touching_ = std::move(now);
+    std::swap(touching_, now);  // `now` takes the old list's storage for the next step
 
     for (auto& p : exits) dispatch(p.a, p.b, false);
     for (auto& p : enters) dispatch(p.a, p.b, true);
+    spare_exits_ = std::move(exits);
+    spare_enters_ = std::move(enters);
+    spare_now_ = std::move(now);
 }
 
 void Physics::simulate_enter(Collider& a, Collider& b) { dispatch(a, b, true); }
 
-void Physics::dispatch(Ref<Collider> a, Ref<Collider> b, bool enter) {
+void Physics::dispatch(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
     // A collider that was disabled still tells its side that the contact ended;
     // one that was destroyed can tell no one.
     if (Collider* ca = a.get(); ca && b) deliver(*ca, b->object(), enter);
@@ -308,19 +316,30 @@ void Physics::dispatch(Ref<Collider> a, Ref<Collider> b, bool enter) {
 }
 
 void Physics::deliver(Collider& self, Object& other, bool enter) {
-    std::vector<Ref<Component>> receivers;
+    // The receivers are the components there when the contact is delivered, of the
+    // classes that hear contacts. A receiver may destroy others on the way: their
+    // memory stays until the end of the frame, so they are only asked if they live.
+    constexpr std::size_t kInline = 8;
+    Component* inline_list[kInline];
+    std::vector<Component*> more;
+    std::size_t count = 0;
     auto gather = [&](Object& o) {
-        for (auto& c : o.components())
-            if (c->alive()) receivers.emplace_back(c.get());
+        for (auto& c : o.components()) {
+            if (!(c->pass_hooks() & kTriggerHook) || !c->alive()) continue;
+            if (count < kInline)
+                inline_list[count] = c.get();
+            else
+                more.push_back(c.get());
+            ++count;
+        }
     };
     if (!self.object().alive()) return;
     gather(self.object());
     Object* root = self.cache_.registered && !self.cache_.body_stale ? self.cache_.body : self.body_root();
     if (root && root != &self.object()) gather(*root);
-    Ref<Object> other_ref(other);
-    for (auto& r : receivers) {
-        Component* c = r.get();
-        if (!c || !c->is_active_and_enabled() || !other_ref) continue;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = i < kInline ? inline_list[i] : more[i - kInline];
+        if (!c->alive() || !c->is_active_and_enabled() || !other.alive()) continue;
         if (enter)
             engine_.guarded("on_trigger_contact", [&] { c->on_trigger_contact(other); });
         else

@@ -94,7 +94,7 @@ private:
     bool first_along_axis(const Collider& x, const Collider& y) const;
     void test_pair(Collider& x, Collider& y);
     void deliver(Collider& self, Object& other, bool enter);
-    void dispatch(Ref<Collider> a, Ref<Collider> b, bool enter);
+    void dispatch(const Ref<Collider>& a, const Ref<Collider>& b, bool enter);
 
     Engine& engine_;
     Vec3 gravity_{0, -9.81f, 0};
@@ -118,6 +118,7 @@ private:
     int axis_ = 2;
     std::vector<Pair> touching_;  // sorted by key
     std::vector<Found> found_;    // reused between steps
+    std::vector<Pair> spare_exits_, spare_enters_, spare_now_;
 };
 
 }  // namespace plat

@@ -30,7 +30,8 @@ enum PassHook : std::uint8_t {
     kPhysicsStepHook = 4,
     kAfterFrameHook = 8,
     kAppPauseHook = 16,
-    kAllPassHooks = 31,
+    kTriggerHook = 32,  // on_trigger_contact or on_trigger_exit: told of contacts
+    kAllPassHooks = 63,
 };
 
 class Component {
@@ -141,6 +142,11 @@ constexpr std::uint8_t pass_hooks_of() {
     if constexpr (!requires { requires std::is_same_v<decltype(&T::on_after_frame), Plain>; }) h |= kAfterFrameHook;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::on_app_pause), void (Component::*)(bool)>; })
         h |= kAppPauseHook;
+    using Contact = void (Component::*)(Object&);
+    if constexpr (
+        !requires { requires std::is_same_v<decltype(&T::on_trigger_contact), Contact>; } ||
+        !requires { requires std::is_same_v<decltype(&T::on_trigger_exit), Contact>; })
+        h |= kTriggerHook;
     return h;
 }
 }  // namespace detail
