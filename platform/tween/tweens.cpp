@@ -9,8 +9,14 @@ namespace plat {
 
 namespace detail {
 
+// One tween: its timing and callbacks here, what it moves in the kind below, in
+// one allocation. The per-frame write calls the property's setter directly.
 struct TweenEntry {
     enum class State { Waiting, Running, Done };
+
+    virtual ~TweenEntry() = default;
+    virtual void read_start() = 0;        // captures the start value
+    virtual void write(float eased) = 0;  // sets the value for an eased progress
 
     Tweens* service = nullptr;
     std::uint64_t seq = 0;
@@ -24,8 +30,6 @@ struct TweenEntry {
     int loops = 1;
     bool real_time = false;
 
-    std::function<void()> read_start;  // captures the start value
-    std::function<void(float)> write;  // sets the value for an eased progress
     std::function<void()> on_start, on_complete;
 
     State state = State::Waiting;
@@ -52,21 +56,94 @@ inline Color mix(Color a, Color b, float t) {
 
 float& axis_of(Vec3& v, Axis a) { return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z; }
 
+// From the start value to the end, through an access that gets and sets it.
+template <class T, class Access>
+struct ValueTween final : detail::TweenEntry {
+    ValueTween(Access a, T e) : access(std::move(a)), end(e) {}
+    void read_start() override { start = access.get(); }
+    void write(float t) override { access.set(mix(start, end, t)); }
+    Access access;
+    T start{}, end;
+};
+
+// Any value, through a getter and a setter given by the caller.
+template <class T>
+struct ByFunctions {
+    std::function<T()> get_fn;
+    std::function<void(T)> set_fn;
+    T get() const { return get_fn(); }
+    void set(T v) const { set_fn(v); }
+};
+
+// A vector property of an object.
+template <Vec3 (Object::*Get)() const, void (Object::*Set)(Vec3)>
+struct ObjectVector {
+    Object* p;
+    Vec3 get() const { return (p->*Get)(); }
+    void set(Vec3 v) const { (p->*Set)(v); }
+};
+
 // One axis of a vector property: every write reads the whole vector first, so the
 // other axes keep whatever else moves them.
 template <Vec3 (Object::*Get)() const, void (Object::*Set)(Vec3)>
-TweenHandle axis_tween(Tweens& tweens, Object& o, Axis axis, float end, double d) {
-    Object* p = &o;
-    std::function<float()> get = [p, axis] {
+struct ObjectAxis {
+    Object* p;
+    Axis axis;
+    float get() const {
         Vec3 v = (p->*Get)();
         return axis_of(v, axis);
-    };
-    std::function<void(float)> set = [p, axis](float x) {
+    }
+    void set(float x) const {
         Vec3 v = (p->*Get)();
         axis_of(v, axis) = x;
         (p->*Set)(v);
-    };
-    return tweens.value(o, std::move(get), std::move(set), end, d);
+    }
+};
+
+// An object's rotation, in world space or its parent's.
+struct ObjectRotation {
+    Object* p;
+    bool world;
+    Quat get() const { return world ? p->rotation() : p->local_rotation(); }
+    void set(Quat q) const {
+        if (world)
+            p->set_rotation(q);
+        else
+            p->set_local_rotation(q);
+    }
+};
+
+// The shortest way round to `end`, landing on it exactly.
+struct SlerpTween final : detail::TweenEntry {
+    SlerpTween(ObjectRotation a, Quat e) : access(a), end(e) {}
+    void read_start() override { start = access.get(); }
+    void write(float t) override { access.set(t == 1.0f ? end : slerp(start, end, t)); }
+    ObjectRotation access;
+    Quat start{}, end;
+};
+
+// Each Euler angle from its reading at the start to the end.
+struct EulerTween final : detail::TweenEntry {
+    EulerTween(ObjectRotation a, Vec3 e) : access(a), end(e) {}
+    void read_start() override { start = access.get().to_euler(); }
+    void write(float t) override { access.set(Quat::euler(mix(start, end, t))); }
+    ObjectRotation access;
+    Vec3 start{}, end;
+};
+
+template <class Entry, class... A>
+std::shared_ptr<detail::TweenEntry> entry_for(const std::shared_ptr<Life>& life, const void* key, double duration,
+                                              A&&... args) {
+    auto e = std::make_shared<Entry>(std::forward<A>(args)...);
+    e->life = life;
+    e->target = key;
+    e->duration = duration;
+    return e;
+}
+
+template <class T, class Access>
+std::shared_ptr<detail::TweenEntry> value_entry(Object& o, double duration, Access access, T end) {
+    return entry_for<ValueTween<T, Access>>(o.life_token(), &o, duration, std::move(access), end);
 }
 
 }  // namespace
@@ -128,100 +205,62 @@ TweenHandle Tweens::add(std::shared_ptr<Entry> e) {
 template <class T>
 TweenHandle Tweens::make_value(std::shared_ptr<Life> life, const void* key, std::function<T()> get,
                                std::function<void(T)> set, T end, double duration) {
-    auto e = std::make_shared<Entry>();
-    e->life = std::move(life);
-    e->target = key;
-    e->duration = duration;
-    auto start = std::make_shared<T>();
-    e->read_start = [start, get = std::move(get)] { *start = get(); };
-    e->write = [start, end, set = std::move(set)](float t) { set(mix(*start, end, t)); };
-    return add(std::move(e));
+    return add(entry_for<ValueTween<T, ByFunctions<T>>>(life, key, duration,
+                                                        ByFunctions<T>{std::move(get), std::move(set)}, end));
 }
 
 TweenHandle Tweens::scale(Object& o, Vec3 end, double d) {
-    Object* p = &o;
-    return make_value<Vec3>(
-        o.life_token(), p, [p] { return p->local_scale(); }, [p](Vec3 v) { p->set_local_scale(v); }, end, d);
+    using Access = ObjectVector<&Object::local_scale, &Object::set_local_scale>;
+    return add(value_entry(o, d, Access{&o}, end));
 }
 TweenHandle Tweens::scale(Object& o, float end, double d) { return scale(o, Vec3{end, end, end}, d); }
 
 TweenHandle Tweens::scale_axis(Object& o, Axis axis, float end, double d) {
-    return axis_tween<&Object::local_scale, &Object::set_local_scale>(*this, o, axis, end, d);
+    using Access = ObjectAxis<&Object::local_scale, &Object::set_local_scale>;
+    return add(value_entry(o, d, Access{&o, axis}, end));
 }
 
 TweenHandle Tweens::move(Object& o, Vec3 end, double d) {
-    Object* p = &o;
-    return make_value<Vec3>(
-        o.life_token(), p, [p] { return p->position(); }, [p](Vec3 v) { p->set_position(v); }, end, d);
+    using Access = ObjectVector<&Object::position, &Object::set_position>;
+    return add(value_entry(o, d, Access{&o}, end));
 }
 
 TweenHandle Tweens::move_axis(Object& o, Axis axis, float end, double d) {
-    return axis_tween<&Object::position, &Object::set_position>(*this, o, axis, end, d);
+    using Access = ObjectAxis<&Object::position, &Object::set_position>;
+    return add(value_entry(o, d, Access{&o, axis}, end));
 }
 
 TweenHandle Tweens::local_move(Object& o, Vec3 end, double d) {
-    Object* p = &o;
-    return make_value<Vec3>(
-        o.life_token(), p, [p] { return p->local_position(); }, [p](Vec3 v) { p->set_local_position(v); }, end, d);
+    using Access = ObjectVector<&Object::local_position, &Object::set_local_position>;
+    return add(value_entry(o, d, Access{&o}, end));
 }
 
 TweenHandle Tweens::local_move_axis(Object& o, Axis axis, float end, double d) {
-    return axis_tween<&Object::local_position, &Object::set_local_position>(*this, o, axis, end, d);
+    using Access = ObjectAxis<&Object::local_position, &Object::set_local_position>;
+    return add(value_entry(o, d, Access{&o, axis}, end));
 }
 
 namespace {
 
-// A rotation tween over a getter and setter of a quaternion.
-struct RotationPath {
-    std::function<Quat()> get;
-    std::function<void(Quat)> set;
-};
+std::shared_ptr<detail::TweenEntry> rotation_entry(Object& o, bool world, Vec3 euler_end, RotateMode mode, double d) {
+    const ObjectRotation access{&o, world};
+    if (mode == RotateMode::Shortest)
+        return entry_for<SlerpTween>(o.life_token(), &o, d, access, Quat::euler(euler_end));
+    return entry_for<EulerTween>(o.life_token(), &o, d, access, euler_end);
+}
 
 }  // namespace
 
-static std::shared_ptr<detail::TweenEntry> rotation_entry(Object& o, double d) {
-    auto e = std::make_shared<detail::TweenEntry>();
-    e->life = o.life_token();
-    e->target = &o;
-    e->duration = d;
-    return e;
-}
-
-// The shortest way round to `end`, landing on it exactly.
-static std::shared_ptr<detail::TweenEntry> slerp_entry(Object& o, RotationPath path, Quat end, double d) {
-    auto e = rotation_entry(o, d);
-    auto start = std::make_shared<Quat>();
-    e->read_start = [start, get = std::move(path.get)] { *start = get(); };
-    e->write = [start, end, set = std::move(path.set)](float t) { set(t == 1.0f ? end : slerp(*start, end, t)); };
-    return e;
-}
-
-static std::shared_ptr<detail::TweenEntry> euler_entry(Object& o, RotationPath path, Vec3 euler_end, RotateMode mode,
-                                                       double d) {
-    if (mode == RotateMode::Shortest) return slerp_entry(o, std::move(path), Quat::euler(euler_end), d);
-    auto e = rotation_entry(o, d);
-    auto start = std::make_shared<Vec3>();
-    e->read_start = [start, get = std::move(path.get)] { *start = get().to_euler(); };
-    e->write = [start, euler_end, set = std::move(path.set)](float t) { set(Quat::euler(mix(*start, euler_end, t))); };
-    return e;
-}
-
 TweenHandle Tweens::local_rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
-    Object* p = &o;
-    return add(euler_entry(o, {[p] { return p->local_rotation(); }, [p](Quat q) { p->set_local_rotation(q); }},
-                           euler_end, mode, d));
+    return add(rotation_entry(o, false, euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Vec3 euler_end, double d, RotateMode mode) {
-    Object* p = &o;
-    return add(
-        euler_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, euler_end, mode, d));
+    return add(rotation_entry(o, true, euler_end, mode, d));
 }
 
 TweenHandle Tweens::rotate(Object& o, Quat end, double d) {
-    Object* p = &o;
-    return add(
-        slerp_entry(o, {[p] { return p->rotation(); }, [p](Quat q) { p->set_rotation(q); }}, end.normalized(), d));
+    return add(entry_for<SlerpTween>(o.life_token(), &o, d, ObjectRotation{&o, true}, end.normalized()));
 }
 
 #define PLAT_VALUE_TWEEN(T, TARGET)                                                                        \
@@ -247,7 +286,9 @@ void Tweens::step() {
     // Tweens made by callbacks during this step are appended past `n`: they wait for the next frame.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Entry> e = entries_[i];  // callbacks may grow the list
+        // Callbacks may grow the list, but only this step's end takes entries out of
+        // it: the entry itself stays where it is meanwhile.
+        Entry* e = entries_[i].get();
         if (!e->live()) {
             e->state = Entry::State::Done;  // a dead target drops it silently
             continue;
@@ -285,7 +326,7 @@ void Tweens::advance(Entry& e, double dt) {
 
 bool Tweens::begin(Entry& e) {
     e.state = Entry::State::Running;
-    if (!engine_.guarded("tween start value", [&] { e.read_start(); })) {
+    if (!engine_.guarded("tween start value", [&e] { e.read_start(); })) {
         e.state = Entry::State::Done;
         return false;
     }
@@ -298,7 +339,7 @@ bool Tweens::begin(Entry& e) {
 
 bool Tweens::apply(Entry& e, float progress) {
     if (!e.live()) return false;
-    if (!engine_.guarded("tween", [&] { e.write(progress); })) {
+    if (!engine_.guarded("tween", [&e, progress] { e.write(progress); })) {
         e.state = Entry::State::Done;  // a broken setter ends its tween, not the step
         return false;
     }
