@@ -21,11 +21,18 @@ template <class T>
 void erase(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [&](const Ref<T>& r) { return r.get() == &item || !r; });
 }
+// The list as it stands when the step begins (a step may enable or disable
+// others); one destroyed on the way keeps its memory to the end of the frame, so
+// a plain pointer and its life are all the snapshot holds.
 template <class T, class F>
-void each_live(Engine& e, const std::vector<Ref<T>>& list, const char* where, F fn) {
-    auto snapshot = list;  // a step may enable or disable others
-    for (auto& r : snapshot)
-        if (T* t = r.get(); t && t->is_active_and_enabled()) e.guarded(where, [&] { fn(*t); });
+void each_live(Engine& e, const std::vector<Ref<T>>& list, std::vector<Component*>& spare, const char* where, F fn) {
+    std::vector<Component*> snapshot = std::move(spare);
+    snapshot.clear();
+    for (auto& r : list)
+        if (T* t = r.get()) snapshot.push_back(t);
+    for (Component* c : snapshot)
+        if (T* t = static_cast<T*>(c); t->alive() && t->is_active_and_enabled()) e.guarded(where, [&] { fn(*t); });
+    spare = std::move(snapshot);
 }
 }  // namespace
 
@@ -36,9 +43,9 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 void AnimationSystem::frame_step() { step(static_cast<float>(engine_.time().delta())); }
 
 void AnimationSystem::step(float dt) {
-    each_live(engine_, animators_, "animator", [dt](Animator& a) { a.evaluate(dt); });
-    each_live(engine_, constraints_, "look-at constraint", [](LookAtConstraint& c) { c.evaluate(); });
-    each_live(engine_, particles_, "particle system", [dt](ParticleSystem& p) { p.advance(dt); });
+    each_live(engine_, animators_, spare_, "animator", [dt](Animator& a) { a.evaluate(dt); });
+    each_live(engine_, constraints_, spare_, "look-at constraint", [](LookAtConstraint& c) { c.evaluate(); });
+    each_live(engine_, particles_, spare_, "particle system", [dt](ParticleSystem& p) { p.advance(dt); });
 }
 
 void AnimationSystem::add(Animator& a) { insert_ordered(animators_, a); }

@@ -11,6 +11,7 @@ namespace plat {
 
 class Engine;
 class Animator;
+class Component;
 class LookAtConstraint;
 class ParticleSystem;
 
@@ -34,6 +35,7 @@ private:
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<LookAtConstraint>> constraints_;
     std::vector<Ref<ParticleSystem>> particles_;
+    std::vector<Component*> spare_;  // the storage of a step's snapshot, kept between steps
 };
 
 }  // namespace plat

@@ -38,6 +38,7 @@ int Animator::string_to_hash(std::string_view name) {
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
     if (controller && controller == controller_) return;
     controller_ = std::move(controller);
+    compiled_for_ = nullptr;
     layers_.clear();
     if (!controller_) return;
     layers_.resize(controller_->layers.size());
@@ -140,44 +141,72 @@ void Animator::enter(std::size_t layer, const AnimState* state, float time) {
     l.fire_from_start = true;
 }
 
-bool Animator::holds(const AnimCondition& c) const {
-    auto it = params_.find(string_to_hash(c.parameter));
-    if (it == params_.end()) return false;
-    const Param& p = it->second;
+void Animator::compile_transitions() {
+    compiled_for_ = controller_.get();
+    transitions_.clear();
+    conditions_.clear();
+    leaving_.assign(controller_->layers.size(), {});
+    for (std::size_t layer = 0; layer < controller_->layers.size(); ++layer) {
+        const AnimLayer& def = controller_->layers[layer];
+        auto& leaving = leaving_[layer];
+        leaving.assign(def.states.size(), {});
+        for (const AnimTransition& t : def.transitions) {
+            const AnimState* from = t.from.empty() ? nullptr : controller_->find_state(layer, t.from);
+            const AnimState* to = controller_->find_state(layer, t.to);
+            const auto index = static_cast<std::uint32_t>(transitions_.size());
+            transitions_.push_back({&t, from, to, conditions_.size(), t.conditions.size()});
+            for (const AnimCondition& c : t.conditions) conditions_.push_back({&c, string_to_hash(c.parameter)});
+            // A state is found by its name, so the layer is only ever in the first
+            // state of a name; from any state means from every state but its target.
+            for (std::size_t k = 0; k < def.states.size(); ++k) {
+                const AnimState* state = &def.states[k];
+                if (t.from.empty() ? to != state : from == state) leaving[k].push_back(index);
+            }
+        }
+    }
+}
+
+bool Animator::holds(Condition& c) {
+    if (!c.param) {
+        auto it = params_.find(c.id);
+        if (it == params_.end()) return false;
+        c.param = &it->second;  // the map's nodes stay where they are
+    }
+    const Param& p = *c.param;
     float v = p.kind == ParamKind::Float ? p.f : p.kind == ParamKind::Int ? static_cast<float>(p.i) : (p.b ? 1.f : 0.f);
-    switch (c.mode) {
+    switch (c.def->mode) {
         case ConditionMode::If: return p.b;
         case ConditionMode::IfNot: return !p.b;
-        case ConditionMode::Greater: return v > c.threshold;
-        case ConditionMode::Less: return v < c.threshold;
-        case ConditionMode::Equals: return v == c.threshold;
-        case ConditionMode::NotEqual: return v != c.threshold;
+        case ConditionMode::Greater: return v > c.def->threshold;
+        case ConditionMode::Less: return v < c.def->threshold;
+        case ConditionMode::Equals: return v == c.def->threshold;
+        case ConditionMode::NotEqual: return v != c.def->threshold;
     }
     return false;
 }
 
 bool Animator::try_transitions(std::size_t layer) {
-    const AnimLayer& def = controller_->layers[layer];
+    if (compiled_for_ != controller_.get()) compile_transitions();
     LayerState& l = layers_[layer];
-    for (const AnimTransition& t : def.transitions) {
-        if (t.from.empty() ? t.to == l.state->name : t.from != l.state->name) continue;
-        std::optional<float> exit = t.exit_time;
-        if (!exit && t.conditions.empty()) exit = 1.0f;
+    const auto& states = controller_->layers[layer].states;
+    const auto place = static_cast<std::size_t>(l.state - states.data());
+    if (place >= states.size()) return false;
+    for (std::uint32_t index : leaving_[layer][place]) {
+        const Transition& t = transitions_[index];
+        std::optional<float> exit = t.def->exit_time;
+        if (!exit && t.condition_count == 0) exit = 1.0f;
         if (exit) {
             float normalized = l.state->length > 0 ? l.time / l.state->length : 1.0f;
             if (normalized + 1e-6f < *exit) continue;
         }
+        Condition* conditions = conditions_.data() + t.first_condition;
         bool ok = true;
-        for (auto& c : t.conditions) ok = ok && holds(c);
-        if (!ok) continue;
-        const AnimState* target = controller_->find_state(layer, t.to);
-        if (!target) continue;
+        for (std::size_t k = 0; k < t.condition_count; ++k) ok = ok && holds(conditions[k]);
+        if (!ok || !t.to) continue;
         // The transition takes the triggers it tested.
-        for (auto& c : t.conditions) {
-            auto it = params_.find(string_to_hash(c.parameter));
-            if (it != params_.end() && it->second.kind == ParamKind::Trigger) it->second.b = false;
-        }
-        enter(layer, target);
+        for (std::size_t k = 0; k < t.condition_count; ++k)
+            if (Param* p = conditions[k].param; p && p->kind == ParamKind::Trigger) p->b = false;
+        enter(layer, t.to);
         return true;
     }
     return false;

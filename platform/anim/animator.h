@@ -116,12 +116,26 @@ private:
         float position_weight = 0, rotation_weight = 0;
     };
     static std::size_t index(IkGoal g) { return static_cast<std::size_t>(g); }
+    // A transition with its states found and its parameters hashed, once per
+    // controller rather than at every test of every frame.
+    struct Transition {
+        const AnimTransition* def;
+        const AnimState* from;  // none: from any state, or from a state the layer does not have
+        const AnimState* to;    // none: a state the layer does not have
+        std::size_t first_condition, condition_count;
+    };
+    struct Condition {
+        const AnimCondition* def;
+        int id;                  // the parameter's hash
+        Param* param = nullptr;  // once it exists (parameters are never taken away)
+    };
+    void compile_transitions();
 
     Param* writable(int id, ParamKind kind);
     const Param* readable(int id, ParamKind kind) const;
     void name_of(std::string_view name);
     std::string label(int id) const;
-    bool holds(const AnimCondition& c) const;
+    bool holds(Condition& c);
     void enter(std::size_t layer, const AnimState* state, float time = 0);
     bool try_transitions(std::size_t layer);
     void advance(std::size_t layer, float dt);
@@ -131,6 +145,12 @@ private:
     std::unordered_map<int, Param> params_;
     std::unordered_map<int, std::string> names_;
     std::vector<LayerState> layers_;
+    const AnimatorController* compiled_for_ = nullptr;
+    std::vector<Transition> transitions_;  // in the controller's order, layer by layer
+    std::vector<Condition> conditions_;
+    // Per layer and state (by its place in the layer), the transitions that may
+    // leave it, in the controller's order.
+    std::vector<std::vector<std::vector<std::uint32_t>>> leaving_;
     std::array<IkData, 4> ik_{};
     float speed_ = 1;
     bool entry_pending_ = true;

@@ -148,6 +148,47 @@ TEST_F(AnimatorTest, ATriggerIsTakenByTheTransitionThatTestsIt) {
     EXPECT_FALSE(anim->get_bool("Spin"));
 }
 
+// Transitions are tested in the controller's order, the first that holds is
+// taken; one from any state never leads back into the state it leaves; one from
+// or to a state the layer does not have is never taken, and takes no trigger.
+TEST(AnimatorTransitions, FromAnyStateInOrderAndNeverThroughStatesTheLayerLacks) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {
+        {"ToC", ParamKind::Bool}, {"Go", ParamKind::Bool}, {"Reset", ParamKind::Trigger}, {"Lost", ParamKind::Trigger}};
+    plat::AnimLayer layer;
+    layer.entry = "A";
+    layer.states = {{"A", 1.0f, true}, {"B", 1.0f, true}, {"C", 1.0f, true}};
+    layer.transitions = {{"", "C", {{"ToC", ConditionMode::If, 0}}, {}},
+                         {"A", "B", {{"Go", ConditionMode::If, 0}}, {}},
+                         {"Nowhere", "B", {{"Go", ConditionMode::If, 0}}, {}},
+                         {"", "Missing", {{"Lost", ConditionMode::If, 0}}, {}},
+                         {"", "A", {{"Reset", ConditionMode::If, 0}}, {}}};
+    c->layers = {layer};
+    Animator* anim = nullptr;
+    plat::testing::Harness h(
+        testsupport::scene_of([&](Engine& e) { anim = &e.create_object("model").add<Animator>(c); }));
+    h.boot();
+    h.steps(1);
+    ASSERT_TRUE(anim->is_in_state("A"));
+    anim->set_bool("ToC", true);
+    anim->set_bool("Go", true);
+    h.steps(1);
+    EXPECT_TRUE(anim->is_in_state("C"));  // listed before A -> B
+    h.steps(2);
+    EXPECT_TRUE(anim->is_in_state("C"));  // from any state, but not into itself
+    anim->set_bool("ToC", false);
+    anim->set_trigger("Lost");
+    h.steps(2);
+    EXPECT_TRUE(anim->is_in_state("C"));  // neither from Nowhere nor into Missing
+    EXPECT_TRUE(anim->get_bool("Lost"));
+    anim->set_trigger("Reset");
+    h.steps(1);
+    EXPECT_TRUE(anim->is_in_state("A"));
+    EXPECT_FALSE(anim->get_bool("Reset"));
+    h.steps(1);
+    EXPECT_TRUE(anim->is_in_state("B"));  // Go still holds in A
+}
+
 TEST_F(AnimatorTest, EventsFollowGameTimeAndStopAtTimeScaleZero) {
     h.advance_game(0.45);
     EXPECT_EQ(rig->steps, 0);
