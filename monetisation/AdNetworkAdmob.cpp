@@ -2,7 +2,7 @@
 // selection, posting to the SDK's executor, reports and event subscriptions.
 #include "monetisation/AdNetworkAdmob.h"
 
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/EventsTracker.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
@@ -21,7 +21,7 @@ void AdNetworkAdmob::Post(std::function<void(AdNetworkAdmob&)> action) {
 
 std::optional<std::string> AdNetworkAdmob::UnitFor(AdType type, const std::vector<std::string>& ids, int index) const {
     std::optional<std::string> unit;
-    if (AdsManager::Settings().testAds)
+    if (AdNetworkHost::Settings().testAds)
         unit = VD_Extensions::GetAdmobTestID(type);
     else if (index >= 0 && index < static_cast<int>(ids.size()))
         unit = ids[static_cast<std::size_t>(index)];
@@ -33,7 +33,7 @@ void AdNetworkAdmob::Report(AdsImpressionStatusType status, AdType type, const c
     // A report that cannot be made (no tracker) must not keep the ad from showing.
     engine().guarded("ad impression report", [&] {
         EventsTracking::EventsTracker::Instance()->TrackAdImpressionStatus(
-            status, type, AdsManager::Instance()->GetLastCallLocation(type), 0, network, "");
+            status, type, AdNetworkHost::Live().GetLastCallLocation(type), 0, network, "");
     });
 }
 
@@ -87,15 +87,15 @@ void AdNetworkAdmob::OnInitialized() {
     VD_Extensions::LogDebug("Admob: Initialized");
     RequestRewarded();
     // The banner is loaded even with ads removed; the ad manager keeps it hidden.
-    if (AdsManager::Settings().useAdmobCollapsableBanner)
+    if (AdNetworkHost::Settings().useAdmobCollapsableBanner)
         RequestCollapibleBanner();
     else
         RequestBanner();
-    if (!AdsManager::AdsRemoved) {
+    if (!AdNetworkHost::AdsRemoved) {
         RequestInterstitial();
         RequestAppOpen();
     }
-    if (!AdsManager::OnAdmobInitSuccess->empty()) AdsManager::OnAdmobInitSuccess.get()();
+    if (!AdNetworkHost::OnAdmobInitSuccess->empty()) AdNetworkHost::OnAdmobInitSuccess.get()();
 }
 
 void AdNetworkAdmob::describe(plat::Methods& m) {

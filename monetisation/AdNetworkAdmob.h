@@ -6,8 +6,9 @@
 // banner and the MREC, and reports every ad event to the events tracker and every
 // paid event to the revenue reporter. Every SDK callback does no work itself: it
 // posts one action to the SDK's main-thread executor, and the actions are the steps
-// below. It lives on the ad manager's object and is called by the manager alone
-// (and by the other network's app-open fallback).
+// below. It lives on the ad manager's object and is called by the manager alone,
+// through the networks' contract (the other network's app-open fallback comes
+// through the manager too).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,18 +67,19 @@ public:
     bool HasRewarded(bool doRequest) override;
 
     // ---- full-screen ads (the manager asks the matching query first) ----
-    void ShowInterstitial();
-    void ShowRewardedAd();
-    void ShowAppOpen();
+    void ShowInterstitial(Dismissed onDismissed) override;
+    void ShowRewardedAd(RewardSettled onSettled) override;
+    void ShowAppOpen(Dismissed onDismissed) override;
+    using AdNetworkBase::ShowAppOpen;
 
     // ---- banner views ----
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    void DestroyCollapibleBanner();
-    void ShowMrec();
-    void HideMrec();
-    void DestroyMrec();
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void DestroyCollapibleBanner() override;
+    void ShowMrec() override;
+    void HideMrec() override;
+    void DestroyMrec() override;
 
     // ---- consent ----
     // Gathers consent when the settings ask for it and starts the network when ads
@@ -128,6 +130,9 @@ private:
     void OnRewardedOpened();
     void OnRewardedClosed();
     void OnRewardedFailedToShow();
+    // The answer of the rewarded ad shown last / the app-open ad shown last has gone.
+    void SettleReward(bool isCompleted);
+    void AppOpenGone();
     // App-open
     void RequestAppOpen();
     void OnAppOpenLoaded(std::shared_ptr<plat::sdk::FullScreenAd> ad, std::optional<plat::sdk::LoadError> error);
@@ -156,6 +161,10 @@ private:
     plat::Routine FirebaseAndAdjustInitialized();
 
     bool _initializeCalled = false;
+    // The answers handed with the latest show of each full-screen format.
+    Dismissed _onInterstitialDismissed;
+    RewardSettled _onRewardSettled;
+    Dismissed _onAppOpenDismissed;
 };
 
 }  // namespace VeldrinMonetization::AdsManagement

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "monetisation/AdNetworkAdmob.h"
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/device/device.h"
@@ -16,7 +16,8 @@ using plat::sdk::BannerView;
 using Status = AdsImpressionStatusType;
 
 plat::sdk::AdSize AdNetworkAdmob::BannerSize() {
-    const int width = AdsManager::Settings().admobBannerSize == BannerWidth::Half ? 320 : plat::sdk::AdSize::kFullWidth;
+    const int width =
+        AdNetworkHost::Settings().admobBannerSize == BannerWidth::Half ? 320 : plat::sdk::AdSize::kFullWidth;
     return Sdk().anchored_adaptive_banner_size(width);
 }
 
@@ -64,7 +65,7 @@ void AdNetworkAdmob::Unwatch(std::shared_ptr<BannerView>& view) {
 
 void AdNetworkAdmob::RequestBanner() {
     VD_Extensions::LogDebug("Admob: Creating Banner, index: " + std::to_string(_bannerIndex));
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     auto unit = UnitFor(AdType::Banner, s.bannerIds, _bannerIndex);
     if (!unit) return;
     const auto size = BannerSize();
@@ -81,13 +82,13 @@ void AdNetworkAdmob::OnBannerLoaded() {
     VD_Extensions::LogDebug("admob: Banner Ad Loaded");
     // Loaded hidden: the ad manager decides when it shows.
     if (_bannerView) _bannerView->hide();
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     if (s.bannerAdSdkType == AdSdkType::Admob || s.useAdmobCollapsableBanner)
-        AdsManager::Instance()->CheckShowBannerOnLoad();
+        AdNetworkHost::Live().CheckShowBannerOnLoad();
 }
 
 void AdNetworkAdmob::OnBannerFailed() {
-    if (++_bannerIndex < static_cast<int>(AdsManager::Settings().bannerIds.size())) {
+    if (++_bannerIndex < static_cast<int>(AdNetworkHost::Settings().bannerIds.size())) {
         RequestBanner();
         return;
     }
@@ -102,7 +103,7 @@ void AdNetworkAdmob::ShowBanner() {
         return;
     }
     if (_bannerStatus) return;
-    if (AdsManager::Settings().useAdmobCollapsableBanner) {
+    if (AdNetworkHost::Settings().useAdmobCollapsableBanner) {
         RequestCollapibleBanner();
         return;
     }
@@ -112,14 +113,14 @@ void AdNetworkAdmob::ShowBanner() {
     }
     VD_Extensions::LogDebug("Admob: Showing Banner");
     _bannerStatus = true;
-    AdsManager::BannerIsVisible = true;
+    AdNetworkHost::BannerIsVisible = true;
     _bannerView->show();
     Report(Status::Show, AdType::Banner);
 }
 
 void AdNetworkAdmob::HideBanner() {
     if (_bannerView) _bannerView->hide();
-    AdsManager::BannerIsVisible = false;
+    AdNetworkHost::BannerIsVisible = false;
     _bannerStatus = false;
 }
 
@@ -134,7 +135,7 @@ void AdNetworkAdmob::DestroyBanner() {
 
 void AdNetworkAdmob::RequestCollapibleBanner() {
     VD_Extensions::LogDebug("RequestCollapsableBanner");
-    auto unit = UnitFor(AdType::Banner, AdsManager::Settings().bannerIds, _bannerIndex);
+    auto unit = UnitFor(AdType::Banner, AdNetworkHost::Settings().bannerIds, _bannerIndex);
     if (!unit) return;
     const auto size = BannerSize();
     Unwatch(_collapsableBannerView);
@@ -155,7 +156,7 @@ void AdNetworkAdmob::OnCollapsibleLoaded() {
     Report(Status::Load, AdType::Banner, kCollapsibleLabel);
     VD_Extensions::LogDebug("admob: CollapsBanner Ad Loaded");
     _bannerStatus = true;
-    AdsManager::BannerIsVisible = true;
+    AdNetworkHost::BannerIsVisible = true;
     Report(Status::Show, AdType::Banner, kCollapsibleLabel);
 }
 
@@ -183,7 +184,7 @@ void AdNetworkAdmob::DestroyCollapibleBanner() {
 // ---- MREC ----
 
 void AdNetworkAdmob::RequestMrec() {
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     auto unit = UnitFor(AdType::Mrec, s.mrecIds, _mrecIndex);
     if (!unit) return;
     Unwatch(_mrecView);
@@ -194,7 +195,7 @@ void AdNetworkAdmob::RequestMrec() {
 }
 
 void AdNetworkAdmob::OnMrecFailed() {
-    if (++_mrecIndex < static_cast<int>(AdsManager::Settings().mrecIds.size())) {
+    if (++_mrecIndex < static_cast<int>(AdNetworkHost::Settings().mrecIds.size())) {
         RequestMrec();
         return;
     }
@@ -210,15 +211,15 @@ void AdNetworkAdmob::ShowMrec() {
     }
     Report(Status::Load, AdType::Mrec);
     Report(Status::Show, AdType::Mrec);
-    AdsManager::Instance()->HideAllBanners(true, false);
+    AdNetworkHost::Live().HideAllBanners(true, false);
     _mrecStatus = true;
-    AdsManager::MrecIsVisible = true;
+    AdNetworkHost::MrecIsVisible = true;
     _mrecView->show();
 }
 
 void AdNetworkAdmob::HideMrec() {
     if (_mrecView) _mrecView->hide();
-    AdsManager::MrecIsVisible = false;
+    AdNetworkHost::MrecIsVisible = false;
     _mrecStatus = false;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "monetisation/AdNetworkAdmob.h"
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/core/utf8.h"
@@ -28,7 +28,7 @@ bool AdNetworkAdmob::PurposesAllowPersonalisedAds(const std::string& purposeCons
 }
 
 void AdNetworkAdmob::ShowConsentAndInitialize() {
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     if (!s.showConsentMsg) {
         Initialize();
         return;

@@ -3,8 +3,7 @@
 // of the list stops); app-open ads cycle through theirs up to ten retries and hand
 // a request once to the other network when none is ready.
 #include "monetisation/AdNetworkAdmob.h"
-#include "monetisation/AdNetworkAppLovin.h"
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/core/utf8.h"
 #include "platform/scene/engine.h"
@@ -40,7 +39,7 @@ const AdNetworkAdmob::ListedFormat AdNetworkAdmob::kRewarded{AdType::Rewarded,
                                                              &AdNetworkAdmob::OnRewardedFailedToShow};
 
 void AdNetworkAdmob::Request(const ListedFormat& f) {
-    auto unit = UnitFor(f.type, AdsManager::Settings().*f.ids, this->*f.index);
+    auto unit = UnitFor(f.type, AdNetworkHost::Settings().*f.ids, this->*f.index);
     if (!unit) return;
     this->*f.record = AdmobImpressionData(*unit, f.type);
     Unwatch(this->*f.ad);
@@ -60,7 +59,7 @@ void AdNetworkAdmob::OnLoaded(const ListedFormat& f, std::shared_ptr<FullScreenA
     }
     // No delayed retries: the next unit at once, and after the last one the pass ends.
     int& index = this->*f.index;
-    if (++index < static_cast<int>((AdsManager::Settings().*f.ids).size()))
+    if (++index < static_cast<int>((AdNetworkHost::Settings().*f.ids).size()))
         Request(f);
     else
         index = 0;
@@ -77,7 +76,8 @@ bool AdNetworkAdmob::Has(const ListedFormat& f, bool doRequest) {
 bool AdNetworkAdmob::HasInterstitial(bool doRequest) { return Has(kInterstitial, doRequest); }
 bool AdNetworkAdmob::HasRewarded(bool doRequest) { return Has(kRewarded, doRequest); }
 
-void AdNetworkAdmob::ShowInterstitial() {
+void AdNetworkAdmob::ShowInterstitial(Dismissed onDismissed) {
+    _onInterstitialDismissed = std::move(onDismissed);
     Report(Status::Load, AdType::Interstitial);
     Report(Status::Show, AdType::Interstitial);
     _interstitialAd->show();
@@ -86,7 +86,7 @@ void AdNetworkAdmob::ShowInterstitial() {
 void AdNetworkAdmob::OnInterstitialOpened() { Report(Status::Click, AdType::Interstitial); }
 
 void AdNetworkAdmob::OnInterstitialClosed() {
-    AdsManager::Instance()->InterstitialDismissed();
+    if (_onInterstitialDismissed) _onInterstitialDismissed();
     Report(Status::Close, AdType::Interstitial);
     _interIndex = 0;
     RequestInterstitial();
@@ -94,14 +94,22 @@ void AdNetworkAdmob::OnInterstitialClosed() {
 
 // ---- rewarded ----
 
-void AdNetworkAdmob::ShowRewardedAd() {
+void AdNetworkAdmob::ShowRewardedAd(RewardSettled onSettled) {
+    _onRewardSettled = std::move(onSettled);
     Report(Status::Load, AdType::Rewarded);
     Report(Status::Show, AdType::Rewarded);
     plat::Ref<AdNetworkAdmob> self(this);
     _rewardedAd->show([self] {
-        if (AdNetworkAdmob* a = self.get())
-            a->Post([](AdNetworkAdmob&) { AdsManager::Instance()->OnRewardedAdDismissed(true); });
+        if (AdNetworkAdmob* a = self.get()) a->Post([](AdNetworkAdmob& me) { me.SettleReward(true); });
     });
+}
+
+void AdNetworkAdmob::SettleReward(bool isCompleted) {
+    if (_onRewardSettled) _onRewardSettled(isCompleted);
+}
+
+void AdNetworkAdmob::AppOpenGone() {
+    if (_onAppOpenDismissed) _onAppOpenDismissed();
 }
 
 void AdNetworkAdmob::OnRewardedOpened() { Report(Status::Click, AdType::Rewarded); }
@@ -110,20 +118,20 @@ void AdNetworkAdmob::OnRewardedClosed() {
     Report(Status::Close, AdType::Rewarded);
     _rewardIndex = 0;
     RequestRewarded();
-    AdsManager::Instance()->OnRewardedAdDismissed(false);
+    SettleReward(false);
 }
 
 void AdNetworkAdmob::OnRewardedFailedToShow() {
     VD_Extensions::LogDebug("Admob: Rewarded ad failed to show");
     _rewardIndex = 0;
     RequestRewarded();
-    AdsManager::Instance()->OnRewardedAdDismissed(false);
+    SettleReward(false);
 }
 
 // ---- app-open ----
 
 void AdNetworkAdmob::RequestAppOpen() {
-    auto unit = UnitFor(AdType::AppOpen, AdsManager::Settings().appOpenIds, _appOpenIndex);
+    auto unit = UnitFor(AdType::AppOpen, AdNetworkHost::Settings().appOpenIds, _appOpenIndex);
     if (!unit) return;
     Unwatch(_appOpenAd);
     VD_Extensions::LogDebug("Admob: Loading App open");
@@ -145,7 +153,7 @@ void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<FullScreenAd> ad, std::opti
         Watch(*ad, &AdNetworkAdmob::OnAppOpenClosed, &AdNetworkAdmob::OnAppOpenOpened, &AdNetworkAdmob::_appOpenImp,
               &AdNetworkAdmob::OnAppOpenFailedToShow);
         currentAppOpenLoadingTry = 0;
-        AdsManager::Instance()->CheckFirstTimeAppOpen();
+        AdNetworkHost::Live().CheckFirstTimeAppOpen();
         return;
     }
     VD_Extensions::LogDebug("Admob: App open Not Loaded");
@@ -158,25 +166,26 @@ void AdNetworkAdmob::LoadNextAppOpen() {
     ++_appOpenIndex;
     VD_Extensions::LogDebug("Loading Next App open : Index: " + std::to_string(_appOpenIndex));
     DestroyAppOpen();
-    if (_appOpenIndex >= static_cast<int>(AdsManager::Settings().appOpenIds.size())) _appOpenIndex = 0;
+    if (_appOpenIndex >= static_cast<int>(AdNetworkHost::Settings().appOpenIds.size())) _appOpenIndex = 0;
     if (currentAppOpenLoadingTry < maxAppOpenLoadingTries) {
         ++currentAppOpenLoadingTry;
         RequestAppOpen();
     }
 }
 
-void AdNetworkAdmob::ShowAppOpen() {
+void AdNetworkAdmob::ShowAppOpen(Dismissed onDismissed) {
     VD_Extensions::LogDebug("Admob: Show App open Called");
-    if (AdsManager::ShowingAppOpen) return;
+    if (AdNetworkHost::ShowingAppOpen) return;
     if (!isInitialized || _mIsShowingAppOpenAd) {
         VD_Extensions::LogDebug("Admob: Either Not Initialized or Already Showing App open");
         return;
     }
     if (_appOpenAd) {
         VD_Extensions::LogDebug("Admob: Showing App open");
-        AdsManager::Instance()->HideAllBanners(true, true);
+        AdNetworkHost::Live().HideAllBanners(true, true);
         Report(Status::Load, AdType::AppOpen);
         Report(Status::Show, AdType::AppOpen);
+        _onAppOpenDismissed = onDismissed;
         _appOpenAd->show();
     } else if (!_loadingAppOpen) {
         VD_Extensions::LogDebug("Admob: App open was null");
@@ -185,17 +194,15 @@ void AdNetworkAdmob::ShowAppOpen() {
     }
     // One request crosses to the other network at most once: that one hands back
     // only when app-open ads are its own.
-    auto* mediation = AdsManager::Instance()->applovin.get();
-    if (!_appOpenAd && AdsManager::Settings().appOpenSdkType == AdSdkType::Admob && !AdsManager::ShowingAppOpen &&
-        mediation)
-        mediation->ShowAppOpen();
+    if (!_appOpenAd && AdNetworkHost::Settings().appOpenSdkType == AdSdkType::Admob && !AdNetworkHost::ShowingAppOpen)
+        AdNetworkHost::Live().ShowAppOpenOnOtherNetwork(*this, std::move(onDismissed));
 }
 
 void AdNetworkAdmob::OnAppOpenOpened() { _mIsShowingAppOpenAd = true; }
 
 void AdNetworkAdmob::OnAppOpenFailedToShow() {
     LoadNextAppOpen();
-    AdsManager::Instance()->AppOpenDismissed();
+    AppOpenGone();
 }
 
 void AdNetworkAdmob::OnAppOpenClosed() {
@@ -203,7 +210,7 @@ void AdNetworkAdmob::OnAppOpenClosed() {
     _appOpenIndex = 0;
     DestroyAppOpen();
     RequestAppOpen();
-    AdsManager::Instance()->AppOpenDismissed();
+    AppOpenGone();
 }
 
 void AdNetworkAdmob::DestroyAppOpen() {

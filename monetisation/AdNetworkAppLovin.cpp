@@ -1,8 +1,7 @@
 // The mediation adapter's start-up and its full-screen formats.
 #include "monetisation/AdNetworkAppLovin.h"
 
-#include "monetisation/AdNetworkAdmob.h"
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/EventsTracker.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
@@ -19,12 +18,12 @@ plat::sdk::MediationSdk& AdNetworkAppLovin::Sdk() { return plat::sdk::mediation(
 void AdNetworkAppLovin::Report(Status status, AdType type, const std::string& network) {
     engine().guarded("ad impression report", [&] {
         EventsTracking::EventsTracker::Instance()->TrackAdImpressionStatus(
-            status, type, AdsManager::Instance()->GetLastCallLocation(type), 0, network, "");
+            status, type, AdNetworkHost::Live().GetLastCallLocation(type), 0, network, "");
     });
 }
 
 void AdNetworkAppLovin::Initialize() {
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     if (s.testAds && !s.maxTestGoogleAdvIds.empty()) Sdk().set_test_device_advertising_ids(s.maxTestGoogleAdvIds);
     _interstitialID = s.maxInterstitial;
     _rewardedID = s.maxRewarded;
@@ -46,12 +45,12 @@ void AdNetworkAppLovin::on_disable() {
 void AdNetworkAppLovin::OnSdkStarted() {
     isInitialized = true;
     VD_Extensions::LogDebug("Applovin: Initialized");
-    if (!AdsManager::Settings().useAdmobCollapsableBanner) SetUpBanner();
+    if (!AdNetworkHost::Settings().useAdmobCollapsableBanner) SetUpBanner();
     SetUpMrec();
     SetUpAppOpen();
     SetUpRewarded();
-    if (!AdsManager::AdsRemoved) SetUpInterstitial();
-    if (!AdsManager::OnApplovinInitSuccess->empty()) AdsManager::OnApplovinInitSuccess.get()();
+    if (!AdNetworkHost::AdsRemoved) SetUpInterstitial();
+    if (!AdNetworkHost::OnApplovinInitSuccess->empty()) AdNetworkHost::OnApplovinInitSuccess.get()();
 }
 
 // ---- interstitial ----
@@ -81,10 +80,13 @@ bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
     return ready;
 }
 
-void AdNetworkAppLovin::ShowInterstitial() { Sdk().show(AdFormat::Interstitial, _interstitialID); }
+void AdNetworkAppLovin::ShowInterstitial(Dismissed onDismissed) {
+    _onInterstitialDismissed = std::move(onDismissed);
+    Sdk().show(AdFormat::Interstitial, _interstitialID);
+}
 
 void AdNetworkAppLovin::OnInterstitialHidden(const std::string&, const Info& info) {
-    AdsManager::Instance()->InterstitialDismissed();
+    if (_onInterstitialDismissed) _onInterstitialDismissed();
     Report(Status::Close, AdType::Interstitial, info.network_name);
     Sdk().load(AdFormat::Interstitial, _interstitialID);
 }
@@ -93,8 +95,8 @@ void AdNetworkAppLovin::OnInterstitialHidden(const std::string&, const Info& inf
 
 void AdNetworkAppLovin::SetUpRewarded() {
     auto& ev = Sdk().events(AdFormat::Rewarded);
-    ev.reward_received.add([](const std::string&, const Info&) { AdsManager::Instance()->OnRewardedAdDismissed(true); },
-                           this);
+    ev.reward_received.add(
+        WhileAlive([](AdNetworkAppLovin& me, const std::string&, const Info&) { me.SettleReward(true); }), this);
     ev.revenue_paid.add(
         [](const std::string&, const Info& info) { RevenueManager::ReportRevenue_Applovin(info, AdType::Rewarded); },
         this);
@@ -120,7 +122,16 @@ bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
     return ready;
 }
 
-void AdNetworkAppLovin::ShowRewardedAd() {
+void AdNetworkAppLovin::SettleReward(bool isCompleted) {
+    if (_onRewardSettled) _onRewardSettled(isCompleted);
+}
+
+void AdNetworkAppLovin::AppOpenGone() {
+    if (_onAppOpenDismissed) _onAppOpenDismissed();
+}
+
+void AdNetworkAppLovin::ShowRewardedAd(RewardSettled onSettled) {
+    _onRewardSettled = std::move(onSettled);
     if (!HasRewarded(true)) VD_Extensions::LogError("Rewarded Ad is not available");
     Sdk().show(AdFormat::Rewarded, _rewardedID);
 }
@@ -128,13 +139,13 @@ void AdNetworkAppLovin::ShowRewardedAd() {
 void AdNetworkAppLovin::OnRewardedHidden(const std::string&, const Info& info) {
     Report(Status::Close, AdType::Rewarded, info.network_name);
     Sdk().load(AdFormat::Rewarded, _rewardedID);
-    AdsManager::Instance()->OnRewardedAdDismissed(false);
+    SettleReward(false);
 }
 
 void AdNetworkAppLovin::OnRewardedDisplayFailed(const std::string&, const Error& error, const Info&) {
     VD_Extensions::LogDebug("Applovin: Rewarded ad failed to show: " + plat::printable(error.message));
     Sdk().load(AdFormat::Rewarded, _rewardedID);
-    AdsManager::Instance()->OnRewardedAdDismissed(false);
+    SettleReward(false);
 }
 
 // ---- app-open ----
@@ -167,40 +178,40 @@ void AdNetworkAppLovin::LoadAppOpen() {
 
 void AdNetworkAppLovin::OnAppOpenLoaded(const std::string&, const Info& info) {
     Report(Status::Load, AdType::AppOpen, info.network_name);
-    AdsManager::Instance()->CheckFirstTimeAppOpen();
+    AdNetworkHost::Live().CheckFirstTimeAppOpen();
 }
 
 void AdNetworkAppLovin::OnAppOpenHidden(const std::string&, const Info& info) {
     Report(Status::Close, AdType::AppOpen, info.network_name);
     LoadAppOpen();
-    AdsManager::Instance()->AppOpenDismissed();
+    AppOpenGone();
 }
 
 void AdNetworkAppLovin::OnAppOpenDisplayFailed(const std::string&, const Error& error, const Info&) {
     VD_Extensions::LogDebug("Applovin: App open failed to show: " + plat::printable(error.message));
     LoadAppOpen();
-    AdsManager::Instance()->AppOpenDismissed();
+    AppOpenGone();
 }
 
-void AdNetworkAppLovin::ShowAppOpen() {
+void AdNetworkAppLovin::ShowAppOpen(Dismissed onDismissed) {
     VD_Extensions::LogDebug("Applovin: Show App open Called");
-    if (AdsManager::ShowingAppOpen) return;
+    if (AdNetworkHost::ShowingAppOpen) return;
     if (!Sdk().is_initialized()) {
         VD_Extensions::LogDebug("Applovin : Not Initialized");
         return;
     }
     if (Sdk().is_ready(AdFormat::AppOpen, _appOpenID)) {
         VD_Extensions::LogDebug("Applovin: Showing App open");
-        AdsManager::Instance()->HideAllBanners(true, true);
+        AdNetworkHost::Live().HideAllBanners(true, true);
+        _onAppOpenDismissed = std::move(onDismissed);
         Sdk().show(AdFormat::AppOpen, _appOpenID);
         return;
     }
     VD_Extensions::LogDebug("Applovin: App open not ready");
     LoadAppOpen();
     // One request crosses to the other network at most once.
-    auto* admob = AdsManager::Instance()->admob.get();
-    if (AdsManager::Settings().appOpenSdkType == AdSdkType::Applovin && !AdsManager::ShowingAppOpen && admob)
-        admob->ShowAppOpen();
+    if (AdNetworkHost::Settings().appOpenSdkType == AdSdkType::Applovin && !AdNetworkHost::ShowingAppOpen)
+        AdNetworkHost::Live().ShowAppOpenOnOtherNetwork(*this, std::move(onDismissed));
 }
 
 }  // namespace VeldrinMonetization::AdsManagement

@@ -30,15 +30,16 @@ public:
     bool HasInterstitial(bool doRequest) override;
     bool HasRewarded(bool doRequest) override;
 
-    void ShowInterstitial();
-    void ShowRewardedAd();
-    void ShowAppOpen();
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    void ShowMrec();
-    void HideMrec();
-    void DestroyMrec();
+    void ShowInterstitial(Dismissed onDismissed) override;
+    void ShowRewardedAd(RewardSettled onSettled) override;
+    void ShowAppOpen(Dismissed onDismissed) override;
+    using AdNetworkBase::ShowAppOpen;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void ShowMrec() override;
+    void HideMrec() override;
+    void DestroyMrec() override;
 
     // Where the MREC goes when the settings give a screen point (fractions of the
     // screen) instead of a named position, in density-independent units.
@@ -80,6 +81,14 @@ private:
     void OnAppOpenLoaded(const std::string& unit, const Info& info);
     void OnAppOpenHidden(const std::string& unit, const Info& info);
     void OnAppOpenDisplayFailed(const std::string& unit, const Error& error, const Info& info);
+    // The answer of the rewarded ad shown last / the app-open ad shown last has gone.
+    void SettleReward(bool isCompleted);
+    void AppOpenGone();
+
+    // The answers handed with the latest show of each full-screen format.
+    Dismissed _onInterstitialDismissed;
+    RewardSettled _onRewardSettled;
+    Dismissed _onAppOpenDismissed;
 };
 
 }  // namespace VeldrinMonetization::AdsManagement

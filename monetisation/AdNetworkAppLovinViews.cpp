@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "monetisation/AdNetworkAppLovin.h"
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/RevenueManager.h"
 #include "monetisation/VD_Extensions.h"
 #include "platform/core/utf8.h"
@@ -54,7 +54,7 @@ void AdNetworkAppLovin::SetUpBanner() {
 void AdNetworkAppLovin::OnBannerLoaded(const std::string&, const Info& info) {
     _lastBannerLoadedNetwork = info.network_name;
     Report(Status::Load, AdType::Banner, info.network_name);
-    if (AdsManager::Settings().bannerAdSdkType == AdSdkType::Applovin) AdsManager::Instance()->CheckShowBannerOnLoad();
+    if (AdNetworkHost::Settings().bannerAdSdkType == AdSdkType::Applovin) AdNetworkHost::Live().CheckShowBannerOnLoad();
 }
 
 void AdNetworkAppLovin::ShowBanner() {
@@ -69,7 +69,7 @@ void AdNetworkAppLovin::ShowBanner() {
     }
     VD_Extensions::LogDebug("Applovin: Showing Banner");
     _bannerStatus = true;
-    AdsManager::BannerIsVisible = true;
+    AdNetworkHost::BannerIsVisible = true;
     Sdk().show_banner(_bannerID);
     Report(Status::Show, AdType::Banner, _lastBannerLoadedNetwork);
 }
@@ -80,7 +80,7 @@ void AdNetworkAppLovin::HideBanner() {
         return;
     }
     _bannerStatus = false;
-    AdsManager::BannerIsVisible = false;
+    AdNetworkHost::BannerIsVisible = false;
     Sdk().hide_banner(_bannerID);
 }
 
@@ -119,7 +119,7 @@ void AdNetworkAppLovin::SetUpMrec() {
     ev.load_failed.add(this, &AdNetworkAppLovin::OnMrecLoadFailed);
     ev.loaded.add(this, &AdNetworkAppLovin::OnMrecLoaded);
     VD_Extensions::LogDebug("Applovin: Initializing & Creating MRec");
-    const AdsSetting& s = AdsManager::Settings();
+    const AdsSetting& s = AdNetworkHost::Settings();
     if (!s.useCustomApplovinMrecPos) {
         Sdk().create_mrec(_mrecID, s.applovinMrecPos);
         return;
@@ -143,9 +143,9 @@ void AdNetworkAppLovin::OnMrecLoadFailed(const std::string&, const Error& error)
 void AdNetworkAppLovin::ShowMrec() {
     engine().log().info(std::string("ShowMREC: MREC STATUS: ") + (_mrecStatus ? "True" : "False"));
     if (_mrecStatus) return;
-    AdsManager::Instance()->HideAllBanners(true, false);
+    AdNetworkHost::Live().HideAllBanners(true, false);
     _mrecStatus = true;
-    AdsManager::MrecIsVisible = true;
+    AdNetworkHost::MrecIsVisible = true;
     Sdk().show_mrec(_mrecID);
 }
 
@@ -153,7 +153,7 @@ void AdNetworkAppLovin::HideMrec() {
     engine().log().info(std::string("MREC STATUS: ") + (_mrecStatus ? "True" : "False"));
     if (!_mrecStatus) return;
     _mrecStatus = false;
-    AdsManager::MrecIsVisible = false;
+    AdNetworkHost::MrecIsVisible = false;
     Sdk().hide_mrec(_mrecID);
 }
 

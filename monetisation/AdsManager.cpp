@@ -14,10 +14,46 @@
 
 namespace VeldrinMonetization::AdsManagement {
 
-AdsSetting& AdsManager::Settings() {
-    AdsManager& manager = Instance().checked();
+// ---- the host the networks and the helpers know ----
+
+AdNetworkHost* AdNetworkHost::Find() { return AdsManager::Instance().get(); }
+
+AdNetworkHost& AdNetworkHost::Live() { return AdsManager::Instance().checked(); }
+
+AdsSetting& AdNetworkHost::Settings() {
+    AdsManager& manager = AdsManager::Instance().checked();
     if (!manager.adsSettings) throw plat::MissingReference("AdsSetting");
     return *manager.adsSettings;
+}
+
+bool AdNetworkHost::DebugLogs() { return Settings().debugLogs; }
+bool AdNetworkHost::DebugOnToast() { return Settings().showDebugOnToast; }
+
+AdNetworkBase* AdsManager::Network(AdSdkType type) const {
+    return type == AdSdkType::Admob ? static_cast<AdNetworkBase*>(admob.get()) : applovin.get();
+}
+
+AdNetworkBase& AdsManager::Required(AdSdkType type) const {
+    if (type == AdSdkType::Admob) return admob.checked();
+    return applovin.checked();
+}
+
+AdNetworkBase::Dismissed AdsManager::WhenInterstitialDismissed() {
+    return [self = plat::Ref<AdsManager>(this)] {
+        if (self) self->InterstitialDismissed();
+    };
+}
+
+AdNetworkBase::RewardSettled AdsManager::WhenRewardSettled() {
+    return [self = plat::Ref<AdsManager>(this)](bool isCompleted) {
+        if (self) self->OnRewardedAdDismissed(isCompleted);
+    };
+}
+
+AdNetworkBase::Dismissed AdsManager::WhenAppOpenDismissed() {
+    return [self = plat::Ref<AdsManager>(this)] {
+        if (self) self->AppOpenDismissed();
+    };
 }
 
 void AdsManager::on_create() {

@@ -3,12 +3,14 @@
 // adapters and the settings, starts the networks in order at launch, decides for
 // every format which network serves it, keeps the interstitial gap timer, guards
 // rewarded ads and their one reward callback, keeps banners, MRECs and app-open ads
-// from showing over each other, and decides when an app-open ad may show.
+// from showing over each other, and decides when an app-open ad may show. It
+// calls the networks through their contract (AdNetworkBase) and is their host.
 #include <functional>
 #include <memory>
 
 #include "framework/System/SingleInstance.h"
 #include "monetisation/AdEnums.h"
+#include "monetisation/AdNetworkBase.h"
 #include "monetisation/AdsSetting.h"
 #include "platform/core/process.h"
 #include "platform/core/ref.h"
@@ -18,17 +20,14 @@
 
 namespace VeldrinMonetization::AdsManagement {
 
-using EventsTracking::AdCallLocation;
 class AdNetworkAdmob;
 class AdNetworkAppLovin;
 
-class AdsManager : public plat::Component {
+// The shared flags (BlockInterstitials ... AdsRemoved, OnAdmobInitSuccess,
+// OnApplovinInitSuccess) and Settings() are its AdNetworkHost part.
+class AdsManager : public plat::Component, public AdNetworkHost {
 public:
-    using OnAdnetworkInit = plat::Signal<>;
-
     static plat::Ref<AdsManager> Instance() { return s_Instance.get(); }
-    // The live manager's settings; a missing-reference error without them.
-    static AdsSetting& Settings();
 
     // ---- scene fields ----
     plat::Ref<AdNetworkAdmob> admob;
@@ -54,17 +53,6 @@ public:
     bool _canShowNextAppOpen = true;  // false: the next app-open request is skipped
     bool _showAppOpenOnLoad = false;
     std::function<void(bool)> RewardCompleted;
-
-    // ---- statics ----
-    static inline plat::ProcessStatic<bool> BlockInterstitials{false};
-    static inline plat::ProcessStatic<bool> BlockBanner{false};
-    static inline plat::ProcessStatic<bool> BannerIsVisible{false};
-    static inline plat::ProcessStatic<bool> MrecIsVisible{false};
-    static inline plat::ProcessStatic<bool> CanCheckAdButtonAdAvailability{false};
-    static inline plat::ProcessStatic<bool> ShowingAppOpen{false};
-    static inline plat::ProcessStatic<bool> AdsRemoved{false};
-    static inline plat::ProcessStatic<OnAdnetworkInit> OnAdmobInitSuccess{};
-    static inline plat::ProcessStatic<OnAdnetworkInit> OnApplovinInitSuccess{};
 
     // ---- interstitial and rewarded ----
     void PlayInterstitialAd(AdCallLocation adCallLocation);
@@ -96,17 +84,22 @@ public:
     void BlockNextAppOpen() { _canShowNextAppOpen = false; }
     void PauseAdButtonCheck(float pauseTime);
     void EnableAdButtonAdAvailabilityCheck();
-    AdCallLocation GetLastCallLocation(AdType adType) const;
+    AdCallLocation GetLastCallLocation(AdType adType) const override;
 
-    // ---- calls from the adapters ----
+    // ---- the answers of the ads it shows ----
     void InterstitialDismissed();
     // A rewarded ad is settled: isCompleted is true when the user earned the reward
     // and false when the ad closed (or could not be shown).
     void OnRewardedAdDismissed(bool isCompleted);
     void AppOpenDismissed();
-    void CheckFirstTimeAppOpen();  // an app-open ad has loaded
-    void CheckShowBannerOnLoad();  // a banner has loaded
-    void HideAllBanners(bool applyPreviousStatus, bool callFromAppOpen);
+
+    // ---- what the networks ask of it ----
+    void CheckFirstTimeAppOpen() override;  // an app-open ad has loaded
+    void CheckShowBannerOnLoad() override;  // a banner has loaded
+    void HideAllBanners(bool applyPreviousStatus, bool callFromAppOpen) override;
+    void ShowAppOpenOnOtherNetwork(const AdNetworkBase& from, AdNetworkBase::Dismissed onDismissed) override;
+    const AdsSetting* CurrentSettings() const override { return adsSettings.get(); }
+
     void ShowAppOpen(AdCallLocation adCallLocation);
 
     // The mediation network's start: the memory rule starts it on a device with
@@ -130,6 +123,14 @@ private:
     enum class BannerNetwork { Collapsible, Admob, Applovin };
     BannerNetwork BannerServedBy() const;
     void HideBannerOnItsNetwork();
+    // The adapter of a network, by the settings' name for it: none when the
+    // scene has none; the Required one raises the missing-reference error.
+    AdNetworkBase* Network(AdSdkType type) const;
+    AdNetworkBase& Required(AdSdkType type) const;
+    // The answers of full-screen ads, to hand with their shows.
+    AdNetworkBase::Dismissed WhenInterstitialDismissed();
+    AdNetworkBase::RewardSettled WhenRewardSettled();
+    AdNetworkBase::Dismissed WhenAppOpenDismissed();
 
     static inline KZ::Hypercasual::System::SingleInstance<AdsManager> s_Instance{};
 };

@@ -19,13 +19,15 @@ void AdsManager::ShowAppOpen(AdCallLocation adCallLocation) {
     if (AdsRemoved) return;
     VD_Extensions::LogDebug("AdsManager: ShowApp open Called");
     // The adapter that has none ready hands the request once to the other network.
-    if (Settings().appOpenSdkType == AdSdkType::Admob) {
-        VD_Extensions::LogDebug("AdsManager: Calling admob ShowAppOpen");
-        admob->ShowAppOpen();
-    } else {
-        VD_Extensions::LogDebug("AdsManager: Calling applovin ShowAppOpen");
-        applovin->ShowAppOpen();
-    }
+    const AdSdkType network = Settings().appOpenSdkType == AdSdkType::Admob ? AdSdkType::Admob : AdSdkType::Applovin;
+    VD_Extensions::LogDebug(network == AdSdkType::Admob ? "AdsManager: Calling admob ShowAppOpen"
+                                                        : "AdsManager: Calling applovin ShowAppOpen");
+    Required(network).ShowAppOpen(WhenAppOpenDismissed());
+}
+
+void AdsManager::ShowAppOpenOnOtherNetwork(const AdNetworkBase& from, AdNetworkBase::Dismissed onDismissed) {
+    AdNetworkBase* other = &from == admob.get() ? static_cast<AdNetworkBase*>(applovin.get()) : admob.get();
+    if (other) other->ShowAppOpen(std::move(onDismissed));
 }
 
 void AdsManager::on_app_pause(bool pauseStatus) {

@@ -1,7 +1,7 @@
 // The full-screen ads the run and the interface ask for. An interstitial shows only
 // when it is not blocked, one is ready, ads are not removed and the gap is over; a
 // rewarded request goes to the network the settings put first, falls back to the
-// other, and keeps one reward callback until an adapter settles it.
+// other, and keeps one reward callback until the network's answer settles it.
 #include <utility>
 
 #include "monetisation/AdNetworkAdmob.h"
@@ -16,6 +16,8 @@ namespace {
 // A network with an ad of the format ready; a missing adapter has none.
 bool HasInterstitial(AdNetworkBase* network, bool doRequest) { return network && network->HasInterstitial(doRequest); }
 bool HasRewarded(AdNetworkBase* network, bool doRequest) { return network && network->HasRewarded(doRequest); }
+// The network that is not `first`, by the settings' two names.
+AdSdkType Other(AdSdkType first) { return first == AdSdkType::Admob ? AdSdkType::Applovin : AdSdkType::Admob; }
 }  // namespace
 
 bool AdsManager::InterstitialAdAvailable() {
@@ -41,17 +43,14 @@ void AdsManager::PlayInterstitialAd(AdCallLocation adCallLocation) {
     }
     if (AdsRemoved || !adsGapOver) return;
     _canShowNextAppOpen = false;  // the resume after the ad asks for none
-    // At most one is shown; the gap restarts when it closes.
-    if (Settings().interstitialAdPriority == AdSdkType::Admob) {
-        if (HasInterstitial(admob.get(), true))
-            admob->ShowInterstitial();
-        else if (HasInterstitial(applovin.get(), true))
-            applovin->ShowInterstitial();
-    } else {
-        if (HasInterstitial(applovin.get(), true))
-            applovin->ShowInterstitial();
-        else if (HasInterstitial(admob.get(), true))
-            admob->ShowInterstitial();
+    // At most one is shown, from the network the settings put first; the gap restarts when it closes.
+    const AdSdkType first =
+        Settings().interstitialAdPriority == AdSdkType::Admob ? AdSdkType::Admob : AdSdkType::Applovin;
+    for (AdSdkType type : {first, Other(first)}) {
+        AdNetworkBase* network = Network(type);
+        if (!HasInterstitial(network, true)) continue;
+        network->ShowInterstitial(WhenInterstitialDismissed());
+        return;
     }
 }
 
@@ -81,9 +80,10 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(
     RewardCompleted = std::move(userReward);
     _canShowNextAppOpen = false;
 
-    const bool admobFirst = Settings().rewardedAdPriority == AdSdkType::Admob;
-    AdNetworkBase* first = admobFirst ? static_cast<AdNetworkBase*>(admob.get()) : applovin.get();
-    AdNetworkBase* second = admobFirst ? static_cast<AdNetworkBase*>(applovin.get()) : admob.get();
+    const AdSdkType firstType =
+        Settings().rewardedAdPriority == AdSdkType::Admob ? AdSdkType::Admob : AdSdkType::Applovin;
+    AdNetworkBase* first = Network(firstType);
+    AdNetworkBase* second = Network(Other(firstType));
     AdNetworkBase* chosen = HasRewarded(first, true) ? first : (HasRewarded(second, true) ? second : nullptr);
     if (!chosen) {
         auto reward = std::move(RewardCompleted);
@@ -92,10 +92,7 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, std::function<void(
         VD_Extensions::ShowAndroidToast("金币不足");
         return;
     }
-    if (chosen == admob.get())
-        admob->ShowRewardedAd();
-    else
-        applovin->ShowRewardedAd();
+    chosen->ShowRewardedAd(WhenRewardSettled());
     _mostFrequentRewardWatched = false;
     _rewardedAdStartTime = static_cast<float>(engine().time().real_time());
 }

@@ -32,20 +32,20 @@ void AdsManager::ShowBanner(AdCallLocation callLocation) {
         HideBanner();
         return;
     }
-    if (BannerServedBy() != BannerNetwork::Applovin) {
-        admob->ShowBanner();
-        VD_Extensions::LogDebug("AdsManager: Calling Admob Banner");
-    } else {
-        applovin->ShowBanner();
-        VD_Extensions::LogDebug("AdsManager: Showing Applovin Banner");
-    }
+    // The collapsible banner is the first network's too.
+    const AdSdkType network = BannerServedBy() != BannerNetwork::Applovin ? AdSdkType::Admob : AdSdkType::Applovin;
+    Required(network).ShowBanner();
+    VD_Extensions::LogDebug(network == AdSdkType::Admob ? "AdsManager: Calling Admob Banner"
+                                                        : "AdsManager: Showing Applovin Banner");
 }
 
 void AdsManager::HideBanner() {
     switch (BannerServedBy()) {
-        case BannerNetwork::Collapsible: admob->DestroyCollapibleBanner(); break;  // a collapsible banner is rebuilt
-        case BannerNetwork::Admob: admob->HideBanner(); break;
-        case BannerNetwork::Applovin: applovin->HideBanner(); break;
+        case BannerNetwork::Collapsible:
+            Required(AdSdkType::Admob).DestroyCollapibleBanner();  // a collapsible banner is rebuilt
+            break;
+        case BannerNetwork::Admob:
+        case BannerNetwork::Applovin: Required(Settings().bannerAdSdkType).HideBanner(); break;
     }
 }
 
@@ -56,19 +56,16 @@ void AdsManager::HideAndBlockBanner() {
 
 void AdsManager::DestroyBanner() {
     switch (BannerServedBy()) {
-        case BannerNetwork::Collapsible: admob->DestroyCollapibleBanner(); break;
-        case BannerNetwork::Admob: admob->DestroyBanner(); break;
-        case BannerNetwork::Applovin: applovin->DestroyBanner(); break;
+        case BannerNetwork::Collapsible: Required(AdSdkType::Admob).DestroyCollapibleBanner(); break;
+        case BannerNetwork::Admob:
+        case BannerNetwork::Applovin: Required(Settings().bannerAdSdkType).DestroyBanner(); break;
     }
 }
 
 void AdsManager::HideAllBanners(bool applyPreviousStatus, bool callFromAppOpen) {
     const bool bannerWas = BannerIsVisible, mrecWas = MrecIsVisible;
     HideBanner();
-    if (Settings().mrecAdSdkType == AdSdkType::Admob)
-        admob->HideMrec();
-    else
-        applovin->HideMrec();
+    Required(Settings().mrecAdSdkType).HideMrec();
     if (applyPreviousStatus) {
         BannerIsVisible = bannerWas;
         MrecIsVisible = mrecWas;
@@ -86,27 +83,16 @@ void AdsManager::ShowMrec(AdCallLocation adCallLocation) {
         HideMrec();
         return;
     }
-    if (Settings().mrecAdSdkType == AdSdkType::Admob)
-        admob->ShowMrec();
-    else
-        applovin->ShowMrec();
+    Required(Settings().mrecAdSdkType).ShowMrec();
 }
 
 void AdsManager::HideMrec() {
-    if (Settings().mrecAdSdkType == AdSdkType::Admob)
-        admob->HideMrec();
-    else
-        applovin->HideMrec();
+    Required(Settings().mrecAdSdkType).HideMrec();
     // The banner comes back when it showed before the MREC.
     if (BannerIsVisible || Settings().showBannerOnLoad) ShowBanner(AdCallLocation::Banner);
 }
 
-void AdsManager::DestroyMrec() {
-    if (Settings().mrecAdSdkType == AdSdkType::Admob)
-        admob->DestroyMrec();
-    else
-        applovin->DestroyMrec();
-}
+void AdsManager::DestroyMrec() { Required(Settings().mrecAdSdkType).DestroyMrec(); }
 
 void AdsManager::RepositionMrec(plat::sdk::AdPosition newPos) {
     AdsSetting& s = Settings();

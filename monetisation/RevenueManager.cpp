@@ -1,6 +1,7 @@
 #include "monetisation/RevenueManager.h"
 
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdNetworkBase.h"
+#include "monetisation/AdsSetting.h"
 #include "monetisation/EventsTracker.h"
 #include "monetisation/FirebaseManager.h"
 #include "monetisation/VD_Extensions.h"
@@ -24,7 +25,7 @@ struct Report {
 
 void Send(const Report& r) {
     auto& engine = plat::Engine::current();
-    AdsManager* manager = AdsManager::Instance().get();
+    AdNetworkHost* manager = AdNetworkHost::Find();
     const AdCallLocation location = manager ? manager->GetLastCallLocation(r.type) : AdCallLocation::None;
 
     if (auto* tracker = EventsTracking::EventsTracker::Instance().get())
@@ -33,8 +34,9 @@ void Send(const Report& r) {
                                              r.trackerNetwork, r.adUnit);
         });
 
-    if (!manager || !manager->adsSettings) return;  // no settings: nothing is selected
-    const PaidEventsSDKs targets = manager->adsSettings->paidEventsSDKs;
+    const AdsSetting* settings = manager ? manager->CurrentSettings() : nullptr;
+    if (!settings) return;  // no settings: nothing is selected
+    const PaidEventsSDKs targets = settings->paidEventsSDKs;
 
     if (HasFlag(targets, PaidEventsSDKs::Firebase) && FirebaseManager::hasInitialized.get()) {
         std::vector<plat::sdk::Parameter> p{

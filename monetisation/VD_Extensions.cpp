@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "monetisation/AdsManager.h"
+#include "monetisation/AdNetworkBase.h"
 #include "platform/core/errors.h"
 #include "platform/core/utf8.h"
 #include "platform/device/android_bridge.h"
@@ -16,12 +16,7 @@
 namespace VeldrinMonetization {
 namespace {
 plat::Engine& engine() { return plat::Engine::current(); }
-
-const AdsManagement::AdsSetting& settings() {
-    auto& manager = *AdsManagement::AdsManager::Instance();
-    if (!manager.adsSettings) throw plat::MissingReference("AdsSetting");
-    return *manager.adsSettings;
-}
+using AdsManagement::AdNetworkHost;
 }  // namespace
 
 bool VD_Extensions::InternetAvailable() { return engine().service<plat::Device>().internet_reachable(); }
@@ -36,7 +31,7 @@ bool VD_Extensions::ShowAppOpenAfterwards() {
 bool VD_Extensions::AdsRemoved() { return engine().prefs().get_int("AdsRemoved", 0) == 1; }
 
 void VD_Extensions::AdsRemoved(bool removed) {
-    AdsManagement::AdsManager::AdsRemoved = removed;
+    AdNetworkHost::AdsRemoved = removed;
     engine().prefs().set_int("AdsRemoved", removed ? 1 : 0);
 }
 
@@ -60,14 +55,13 @@ std::optional<std::string> VD_Extensions::GetAdmobTestID(AdType type) {
 }
 
 void VD_Extensions::LogDebug(std::string_view message) {
-    const auto& s = settings();
-    if (!s.debugLogs) return;
+    if (!AdNetworkHost::DebugLogs()) return;
     engine().log().info(message);
-    if (s.showDebugOnToast) ShowAndroidToast(std::string(message), true);
+    if (AdNetworkHost::DebugOnToast()) ShowAndroidToast(std::string(message), true);
 }
 
 void VD_Extensions::LogError(std::string_view message) {
-    if (settings().debugLogs) engine().log().error(message);
+    if (AdNetworkHost::DebugLogs()) engine().log().error(message);
 }
 
 void VD_Extensions::ShowAndroidToast(const std::string& message, bool /*logOnDebug*/) {

@@ -293,6 +293,31 @@ TEST_F(Ads, ARewardedRequestIsSettledOnceByRewardCloseOrTheTwentyFiveSecondRule)
     }
 }
 
+// The networks answer a full-screen show through the callback handed with it,
+// and only through it: the manager hears nothing of a show it did not ask for.
+TEST_F(Ads, EachNetworkAnswersAShowThroughTheCallbackHandedWithIt) {
+    BootStarted();
+    med().on_show(AdFormat::Rewarded).no_reward().stays_open();
+    net().on_show(AdFormat::Rewarded).no_reward().stays_open();
+    int managerHeard = 0;
+    ads().onRewardedDismiss.add_listener([&] { ++managerHeard; });
+    for (VeldrinMonetization::AdsManagement::AdNetworkBase* network :
+         {static_cast<VeldrinMonetization::AdsManagement::AdNetworkBase*>(&admob()),
+          static_cast<VeldrinMonetization::AdsManagement::AdNetworkBase*>(&applovin())}) {
+        ASSERT_TRUE(h().run_until([&] { return network->HasRewarded(false); }, 300));
+        std::vector<bool> answers;
+        network->ShowRewardedAd([&](bool earned) { answers.push_back(earned); });
+        h().advance_real(0.5);
+        med().reward_showing(AdFormat::Rewarded) || net().reward_showing(AdFormat::Rewarded);
+        h().steps(1);
+        med().close_showing(AdFormat::Rewarded) || net().close_showing(AdFormat::Rewarded);
+        h().steps(2);
+        EXPECT_EQ(answers, (std::vector<bool>{true, false})) << "the reward, then the close";
+    }
+    EXPECT_EQ(managerHeard, 0);
+    EXPECT_FALSE(ads().RewardCompleted);
+}
+
 TEST_F(Ads, ARewardedRequestWithoutAdOrInternetOrWhileOneIsPendingIsAnsweredAtOnceAndThePendingOneGoesOn) {
     BootStarted();
     auto& toasts = m.engine().service<plat::AndroidBridge>();
