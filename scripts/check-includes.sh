@@ -5,8 +5,12 @@
 # A folder includes itself and the folders before it; monetisation and levelgen
 # stand side by side and include neither each other. tests/, bench/ and fuzz/ sit
 # above all of these and are not checked; no game folder may include them.
+# Then fails when units of the game folders include each other in a circle
+# (scripts/game-side-figures.sh --circles names them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+status=0
 
 git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
     grep -E '^(platform|framework|monetisation|levelgen|interface|gameplay|content|app)/' |
@@ -39,4 +43,7 @@ git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
             exit 1
         }
         print "include check: every include runs down the folder order"
-    }'
+    }' || status=1
+
+scripts/game-side-figures.sh --circles || status=1
+exit "$status"
