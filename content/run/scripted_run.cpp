@@ -84,227 +84,331 @@ public:
     }
 };
 
-}  // namespace
-
-DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, const DatingRunScript& script) {
-    DatingRunReport report;
-    const double dt = 1.0 / script.fps;
-    const long maxFrames = static_cast<long>(script.maxSeconds * script.fps);
-    long frame = 0;
-    auto& adScreen = engine.service<plat::sdk::AdScreen>();
-    auto step = [&] {
-        // A full-screen ad covers the app as on a phone: she runs on only once it has closed.
-        if (auto covered = adScreen.covered_for()) engine.advance_real_time(*covered);
-        engine.frame(dt);
-        ++frame;
-    };
-
-    engine.prefs().set_int("GAME_LEVEL_CAL", 1);  // the Dating record
-    engine.boot(0);
-    auto lm = [] { return LG::LevelManagement::Instance(); };
-    while (frame < maxFrames && !(lm() && lm()->levelCurrent && lm()->sceneLoaded)) step();
-    if (!lm() || !lm()->levelCurrent) {
-        out << "Dating run: the level did not load\n";
-        return report;
+// The scripted Dating run, step by step as it plays: the level loads, the
+// heroine is met, the player presses play, and every frame she is steered for
+// the next row of gates while the story tells what happened: her gates and
+// pickups (as the contact dispatcher saw them), an ad's outcome, the building,
+// the level's cash, the finish line, the walk into the ending set, her arrival
+// and the panel.
+class DatingRun {
+public:
+    DatingRun(plat::Engine& engine, std::ostream& out, const DatingRunScript& script)
+        : engine_(engine),
+          out_(out),
+          script_(script),
+          dt_(1.0 / script.fps),
+          maxFrames_(static_cast<long>(script.maxSeconds * script.fps)),
+          adScreen_(engine.service<plat::sdk::AdScreen>()) {}
+    ~DatingRun() {
+        // The witness outlives the story on the heroine: it must not tell into it.
+        if (witness_) witness_->onContact = nullptr;
     }
-    step();
-    step();
+    DatingRun(const DatingRun&) = delete;
+    DatingRun& operator=(const DatingRun&) = delete;
 
-    auto& runner = MovementController::Instance().checked();
-    auto& stats = StatsHandler::Instance().checked();
-    auto& ui = UIManager::Instance().checked();
-    auto& detection = ObstacleDetection::Instance().checked();
-    plat::Object& heroine = runner.object();
-    auto* steer = heroine.get<plat::DragSteer>();
-    const LG::Level& level = *lm()->levelCurrent;
-    const std::vector<Row> rows = GateRows(level);
-    report.rowCount = static_cast<int>(rows.size());
-    if (script.choices.size() > rows.size()) return report;  // the caller says so, in its own words
-    out << "Dating run: \"" << level.LevelName << "\", " << rows.size() << " rows of gates, start health "
-        << Fixed(stats.healthDefaultValue) << "\n";
+    DatingRunReport Play() {
+        if (!LoadTheLevel() || !MeetTheHeroine()) return report_;
+        WatchWhatSheTakes();
+        if (!PressPlay()) return report_;
+        while (frame_ < maxFrames_) {
+            SteerForTheNextRow();
+            Step();
+            TellTheAdsOutcome();
+            TellWhatNoContactAccountsFor();
+            TellTheBuilding();
+            TellTheLevelsCash();
+            TellTheFinishLine();
+            TellTheWalkIn();
+            TellTheArrival();
+            if (TellThePanel()) break;
+        }
+        witness_->onContact = nullptr;
+        if (report_.panel.empty()) out_ << "no panel opened within " << script_.maxSeconds << " s\n";
+        return report_;
+    }
+
+private:
+    // One frame. A full-screen ad covers the app as on a phone: she runs on only once it has closed.
+    void Step() {
+        if (auto covered = adScreen_.covered_for()) engine_.advance_real_time(*covered);
+        engine_.frame(dt_);
+        ++frame_;
+    }
+
     // Every line starts with where the heroine is, so the story reads in track order.
-    auto at = [&]() -> std::ostream& { return out << "  z " << Fixed(heroine.position().z) << ": "; };
+    std::ostream& At() { return out_ << "  z " << Fixed(heroine_->position().z) << ": "; }
+
+    // Tells the look when it differs from the one told last.
+    bool LookChanged() {
+        std::string now = run::look_of(*heroine_).text();
+        if (now == look_) return false;
+        look_ = now;
+        At() << "look: " << look_ << "\n";
+        report_.looks.push_back(look_);
+        return true;
+    }
+
+    // ---- before the run ----
+
+    // Boots on the Dating record and waits until its level is built.
+    bool LoadTheLevel() {
+        engine_.prefs().set_int("GAME_LEVEL_CAL", 1);  // the Dating record
+        engine_.boot(0);
+        auto lm = [] { return LG::LevelManagement::Instance(); };
+        while (frame_ < maxFrames_ && !(lm() && lm()->levelCurrent && lm()->sceneLoaded)) Step();
+        if (!lm() || !lm()->levelCurrent) {
+            out_ << "Dating run: the level did not load\n";
+            return false;
+        }
+        Step();
+        Step();
+        return true;
+    }
+
+    // The level's rows of gates, the heroine and her starting look.
+    bool MeetTheHeroine() {
+        runner_ = &MovementController::Instance().checked();
+        stats_ = &StatsHandler::Instance().checked();
+        ui_ = &UIManager::Instance().checked();
+        detection_ = &ObstacleDetection::Instance().checked();
+        heroine_ = &runner_->object();
+        steer_ = heroine_->get<plat::DragSteer>();
+        const LG::Level& level = *LG::LevelManagement::Instance()->levelCurrent;
+        rows_ = GateRows(level);
+        report_.rowCount = static_cast<int>(rows_.size());
+        if (script_.choices.size() > rows_.size()) return false;  // the caller says so, in its own words
+        out_ << "Dating run: \"" << level.LevelName << "\", " << rows_.size() << " rows of gates, start health "
+             << Fixed(stats_->healthDefaultValue) << "\n";
+        health_ = stats_->healthDefaultValue;
+        look_ = run::look_of(*heroine_).text();
+        At() << "look: " << look_ << "\n";
+        report_.looks.push_back(look_);
+        return true;
+    }
 
     // What the heroine takes, as the contact dispatcher sees it: the witness sits on
     // her root after the dispatcher, so each contact reaches it already handled.
-    float health = stats.healthDefaultValue;
-    std::string look = run::look_of(heroine).text();
-    at() << "look: " << look << "\n";
-    report.looks.push_back(look);
-    // Tells the look when it differs from the one told last.
-    auto lookChanged = [&] {
-        std::string now = run::look_of(heroine).text();
-        if (now == look) return false;
-        look = now;
-        at() << "look: " << look << "\n";
-        report.looks.push_back(look);
-        return true;
-    };
-    plat::Ref<ObstacleHandler> adGate;  // an ad gate whose rewarded ad is still open
-    std::string adGateName, adGateCaption;
-    float adGateZ = 0;
-    int cashPicked = 0;
-    auto& witness = heroine.add<ContactWitness>();
-    witness.onContact = [&](plat::Object& other) {
+    void WatchWhatSheTakes() {
+        witness_ = plat::Ref<ContactWitness>(&heroine_->add<ContactWitness>());
+        witness_->onContact = [this](plat::Object& other) { TellTheContact(other); };
+    }
+
+    void TellTheContact(plat::Object& other) {
         plat::Object* parent = other.parent();
         if (!parent || !parent->compare_tag("Obstacle")) return;
         ObstacleHandler* o = parent->get<ObstacleHandler>();
         if (!o) return;
         if (o->obstacleName == LG::ObstacleName::Cash) {
             // In cash, as the level's counter shows it once the pickup has flown there.
-            ++report.cashPickups;
-            cashPicked += ui.cashWithInLevel;
-            at() << "cash picked up: " << ui.cashWithInLevel << " (" << cashPicked << " so far)\n";
+            ++report_.cashPickups;
+            cashPicked_ += ui_->cashWithInLevel;
+            At() << "cash picked up: " << ui_->cashWithInLevel << " (" << cashPicked_ << " so far)\n";
             return;
         }
-        DatingRunReport::Gate g{plat::name_of(o->obstacleName), Caption(*o), parent->position().z, health,
-                                stats.healthDefaultValue,       {}};
+        DatingRunReport::Gate g{plat::name_of(o->obstacleName), Caption(*o), parent->position().z, health_,
+                                stats_->healthDefaultValue,     {}};
         if (o->isAdBased) {
             auto ads = AdsManager::Instance();
             if (ads && ads->RewardCompleted) {
-                at() << g.caption << " asks for a rewarded ad; the ad is showing\n";
-                adGate = plat::Ref<ObstacleHandler>(o);
-                adGateName = g.name;
-                adGateCaption = g.caption;
-                adGateZ = g.z;
+                At() << g.caption << " asks for a rewarded ad; the ad is showing\n";
+                adGate_ = plat::Ref<ObstacleHandler>(o);
+                adGateName_ = g.name;
+                adGateCaption_ = g.caption;
+                adGateZ_ = g.z;
             } else {
-                at() << g.caption << " asks for a rewarded ad: "
+                At() << g.caption << " asks for a rewarded ad: "
                      << (g.healthAfter != g.healthBefore
                              ? "reward granted, health " + Fixed(g.healthBefore) + " -> " + Fixed(g.healthAfter)
                              : std::string("no ad to watch, so no reward"))
                      << "\n";
             }
         } else {
-            at() << g.caption << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
+            At() << g.caption << ", health " << Fixed(g.healthBefore) << " -> " << Fixed(g.healthAfter) << "\n";
         }
-        lookChanged();
-        g.look = look;
-        report.gates.push_back(g);
-        health = stats.healthDefaultValue;
-    };
-
-    std::size_t next = 0;
-    float lane = 0;
+        LookChanged();
+        g.look = look_;
+        report_.gates.push_back(g);
+        health_ = stats_->healthDefaultValue;
+    }
 
     // The splash screen covers the menu until it ends: the player presses play then.
-    while (frame < maxFrames && !content::ui::ButtonDriver::level_built(engine)) step();
-    content::ui::ButtonDriver buttons(engine);
-    if (!buttons.press(content::ui::buttons::Play)) {
-        out << "Dating run: the play button could not be pressed\n";
-        return report;
+    bool PressPlay() {
+        while (frame_ < maxFrames_ && !content::ui::ButtonDriver::level_built(engine_)) Step();
+        content::ui::ButtonDriver buttons(engine_);
+        if (!buttons.press(content::ui::buttons::Play)) {
+            out_ << "Dating run: the play button could not be pressed\n";
+            return false;
+        }
+        counterAtStart_ = DataConstants::LevelCalculation();
+        report_.counterBefore = counterAtStart_;
+        health_ = stats_->healthDefaultValue;
+        return true;
     }
-    const int counterAtStart = DataConstants::LevelCalculation();
-    report.counterBefore = counterAtStart;
-    health = stats.healthDefaultValue;
-    int levelCash = 0;
-    bool finished = false;
-    bool walkedIn = false;
-    int floorsUp = 0;
 
-    while (frame < maxFrames) {
-        // Steer for the next row of gates once the last one is behind her.
-        if (next < rows.size() && heroine.position().z > (next == 0 ? -100.0f : rows[next - 1].z + 1.0f)) {
-            char c = next < script.choices.size() ? script.choices[next] : 'G';
-            lane = c == 'B' ? rows[next].badX : rows[next].goodX;
-            report.path.push_back(lane);
-            at() << "steering to x " << Fixed(lane, 2) << " for the " << (c == 'B' ? "bad" : "good") << " gate of row "
-                 << next + 1 << " (at z " << Fixed(rows[next].z) << ")\n";
-            ++next;
-        }
-        if (steer && !detection.finishHandled()) steer->drag_to_x(lane);
+    // ---- every frame of the run ----
 
-        step();
+    // Steers for the next row of gates once the last one is behind her.
+    void SteerForTheNextRow() {
+        if (next_ < rows_.size() && heroine_->position().z > (next_ == 0 ? -100.0f : rows_[next_ - 1].z + 1.0f)) {
+            char c = next_ < script_.choices.size() ? script_.choices[next_] : 'G';
+            lane_ = c == 'B' ? rows_[next_].badX : rows_[next_].goodX;
+            report_.path.push_back(lane_);
+            At() << "steering to x " << Fixed(lane_, 2) << " for the " << (c == 'B' ? "bad" : "good") << " gate of row "
+                 << next_ + 1 << " (at z " << Fixed(rows_[next_].z) << ")\n";
+            ++next_;
+        }
+        if (steer_ && !detection_->finishHandled()) steer_->drag_to_x(lane_);
+    }
 
-        if (adGate.ever_set() && !(AdsManager::Instance() && AdsManager::Instance()->RewardCompleted)) {
-            // The ad manager keeps whether the settled ad earned its reward.
-            const bool granted = AdsManager::Instance() && AdsManager::Instance()->_mostFrequentRewardWatched;
-            at() << "the ad closed: "
-                 << (granted ? "reward granted, health " + Fixed(health) + " -> " + Fixed(stats.healthDefaultValue)
-                             : std::string("closed before the reward, so no reward"))
-                 << "\n";
-            if (granted) {
-                // What the reward changed counts as the gate's: the game stood still while the ad showed.
-                report.gates.push_back(
-                    {adGateName + " reward", adGateCaption + " reward", adGateZ, health, stats.healthDefaultValue, {}});
-                lookChanged();
-                report.gates.back().look = look;
-            }
-            adGate = {};
-            health = stats.healthDefaultValue;
+    // The rewarded ad of an ad gate has closed.
+    void TellTheAdsOutcome() {
+        if (!adGate_.ever_set() || (AdsManager::Instance() && AdsManager::Instance()->RewardCompleted)) return;
+        // The ad manager keeps whether the settled ad earned its reward.
+        const bool granted = AdsManager::Instance() && AdsManager::Instance()->_mostFrequentRewardWatched;
+        At() << "the ad closed: "
+             << (granted ? "reward granted, health " + Fixed(health_) + " -> " + Fixed(stats_->healthDefaultValue)
+                         : std::string("closed before the reward, so no reward"))
+             << "\n";
+        if (granted) {
+            // What the reward changed counts as the gate's: the game stood still while the ad showed.
+            report_.gates.push_back({adGateName_ + " reward",
+                                     adGateCaption_ + " reward",
+                                     adGateZ_,
+                                     health_,
+                                     stats_->healthDefaultValue,
+                                     {}});
+            LookChanged();
+            report_.gates.back().look = look_;
         }
-        // A change that no contact of this frame accounts for (a reward that arrived later).
-        if (stats.healthDefaultValue != health) {
-            at() << "health " << Fixed(health) << " -> " << Fixed(stats.healthDefaultValue) << "\n";
-            health = stats.healthDefaultValue;
-        }
-        lookChanged();  // a change no contact of this frame accounts for (a reward that arrived later)
-        if (Level01Ending* ending = DatingEnding()) {
-            auto cameras = CameraHandler::Instance();
-            if (!report.zoomed && cameras && cameras->level01EndingZoomIn->object().active_self()) {
-                report.zoomed = true;
-                report.zoomStepCount = ending->floorNo;
-                report.zoomBeforeArrival = !report.reachedSpot;
-                at() << "ending: the camera zooms in on the building (" << ending->floorNo
-                     << (ending->floorNo == 1 ? " step" : " steps") << " counted)\n";
-            }
-            int up = 0;
-            for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
-            if (up != floorsUp) {
-                floorsUp = up;
-                at() << "the building rises to " << up << (up == 1 ? " floor\n" : " floors\n");
-            }
-        }
-        if (ui.UserInLevelCash != levelCash) {
-            levelCash = ui.UserInLevelCash;
-            at() << "the level's cash counter shows " << levelCash << "\n";
-        }
+        adGate_ = {};
+        health_ = stats_->healthDefaultValue;
+    }
 
-        if (!finished && detection.finishHandled()) {
-            finished = true;
-            report.healthAtFinish = stats.healthDefaultValue;
-            report.counterAfter = DataConstants::LevelCalculation();
-            report.levelCashBanked = report.counterAfter != counterAtStart ? ui.UserInLevelCash : 0;
-            at() << "finish line with health " << Fixed(report.healthAtFinish) << "; ";
-            if (report.counterAfter == counterAtStart)
-                out << "nothing banked\n";
-            else if (engine.prefs().save_failed())
-                out << "banked " << report.levelCashBanked << " cash, but the game could not save it\n";
-            else
-                out << "banked " << report.levelCashBanked << " cash (saved cash now " << DataConstants::UserCash()
-                    << "), level counter " << counterAtStart << " -> " << report.counterAfter << "\n";
-            at() << "ending: walking to the set's first point\n";
+    // A change of health or look that no contact of this frame accounts for (a reward that arrived later).
+    void TellWhatNoContactAccountsFor() {
+        if (stats_->healthDefaultValue != health_) {
+            At() << "health " << Fixed(health_) << " -> " << Fixed(stats_->healthDefaultValue) << "\n";
+            health_ = stats_->healthDefaultValue;
         }
-        if (finished && !walkedIn && runner.endPoint02) {
-            walkedIn = true;
-            Level01Ending* ending = DatingEnding();
-            for (std::size_t i = 0; ending && i < ending->level01PlayerPosition.size(); ++i)
-                if (ending->level01PlayerPosition[i] == runner.endPoint02) report.finalSpot = static_cast<int>(i);
-            static const char* kBoyfriends[] = {"the hobo", "the builder", "the rich boy"};
-            at() << "ending: turning to the spot of floor " << report.finalSpot << " ("
-                 << (report.finalSpot >= 0 && report.finalSpot < 3 ? kBoyfriends[report.finalSpot] : "?") << ")\n";
+        LookChanged();
+    }
+
+    // The Dating building: the zoom on it and the floors risen.
+    void TellTheBuilding() {
+        Level01Ending* ending = DatingEnding();
+        if (!ending) return;
+        auto cameras = CameraHandler::Instance();
+        if (!report_.zoomed && cameras && cameras->level01EndingZoomIn->object().active_self()) {
+            report_.zoomed = true;
+            report_.zoomStepCount = ending->floorNo;
+            report_.zoomBeforeArrival = !report_.reachedSpot;
+            At() << "ending: the camera zooms in on the building (" << ending->floorNo
+                 << (ending->floorNo == 1 ? " step" : " steps") << " counted)\n";
         }
-        if (walkedIn && !report.reachedSpot && !runner.isMoving) {
-            report.reachedSpot = true;
-            plat::Vec3 p = heroine.position();
-            at() << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
-                 << "), stepping onto the spot\n";
-        }
-        if (ui.WinPanel->isActive || ui.FailPanel->isActive) {
-            report.panel = ui.WinPanel->isActive ? "win" : "fail";
-            const std::string& badge = ui.status ? ui.status->sprite : std::string();
-            const char* rating = badge == ui.good  ? "good"
-                                 : badge == ui.avg ? "average"
-                                 : badge == ui.bad ? "bad"
-                                                   : "no";
-            plat::Vec3 p = heroine.position();
-            at() << "the " << report.panel << " panel opens with a " << rating << " rating, the heroine at her spot ("
-                 << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";
-            break;
+        int up = 0;
+        for (auto& f : ending->level01Floor) up += f && f->active_self() ? 1 : 0;
+        if (up != floorsUp_) {
+            floorsUp_ = up;
+            At() << "the building rises to " << up << (up == 1 ? " floor\n" : " floors\n");
         }
     }
-    witness.onContact = nullptr;
-    if (report.panel.empty()) out << "no panel opened within " << script.maxSeconds << " s\n";
-    return report;
+
+    void TellTheLevelsCash() {
+        if (ui_->UserInLevelCash == levelCash_) return;
+        levelCash_ = ui_->UserInLevelCash;
+        At() << "the level's cash counter shows " << levelCash_ << "\n";
+    }
+
+    // The finish line and what it banked.
+    void TellTheFinishLine() {
+        if (finished_ || !detection_->finishHandled()) return;
+        finished_ = true;
+        report_.healthAtFinish = stats_->healthDefaultValue;
+        report_.counterAfter = DataConstants::LevelCalculation();
+        report_.levelCashBanked = report_.counterAfter != counterAtStart_ ? ui_->UserInLevelCash : 0;
+        At() << "finish line with health " << Fixed(report_.healthAtFinish) << "; ";
+        if (report_.counterAfter == counterAtStart_)
+            out_ << "nothing banked\n";
+        else if (engine_.prefs().save_failed())
+            out_ << "banked " << report_.levelCashBanked << " cash, but the game could not save it\n";
+        else
+            out_ << "banked " << report_.levelCashBanked << " cash (saved cash now " << DataConstants::UserCash()
+                 << "), level counter " << counterAtStart_ << " -> " << report_.counterAfter << "\n";
+        At() << "ending: walking to the set's first point\n";
+    }
+
+    // The walk turns from the set's first point to the spot of the floor reached.
+    void TellTheWalkIn() {
+        if (!finished_ || walkedIn_ || !runner_->endPoint02) return;
+        walkedIn_ = true;
+        Level01Ending* ending = DatingEnding();
+        for (std::size_t i = 0; ending && i < ending->level01PlayerPosition.size(); ++i)
+            if (ending->level01PlayerPosition[i] == runner_->endPoint02) report_.finalSpot = static_cast<int>(i);
+        static const char* kBoyfriends[] = {"the hobo", "the builder", "the rich boy"};
+        At() << "ending: turning to the spot of floor " << report_.finalSpot << " ("
+             << (report_.finalSpot >= 0 && report_.finalSpot < 3 ? kBoyfriends[report_.finalSpot] : "?") << ")\n";
+    }
+
+    void TellTheArrival() {
+        if (!walkedIn_ || report_.reachedSpot || runner_->isMoving) return;
+        report_.reachedSpot = true;
+        plat::Vec3 p = heroine_->position();
+        At() << "ending: arrived by (" << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2)
+             << "), stepping onto the spot\n";
+    }
+
+    // True once the win or the fail panel has opened, with its rating.
+    bool TellThePanel() {
+        if (!ui_->WinPanel->isActive && !ui_->FailPanel->isActive) return false;
+        report_.panel = ui_->WinPanel->isActive ? "win" : "fail";
+        const std::string& badge = ui_->status ? ui_->status->sprite : std::string();
+        const char* rating = badge == ui_->good  ? "good"
+                             : badge == ui_->avg ? "average"
+                             : badge == ui_->bad ? "bad"
+                                                 : "no";
+        plat::Vec3 p = heroine_->position();
+        At() << "the " << report_.panel << " panel opens with a " << rating << " rating, the heroine at her spot ("
+             << Fixed(p.x, 2) << ", " << Fixed(p.y, 2) << ", " << Fixed(p.z, 2) << ")\n";
+        return true;
+    }
+
+    plat::Engine& engine_;
+    std::ostream& out_;
+    const DatingRunScript& script_;
+    DatingRunReport report_;
+    const double dt_;
+    const long maxFrames_;
+    long frame_ = 0;
+    plat::sdk::AdScreen& adScreen_;
+
+    MovementController* runner_ = nullptr;
+    StatsHandler* stats_ = nullptr;
+    UIManager* ui_ = nullptr;
+    ObstacleDetection* detection_ = nullptr;
+    plat::Object* heroine_ = nullptr;
+    plat::DragSteer* steer_ = nullptr;
+    std::vector<Row> rows_;
+    plat::Ref<ContactWitness> witness_;
+
+    float health_ = 0;                   // as last told
+    std::string look_;                   // as last told
+    plat::Ref<ObstacleHandler> adGate_;  // an ad gate whose rewarded ad is still open
+    std::string adGateName_, adGateCaption_;
+    float adGateZ_ = 0;
+    int cashPicked_ = 0;
+    std::size_t next_ = 0;  // the next row of gates to steer for
+    float lane_ = 0;
+    int counterAtStart_ = 0;
+    int levelCash_ = 0;
+    bool finished_ = false;
+    bool walkedIn_ = false;
+    int floorsUp_ = 0;
+};
+
+}  // namespace
+
+DatingRunReport scripted_dating_run(plat::Engine& engine, std::ostream& out, const DatingRunScript& script) {
+    return DatingRun(engine, out, script).Play();
 }
 
 }  // namespace content
