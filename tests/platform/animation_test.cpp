@@ -157,7 +157,7 @@ TEST(AnimatorTransitions, FromAnyStateInOrderAndNeverThroughStatesTheLayerLacks)
         {"ToC", ParamKind::Bool}, {"Go", ParamKind::Bool}, {"Reset", ParamKind::Trigger}, {"Lost", ParamKind::Trigger}};
     plat::AnimLayer layer;
     layer.entry = "A";
-    layer.states = {{"A", 1.0f, true}, {"B", 1.0f, true}, {"C", 1.0f, true}};
+    layer.states = {{"A", 1.0f, true, 1, {}}, {"B", 1.0f, true, 1, {}}, {"C", 1.0f, true, 1, {}}};
     layer.transitions = {{"", "C", {{"ToC", ConditionMode::If, 0}}, {}},
                          {"A", "B", {{"Go", ConditionMode::If, 0}}, {}},
                          {"Nowhere", "B", {{"Go", ConditionMode::If, 0}}, {}},
