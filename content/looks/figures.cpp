@@ -37,8 +37,6 @@ constexpr std::array<Frame, 7> kFrames = {{
     {0.70f, 0.24f, 0.44f, 0.14f, 0.12f, 0.32f, 0.13f, 0.25f, 0.13f, 0.10f, 0.07f, 0.06f, 0.17f, 0.05f, 0.26f},
 }};
 
-Color darker(Color col, float k) { return {col.r * k, col.g * k, col.b * k, col.a}; }
-
 }  // namespace
 
 const Frame& frame_of(Build b) { return kFrames[static_cast<std::size_t>(b)]; }

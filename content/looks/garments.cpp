@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kOver = 0.01f;  // how far cloth stands off the skin
 
-Color darker(Color col, float k) { return {col.r * k, col.g * k, col.b * k, col.a}; }
-
 // The body from the shoulders down to `bottom`, a little wider than the skin.
 Parts shell(const Frame& f, float bottom, Color colour) {
     const float top = f.shoulder_y + 0.015f;

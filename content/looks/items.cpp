@@ -13,8 +13,6 @@ using ON = KZ::Hypercasual::LevelGenerator::ObstacleName;
 
 namespace {
 
-Color darker(Color col, float k) { return {col.r * k, col.g * k, col.b * k, col.a}; }
-
 const Color kGlass = hex(0xCFEFFF, 0.7f), kBlack = hex(0x2E2A36), kGreen = hex(0x4CB050), kRed = hex(0xE8322F),
             kBrown = hex(0x8A5A32), kPaper = hex(0xF7F3EA), kPink = hex(0xFF8FB1), kPurple = hex(0x9A6CFF),
             kBlue = hex(0x4E8FE8), kOrange = hex(0xFF9F43), kYellow = hex(0xFFD84D);
@@ -66,7 +64,6 @@ Parts cloud(Color colour) {
     return {ball({0, 0.05f, 0}, {0.5f, 0.36f, 0.36f}, colour), ball({-0.22f, -0.02f, 0}, {0.36f, 0.28f, 0.3f}, colour),
             ball({0.22f, -0.02f, 0}, {0.38f, 0.3f, 0.32f}, colour)};
 }
-
 
 }  // namespace
 

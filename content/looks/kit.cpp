@@ -67,6 +67,8 @@ Color mix(Color c, Color other, float k) {
     return {c.r + (other.r - c.r) * k, c.g + (other.g - c.g) * k, c.b + (other.b - c.b) * k, c.a + (other.a - c.a) * k};
 }
 
+Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
 namespace profiles {
 
 namespace {

@@ -71,6 +71,8 @@ LookRef named_look(const std::string& name, const F& make) {
 
 // A colour mixed towards `other` by `k` (0 keeps it, 1 gives `other`).
 Color mix(Color c, Color other, float k);
+// A colour darkened by `k` (1 keeps it, 0 gives black), its alpha kept.
+Color darker(Color c, float k);
 
 // Profiles shared by many looks (each made once).
 namespace profiles {

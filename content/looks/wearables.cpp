@@ -9,8 +9,6 @@ using c::hex;
 
 namespace {
 
-Color darker(Color col, float k) { return {col.r * k, col.g * k, col.b * k, col.a}; }
-
 Parts stars_around(const Frame& f, Color colour, float size) {
     Parts p;
     const Vec3 at[] = {{0.2f, 0.95f, -0.05f}, {-0.22f, 0.78f, -0.08f}, {0.24f, 0.5f, -0.1f},

@@ -12,8 +12,6 @@ using LT = KZ::Hypercasual::LevelGenerator::LevelType;
 
 namespace {
 
-Color darker(Color col, float k) { return {col.r * k, col.g * k, col.b * k, col.a}; }
-
 struct StageColours {
     Color ground, crowns, bushes;
 };
