@@ -1,14 +1,12 @@
 #include "gameplay/MovementController.h"
 
 #include "framework/Data/DataConstants.h"
-#include "framework/Data/HealthRule.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/DispatchChannels.h"
 #include "gameplay/StageEndings.h"
 #include "gameplay/StageModels.h"
 #include "gameplay/StatsHandler.h"
 #include "interface/UIManager.h"
-#include "levelgen/LevelManagement.h"
 #include "platform/core/errors.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -17,11 +15,6 @@
 using namespace KZ::Hypercasual::LevelGenerator;
 
 using KZ::Hypercasual::Data::DataConstants;
-namespace HealthRule = KZ::Hypercasual::Data::Health;
-
-namespace {
-float Health() { return StatsHandler::Instance()->healthDefaultValue; }
-}  // namespace
 
 void MovementController::AwakeBehaviour() {
     CharacterController = plat::Ref<plat::CharacterController>(object().get<plat::CharacterController>());
@@ -141,8 +134,9 @@ void MovementController::EndPoint() {
 void MovementController::ShowEndingZoomInForKidLevel() { ShowEndingZoomInCamera(); }
 
 void MovementController::WinOrFail() {
-    if (HealthRule::Won(Health(), LevelManagement::CurrentLevelType() == LevelType::Dating))
-        UIManager::Instance()->OpenWinPanel(Health());
+    auto stats = StatsHandler::Instance();
+    if (stats->LevelWon())
+        UIManager::Instance()->OpenWinPanel(stats->healthDefaultValue);
     else
         UIManager::Instance()->OpenFailPanel();
 }

@@ -4,7 +4,6 @@
 
 #include "framework/AddOns/Debugger.h"
 #include "framework/Data/DataConstants.h"
-#include "framework/Data/HealthRule.h"
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/CameraHandler.h"
 #include "gameplay/FanHandler.h"
@@ -280,9 +279,7 @@ void ObstacleDetection::OnFinishLine() {
     if (finishHandled_) return;
     finishHandled_ = true;
 
-    LevelType type = LevelManagement::CurrentLevelType();
-    float health = StatsHandler::Instance()->healthDefaultValue;
-    if (KZ::Hypercasual::Data::Health::Won(health, type == LevelType::Dating)) UIManager::Instance()->UpdateLevelNo();
+    if (StatsHandler::Instance()->LevelWon()) UIManager::Instance()->UpdateLevelNo();
 
     if (AB_TestValues::InterstitialCallLocation() == InterstitialCallLocations::FinishLine &&
         DataConstants::LevelCalculation() >= AB_TestValues::InterstitialStartingLevel())

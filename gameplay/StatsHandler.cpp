@@ -128,6 +128,11 @@ bool StatsHandler::FloorToShow(int floorIndex) {
 int StatsHandler::Band(float health) { return KZ::Hypercasual::Data::Health::Band(health); }
 int StatsHandler::HealthBand() const { return Band(healthDefaultValue); }
 
+bool StatsHandler::LevelWon() const {
+    return KZ::Hypercasual::Data::Health::Won(healthDefaultValue,
+                                              LevelManagement::CurrentLevelType() == LevelType::Dating);
+}
+
 int StatsHandler::CheckLevel02Status() const { return HealthBand(); }
 
 void StatsHandler::ResumeHealth(float value) {

@@ -72,6 +72,9 @@ public:
     // The band of `health` and of the current health, by the one rule.
     static int Band(float health);
     int HealthBand() const;
+    // Whether the level being played is won at the current health, by the one
+    // win rule: the finish line and the runner's panel both ask this.
+    bool LevelWon() const;
 
 private:
     void OnLevelUpdated(const KZ::Hypercasual::LevelGenerator::Level& level);

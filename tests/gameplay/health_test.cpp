@@ -136,6 +136,22 @@ TEST_F(HealthTest, FloorsAreOnlyADatingMatter) {
     EXPECT_FALSE(Stats().FloorToShow(1));
 }
 
+TEST_F(HealthTest, ALevelIsWonFromTheAverageBandUpAndADatingLevelAtAnyHealth) {
+    const struct Case {
+        LevelType type;
+        float health;
+        bool won;
+    } cases[] = {{LevelType::Wedding, 32.99f, false},
+                 {LevelType::Wedding, 33, true},
+                 {LevelType::Adult, 0, false},
+                 {LevelType::Dating, 0, true}};
+    for (const Case& c : cases) {
+        Boot(c.type);
+        SetHealth(c.health);
+        EXPECT_EQ(Stats().LevelWon(), c.won) << static_cast<int>(c.type) << " at " << c.health;
+    }
+}
+
 TEST_F(HealthTest, GoodSpinPlaysItsParticleAndTheBadSpinNone) {
     Boot();
     auto& spin = *Stats().spinParticle01;
