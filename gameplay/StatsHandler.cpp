@@ -137,7 +137,7 @@ int StatsHandler::CheckLevel02Status() const { return HealthBand(); }
 
 void StatsHandler::ResumeHealth(float value) {
     healthDefaultValue = value;
-    ProgressFill(0.33f);
+    ProgressFill(KZ::Hypercasual::Data::Health::kAverageFrom / 100);  // the bar at the start of the average band
     RaiseWalk(false);
 }
 

@@ -183,6 +183,18 @@ TEST_F(HealthTest, EveryChangeAnnouncesTheFractionToShowRoundedButTheStartDoesNo
     EXPECT_FLOAT_EQ(heard[3], 0.326f);
 }
 
+TEST_F(HealthTest, ResumingSetsHealthButShowsTheBarAtTheStartOfTheAverageBand) {
+    Boot();
+    std::vector<float> heard;
+    std::vector<int> walks;
+    Stats().healthChanged.add([&](float shown) { heard.push_back(shown); });
+    Stats().Walk.add([&](int style, bool fromStart) { walks.push_back(fromStart ? -1 : style); });
+    Stats().ResumeHealth(80);
+    EXPECT_FLOAT_EQ(Stats().healthDefaultValue, 80);
+    EXPECT_EQ(heard, (std::vector<float>{0.33f}));
+    EXPECT_EQ(walks, (std::vector<int>{2}));
+}
+
 TEST_F(HealthTest, TheFinishLineHidesTheWholeHealthBar) {
     Boot();
     Stats().FinishReached();
