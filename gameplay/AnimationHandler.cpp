@@ -9,7 +9,6 @@
 #include "gameplay/MovementController.h"
 #include "gameplay/StageEndings.h"
 #include "gameplay/StatsHandler.h"
-#include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "levelgen/LevelManagement.h"
 #include "platform/scene/engine.h"
@@ -153,8 +152,7 @@ void AnimationHandler::SetSpin(int value) {
         SoundManager::PlaySound(SoundType::GoodSpin);
         if (DataConstants::Tutorial() == 0) {
             DataConstants::Tutorial(1);
-            plat::Ref<GameplayPanel>(UIManager::Instance()->object().get_in_children<GameplayPanel>(true))
-                ->HideTutorialText();
+            UIManager::Instance()->HideTutorialText();
         }
         animator->reset_trigger(Spin);
         index = 0;

@@ -8,7 +8,6 @@
 #include "framework/Sound/SoundManager.h"
 #include "gameplay/DispatchChannels.h"
 #include "gameplay/FeedbackHandler.h"
-#include "interface/GameplayPanel.h"
 #include "interface/UIManager.h"
 #include "interface/UpgradeCards.h"
 #include "levelgen/LevelManagement.h"
@@ -59,8 +58,7 @@ void StatsHandler::UpdateHealthValue(float value, bool dontEqual) {
             SoundManager::PlaySound(SoundType::GoodPick);
             if (DataConstants::Tutorial() == 0) {
                 DataConstants::Tutorial(1);
-                plat::Ref<GameplayPanel>(UIManager::Instance()->gameplayPanel->get<GameplayPanel>())
-                    ->HideTutorialText();
+                UIManager::Instance()->HideTutorialText();
             }
         }
         FeedbackHandler::Instance()->PlayFeedback(value > 0);

@@ -2,6 +2,7 @@
 #include "interface/UIManager.h"
 
 #include "framework/Data/DataConstants.h"
+#include "interface/GameplayPanel.h"
 #include "interface/TapFeedback.h"
 #include "levelgen/LevelManagement.h"
 #include "monetisation/EventsTracker.h"
@@ -95,6 +96,10 @@ void UIManager::PlayGame() {
 }
 
 void UIManager::HideTutorialArrow() { plat::tween_alpha(*tutorialArrow, 0.0f, 0.2); }
+
+void UIManager::HideTutorialText() {
+    plat::Ref<GameplayPanel>(gameplayPanel->get<GameplayPanel>())->HideTutorialText();
+}
 
 void UIManager::FadeOutGameplayPanel() {
     plat::tween_alpha(plat::Ref<plat::WidgetGroup>(gameplayPanel->get<plat::WidgetGroup>()).checked(), 0.0f, fadeTimer);

@@ -99,8 +99,10 @@ public:
     void OpenFailPanel();
     void PlayInterstitialOnEnd();
     // The run's hints and display as it goes: the steering arrow fades once she
-    // has steered, the heads-up display fades out at the finish line.
+    // has steered, the first-level hint goes when the tutorial ends, the
+    // heads-up display fades out at the finish line.
     void HideTutorialArrow();
+    void HideTutorialText();
     void FadeOutGameplayPanel();
     void PlayInterstitialOnFail();
     void NoAdCash();
