@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "platform/anim/renderer.h"
+#include "platform/core/small_blocks.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 
@@ -34,7 +35,13 @@ void build_track(plat::Engine& e) {
     }
 }
 
-std::size_t heap_in_use() { return mallinfo2().uordblks; }
+// What the general allocator has handed out, with the small-block pool's slabs
+// counted by what is in use in them (a slab kept for reuse is not an object's).
+double heap_in_use() {
+    const auto pool = plat::SmallBlocks::usage();
+    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(pool.slab_bytes) +
+           static_cast<double>(pool.in_use_bytes);
+}
 
 void BM_ObjectsWithComponents(benchmark::State& state) {
     double added = 0;
@@ -42,12 +49,12 @@ void BM_ObjectsWithComponents(benchmark::State& state) {
         state.PauseTiming();
         auto engine = std::make_unique<plat::Engine>();
         engine->frame(1.0 / 60);
-        const std::size_t before = heap_in_use();
+        const double before = heap_in_use();
         state.ResumeTiming();
         build_track(*engine);
         state.PauseTiming();
         engine->frame(1.0 / 60);  // the colliders listed by the physics service
-        added = static_cast<double>(heap_in_use() - before);
+        added = heap_in_use() - before;
         engine.reset();
         state.ResumeTiming();
     }

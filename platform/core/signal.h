@@ -153,7 +153,7 @@ private:
     struct Slot {
         const void* owner = nullptr;
         Key key{};
-        std::shared_ptr<Life> life;
+        LifeToken life;
         std::function<void(Args...)> fn;
         std::uint64_t id = 0;  // set for a connected subscriber
     };

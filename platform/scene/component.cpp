@@ -9,8 +9,13 @@ std::uint32_t detail::new_component_class() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-Component::Component() : life_(std::make_shared<Life>()) {}
-Component::~Component() { life_->alive = false; }
+Component::Component() = default;
+Component::~Component() { die(); }
+
+void Component::die() {
+    alive_ = false;
+    if (life_) life_->alive = false;
+}
 
 Engine& Component::engine() const { return object_->engine(); }
 

@@ -4,11 +4,13 @@
 // that started them and die with it.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/core/ref.h"
+#include "platform/core/small_blocks.h"
 #include "platform/scene/component_cast.h"
 #include "platform/scene/methods.h"
 #include "platform/sched/routine.h"
@@ -60,9 +62,23 @@ public:
     virtual int execution_order() const { return 0; }
 
     Object& object() const { return *object_; }
+    // Components come from the small-block pool (see small_blocks.h); one aligned
+    // beyond what the pool promises comes from the general allocator.
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SmallBlocks::deallocate(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t, std::align_val_t a) { ::operator delete(p, a); }
+
     Engine& engine() const;
-    bool alive() const { return life_->alive; }
-    const std::shared_ptr<Life>& life_token() const { return life_; }
+    bool alive() const { return alive_; }
+    // The component's life, which references share; made when first asked for.
+    LifeToken life_token() const {
+        if (!life_) {
+            life_ = LifeToken::make();
+            life_->alive = alive_;
+        }
+        return life_;
+    }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -109,13 +125,15 @@ private:
     friend class Object;
     template <class T>
     friend T* component_cast(Component* c);
+    void die();  // reads as destroyed from now on, to itself and to every reference
     Object* object_ = nullptr;
+    mutable LifeToken life_;
+    std::unique_ptr<Methods> methods_;
+    std::uint64_t index_ = 0;                  // creation order
+    std::int64_t enabled_frame_ = -1;          // frame in which it first became enabled and active
     std::uint32_t class_ = detail::kNoClass;   // set from the type by Object::add (see component_cast.h)
     std::uint8_t pass_hooks_ = kAllPassHooks;  // set from the type by Object::add
-    std::shared_ptr<Life> life_;
-    std::unique_ptr<Methods> methods_;
-    std::uint64_t index_ = 0;          // creation order
-    std::int64_t enabled_frame_ = -1;  // frame in which it first became enabled and active
+    bool alive_ = true;
     bool enabled_ = true;
     bool created_ = false;  // creation hook started
     bool awake_ = false;    // creation hook finished: destroy hook will run

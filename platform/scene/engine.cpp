@@ -65,8 +65,8 @@ Engine::~Engine() {
     routines_.clear();
     calls_.clear();
     for (auto& o : objects_) {
-        o->life_->alive = false;
-        for (auto& c : o->components_) c->life_->alive = false;
+        o->die();
+        for (auto& c : o->components_) c->die();
     }
     services_.clear();
     objects_.clear();
@@ -210,14 +210,14 @@ void Engine::keep_across_reloads(Object& obj) {
 
 Object* Engine::find_with_tag(std::string_view tag) const {
     for (auto& o : objects_)
-        if (o->alive() && o->active_in_hierarchy() && o->tag_ == tag) return o.get();
+        if (o->alive() && o->active_in_hierarchy() && *o->tag_ == tag) return o.get();
     return nullptr;
 }
 
 std::vector<Object*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<Object*> out;
     for (auto& o : objects_)
-        if (o->alive() && o->active_in_hierarchy() && o->tag_ == tag) out.push_back(o.get());
+        if (o->alive() && o->active_in_hierarchy() && *o->tag_ == tag) out.push_back(o.get());
     return out;
 }
 
@@ -249,11 +249,11 @@ void Engine::kill(Object& obj) {
                 c->hook_enabled_ = false;
                 guarded("on_disable", [&] { c->on_disable(); });
             }
-    for (auto* o : subtree) o->life_->alive = false;
+    for (auto* o : subtree) o->die();
     for (auto* o : subtree)
         for (auto& c : o->components_) {
             if (!c->alive()) continue;
-            c->life_->alive = false;
+            c->die();
             if (c->awake_) guarded("on_destroy", [&] { c->on_destroy(); });
         }
     has_dead_ = true;
@@ -265,7 +265,7 @@ void Engine::destroy(Component& c) {
         c.hook_enabled_ = false;
         guarded("on_disable", [&] { c.on_disable(); });
     }
-    c.life_->alive = false;
+    c.die();
     if (c.watches_placement_) c.object_->count_watchers(-1);
     if (c.is_body_) c.object_->placement_changed(true);  // the watchers below belong elsewhere now
     if (c.awake_) guarded("on_destroy", [&] { c.on_destroy(); });
@@ -656,7 +656,7 @@ void Engine::quit() {
     });
     for_each_live_component([&](Component& c) {
         if (!c.awake_) return;
-        c.life_->alive = false;
+        c.die();
         guarded("on_destroy", [&] { c.on_destroy(); });
     });
     quit_ = true;

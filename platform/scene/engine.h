@@ -187,14 +187,14 @@ private:
         RoutineId id;
         Routine::Handle handle;
         Component* owner;
-        std::shared_ptr<Life> owner_life;
+        LifeToken owner_life;
         std::string name;
         bool stopped = false;
     };
     struct CallEntry {
         std::uint64_t seq;
         Component* owner;
-        std::shared_ptr<Life> owner_life;
+        LifeToken owner_life;
         std::string method;
         double due;
         double period;

@@ -1,15 +1,40 @@
 #include "platform/scene/object.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/scene/engine.h"
 
 namespace plat {
 
-Object::Object(Engine& engine, std::string name)
-    : engine_(&engine), life_(std::make_shared<Life>()), id_(engine.next_object_id_++), name_(std::move(name)) {}
+const std::string* interned_tag(std::string_view tag) {
+    static const std::string untagged = "Untagged";
+    if (tag == untagged) return &untagged;
+    // A tag names a kind of thing (Player, Obstacle, MainCamera): few of them, set
+    // as objects are built, so one table behind a lock is all it takes. It lives as
+    // long as the process, for objects that outlive every static.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::mutex lock;
+    static auto* table = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+    std::lock_guard hold(lock);
+    auto it = table->find(tag);
+    if (it == table->end()) it = table->emplace(tag).first;
+    return &*it;
+}
 
-Object::~Object() { life_->alive = false; }
+Object::Object(Engine& engine, std::string name)
+    : engine_(&engine), id_(engine.next_object_id_++), name_(std::move(name)), tag_(interned_tag("Untagged")) {}
+
+Object::~Object() { die(); }
+
+void Object::die() {
+    alive_ = false;
+    if (life_) life_->alive = false;
+}
 
 bool Object::active_in_hierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
@@ -28,7 +53,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     // A component added to a destroyed object is born dead: it runs no hook and
     // goes with its object at the end of the frame.
-    if (!alive()) ref.life_->alive = false;
+    if (!alive()) ref.die();
     components_.push_back(std::move(c));
     if (ref.alive()) {
         if (ref.watches_placement_) count_watchers(1);

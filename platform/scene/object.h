@@ -8,30 +8,47 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/small_blocks.h"
 #include "platform/scene/component.h"
 
 namespace plat {
 
 class Engine;
 
+// The names objects are tagged with, each held once for the whole process.
+const std::string* interned_tag(std::string_view tag);
+
 class Object {
 public:
+    // The components of one object, in the order they were added.
+    using ComponentList = std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>>;
+
     Object(Engine& engine, std::string name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects come from the small-block pool (see small_blocks.h).
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SmallBlocks::deallocate(p, size); }
 
     Engine& engine() const { return *engine_; }
-    bool alive() const { return life_->alive; }
-    const std::shared_ptr<Life>& life_token() const { return life_; }
+    bool alive() const { return alive_; }
+    // The object's life, which references share; made when first asked for.
+    LifeToken life_token() const {
+        if (!life_) {
+            life_ = LifeToken::make();
+            life_->alive = alive_;
+        }
+        return life_;
+    }
     Ref<Object> ref() { return Ref<Object>(this); }
     std::uint64_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
-    const std::string& tag() const { return tag_; }
-    void set_tag(std::string t) { tag_ = std::move(t); }
-    bool compare_tag(std::string_view t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void set_tag(std::string_view t) { tag_ = interned_tag(t); }
+    bool compare_tag(std::string_view t) const { return *tag_ == t; }
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
 
@@ -79,7 +96,7 @@ public:
         collect<T>(out, include_inactive);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // ---- hierarchy ----
     Object* parent() const { return parent_; }
@@ -149,6 +166,7 @@ private:
                 if (auto* t = component_cast<T>(c.get())) out.push_back(t);
         for (auto* ch : children_) ch->collect<T>(out, include_inactive);
     }
+    void die();  // reads as destroyed from now on, to itself and to every reference
     void detach_from_parent();
     void join_parent(Object* parent);  // the other half of a move in the hierarchy
     // Tells the placement watchers at or below this object that it moved.
@@ -160,20 +178,21 @@ private:
     void count_watchers(int delta);
 
     Engine* engine_;
-    std::shared_ptr<Life> life_;
+    mutable LifeToken life_;
     std::uint64_t id_;
     std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool active_ = true;
-    bool kept_ = false;
+    const std::string* tag_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
+    int layer_ = 0;
     int watchers_below_ = 0;  // live placement watchers on this object and its descendants
     Vec3 lpos_{};
     Quat lrot_{};
     Vec3 lscale_{1, 1, 1};
+    bool alive_ = true;
+    bool active_ = true;
+    bool kept_ = false;
 };
 
 }  // namespace plat

@@ -21,7 +21,7 @@ struct TweenEntry {
     Tweens* service = nullptr;
     std::uint64_t seq = 0;
     std::int64_t created_frame = 0;
-    std::shared_ptr<Life> life;
+    LifeToken life;
     const void* target = nullptr;
 
     double delay = 0;
@@ -132,10 +132,9 @@ struct EulerTween final : detail::TweenEntry {
 };
 
 template <class Entry, class... A>
-std::shared_ptr<detail::TweenEntry> entry_for(const std::shared_ptr<Life>& life, const void* key, double duration,
-                                              A&&... args) {
+std::shared_ptr<detail::TweenEntry> entry_for(LifeToken life, const void* key, double duration, A&&... args) {
     auto e = std::make_shared<Entry>(std::forward<A>(args)...);
-    e->life = life;
+    e->life = std::move(life);
     e->target = key;
     e->duration = duration;
     return e;
@@ -203,8 +202,8 @@ TweenHandle Tweens::add(std::shared_ptr<Entry> e) {
 }
 
 template <class T>
-TweenHandle Tweens::make_value(std::shared_ptr<Life> life, const void* key, std::function<T()> get,
-                               std::function<void(T)> set, T end, double duration) {
+TweenHandle Tweens::make_value(LifeToken life, const void* key, std::function<T()> get, std::function<void(T)> set,
+                               T end, double duration) {
     return add(entry_for<ValueTween<T, ByFunctions<T>>>(life, key, duration,
                                                         ByFunctions<T>{std::move(get), std::move(set)}, end));
 }

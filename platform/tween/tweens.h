@@ -140,8 +140,8 @@ private:
     using Entry = detail::TweenEntry;
 
     template <class T>
-    TweenHandle make_value(std::shared_ptr<Life> life, const void* key, std::function<T()> get,
-                           std::function<void(T)> set, T end, double duration);
+    TweenHandle make_value(LifeToken life, const void* key, std::function<T()> get, std::function<void(T)> set, T end,
+                           double duration);
     TweenHandle add(std::shared_ptr<Entry> e);
     void advance(Entry& e, double dt);
     bool begin(Entry& e);  // reads the start value, fires on_start; false if it ended meanwhile
