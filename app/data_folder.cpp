@@ -15,9 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The saved game, with the temporary files of its writes and the copies kept aside when it could not be read.
+// The saved game, with the temporary files of its writes, its copy last flushed to the
+// disk and the copies kept aside when it could not be read.
 bool is_saved_game(const std::string& name) {
-    return name == "prefs.json" || name.rfind("prefs.json.tmp", 0) == 0 || name.rfind("prefs.json.corrupt", 0) == 0;
+    return name == "prefs.json" || name == "prefs.json.flushed" || name.rfind("prefs.json.tmp", 0) == 0 ||
+           name.rfind("prefs.json.corrupt", 0) == 0;
 }
 
 // Makes `dir` and the folders missing above it, each readable by its owner

@@ -1,10 +1,12 @@
 #include "platform/prefs/pref_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/log.h"
@@ -44,28 +46,71 @@ int open_temporary(const std::filesystem::path& file, std::filesystem::path& tmp
     return -1;
 }
 
-// The durable write: a temporary file of this writer's own, flushed, renamed over
-// the file, and the folder flushed. Why it failed; empty when it worked.
-std::string replace_file(const std::filesystem::path& file, const std::string& data) {
+void flush_folder(const std::filesystem::path& file) {
+    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Puts `from` in `to`'s place in one step, as a rename does. Where there is a file
+// to replace it swaps the two names and then lets the old file go: a file system
+// may write a file renamed over another to the disk there and then (ext4 does, for
+// programs that do not flush), which would make a kept write wait for the disk
+// after all, and replacing the old file makes it free the old file's blocks on the
+// way. A kill between the swap and the unlink leaves a temporary file, which the
+// next launch sweeps away. False, with errno, when neither works.
+bool put_in_place(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Only a file is swapped away: anything else in the way (a folder) stops the
+    // write as a rename would.
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+        ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Puts `data` in `file`'s place through a temporary file of this writer's own and
+// a rename, so that no moment leaves a part-written file under its name. Flushed,
+// the temporary file reaches the disk before the rename and the folder after it.
+// Why it failed; empty when it worked.
+std::string replace_file(const std::filesystem::path& file, const std::string& data, bool flushed) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path tmp;
     const int fd = open_temporary(file, tmp);
     if (fd < 0) return std::string("no temporary file: ") + std::strerror(errno);
     std::string failure;
-    if (!write_all(fd, data) || ::fsync(fd) != 0) failure = std::strerror(errno);
+    if (!write_all(fd, data) || (flushed && ::fsync(fd) != 0)) failure = std::strerror(errno);
     ::close(fd);
-    if (failure.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+    if (failure.empty() && !put_in_place(tmp, file)) failure = std::strerror(errno);
     if (!failure.empty()) {
         std::filesystem::remove(tmp, ec);
         return failure;
     }
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (flushed) flush_folder(file);
     return {};
+}
+
+// Names `file` a second time as `copy`: a hard link made under a temporary name and
+// renamed into place. False where the file system has no hard links.
+bool link_copy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto tmp = file;
+        tmp += ".tmp." + std::to_string(::getpid()) + ".link." + std::to_string(counter++);
+        if (::link(file.c_str(), tmp.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (put_in_place(tmp, copy)) return true;
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return false;
 }
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -101,11 +146,37 @@ void PrefStore::load() {
     const auto aside = keep_aside();
     auto problems = decoded.problems;
     if (!decoded.dropped.empty()) problems.push_back(entries(decoded.dropped.size()) + " dropped");
+    std::string carried = entries(values_.size()) + " carried over";
+    // A power cut before the system wrote a kept write to the disk can leave the file
+    // empty or cut short: the copy last flushed there is the saved game it had, and
+    // whatever still reads of the broken file goes on top of it, being newer.
+    if (auto earlier = read_flushed_copy(); earlier && !earlier->empty()) {
+        carried += " onto the " + entries(earlier->size()) + " of " + flushed_copy().string() +
+                   ", the copy last flushed to the disk";
+        for (auto& [key, value] : values_) (*earlier)[key] = std::move(value);
+        values_ = std::move(*earlier);
+    } else if (values_.empty()) {
+        carried += ", starting from defaults";
+    }
     log().error("Preferences file " + file_.string() + ": " + joined(problems) + "; kept aside as " + aside.string() +
-                ", " + entries(values_.size()) + " carried over" + (values_.empty() ? ", starting from defaults" : ""));
+                ", " + carried);
     // What was carried over is the saved game from now on: written at once, so a
     // kill before the next change cannot send the next launch back to the broken file.
-    write_through();
+    write_through(Durability::Flushed);
+}
+
+std::filesystem::path PrefStore::flushed_copy() const {
+    auto copy = file_;
+    copy += ".flushed";
+    return copy;
+}
+
+std::optional<PrefValues> PrefStore::read_flushed_copy() const {
+    OutsideFile in = read_outside_file(flushed_copy(), kMaxFileBytes);
+    if (!in.read()) return std::nullopt;
+    DecodedPrefs decoded = decode_prefs(in.text);
+    if (!decoded.clean()) return std::nullopt;
+    return std::move(decoded.values);
 }
 
 // The original stays where it is until the carried-over store replaces it (a
@@ -136,34 +207,62 @@ void PrefStore::sweep_temporaries() const {
 
 void PrefStore::defer_writes(bool on) {
     deferred_ = on;
-    if (!on) flush();
+    if (!on && unsaved_) write_through(Durability::Flushed);
 }
 
-void PrefStore::flush() {
-    if (unsaved_) write_through();
+void PrefStore::flush(Durability how) {
+    if (unsaved_)
+        write_through(how);
+    else if (how == Durability::Flushed && unflushed_)
+        flush_in_place();
 }
 
 void PrefStore::changed() {
     if (file_.empty()) return;
     unsaved_ = true;
-    if (!deferred_) write_through();
+    if (!deferred_) write_through(Durability::Flushed);
 }
 
-void PrefStore::write_through() {
+void PrefStore::flushed() {
+    ++flushes_;
+    unflushed_ = false;
+    // The copy that a file a power cut left unreadable falls back to. Where it cannot
+    // be kept (no hard links), every write is flushed.
+    flushed_copy_ = link_copy(file_, flushed_copy());
+}
+
+void PrefStore::flush_in_place() {
+    if (may_write_ && !may_write_()) return;  // the folder, and so the file, may be another instance's now
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // gone from under the store: the next write puts it back
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) return;
+    flush_folder(file_);
+    flushed();
+}
+
+void PrefStore::write_through(Durability how) {
     if (file_.empty()) return;
     unsaved_ = false;
     // A frame may put back what it changed (a setting flipped and flipped back), and
     // a boot writes back what it read: what is on disk then holds it already, and a
-    // durable write would only make the player wait. After a failed save any write
-    // goes through, as it may mend the file.
+    // write would only make the player wait. After a failed save any write goes
+    // through, as it may mend the file.
     std::string data = encode_prefs(values_);
-    if (data == saved_ && !save_failed_) return;
+    if (data == saved_ && !save_failed_) {
+        if (how == Durability::Flushed && unflushed_) flush_in_place();
+        return;
+    }
+    // A kept write replaces the file only once a flushed copy of it, or of a later
+    // one, is there to fall back on.
+    const bool flush = how == Durability::Flushed || !flushed_copy_;
     ++saves_;
     std::string failure;
     if (may_write_ && !may_write_())
         failure = "the data folder is no longer this instance's";
     else
-        failure = replace_file(file_, data);
+        failure = replace_file(file_, data, flush);
     save_failed_ = !failure.empty();
     saved_ = save_failed_ ? std::string() : std::move(data);
     if (!failure.empty()) {
@@ -179,6 +278,10 @@ void PrefStore::write_through() {
                       " again: everything held so far is on disk");
         failure_said_.clear();
     }
+    if (flush)
+        flushed();
+    else
+        unflushed_ = true;
 }
 
 bool PrefStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }

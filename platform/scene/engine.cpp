@@ -128,17 +128,20 @@ void Engine::register_scene(int build_index, SceneBuilder builder) { scenes_[bui
 // wait for its end and go through as one; writes from outside go through at once.
 class Engine::PrefWritesOfOneFrame {
 public:
-    explicit PrefWritesOfOneFrame(Engine& e) : e_(e) {
+    explicit PrefWritesOfOneFrame(Engine& e, bool last = false) : e_(e), last_(last) {
         if (e_.frame_depth_++ == 0 && e_.prefs_) e_.prefs_->defer_writes(true);
     }
     ~PrefWritesOfOneFrame() {
-        if (--e_.frame_depth_ == 0 && e_.prefs_) e_.prefs_->defer_writes(false);
+        if (--e_.frame_depth_ != 0 || !e_.prefs_) return;
+        e_.write_prefs(last_);
+        e_.prefs_->defer_writes(false);
     }
     PrefWritesOfOneFrame(const PrefWritesOfOneFrame&) = delete;
     PrefWritesOfOneFrame& operator=(const PrefWritesOfOneFrame&) = delete;
 
 private:
     Engine& e_;
+    bool last_;  // the quit: everything goes to the disk
 };
 
 void Engine::boot(int build_index) {
@@ -147,8 +150,23 @@ void Engine::boot(int build_index) {
     build_scene(build_index);
 }
 
-void Engine::flush_prefs() {
-    if (prefs_) prefs_->flush();
+// A frame's writes are kept: the file is replaced at once, which a killed process
+// cannot undo, and the system writes it to the disk in its own time. Flushing it
+// there is what a write costs (two flushes, which a busy disk makes the player
+// wait for), so the store is flushed only once a change has waited
+// prefs_flush_seconds of real time for it, and on quit: a level or two's saves pay
+// for one flush, and a power cut loses no more than those last seconds.
+void Engine::write_prefs(bool to_disk) {
+    if (!prefs_) return;
+    if (!prefs_->has_unsaved_changes() && !prefs_->has_unflushed_writes()) {
+        prefs_unflushed_since_.reset();
+        return;
+    }
+    const double now = clock_.real_time();
+    if (!prefs_unflushed_since_) prefs_unflushed_since_ = now;
+    const bool flush = to_disk || now - *prefs_unflushed_since_ >= config_.prefs_flush_seconds;
+    prefs_->flush(flush ? PrefStore::Durability::Flushed : PrefStore::Durability::Kept);
+    if (flush) prefs_unflushed_since_.reset();
 }
 
 void Engine::load_scene(int build_index) {
@@ -567,7 +585,7 @@ void Engine::frame(double real_dt) {
             if (c.hook_enabled_) guarded("on_app_pause", [&] { c.on_app_pause(paused); });
         });
         // A paused app may be killed without another frame.
-        if (paused) flush_prefs();
+        if (paused) write_prefs();
     }
     // 1. clocks
     clock_.begin_frame(real_dt);
@@ -648,7 +666,7 @@ void Engine::free_destroyed() {
 
 void Engine::quit() {
     if (quit_) return;
-    PrefWritesOfOneFrame writes(*this);
+    PrefWritesOfOneFrame writes(*this, true);
     for_each_live_component([&](Component& c) {
         if (!c.hook_enabled_) return;
         c.hook_enabled_ = false;

@@ -46,6 +46,9 @@ struct EngineConfig {
     // play turns them off, so that they do not grow with every level.
     bool keep_records = true;
     std::uint64_t seed = 1;
+    // Real seconds a preference write may wait for a flush to the disk (see
+    // Engine::write_prefs): a kill loses none of it meanwhile, only a power cut may.
+    double prefs_flush_seconds = 30;
     // Survives relaunches of the simulated process (see OutsideWorld).
     std::shared_ptr<OutsideWorld> world = std::make_shared<OutsideWorld>();
 };
@@ -223,7 +226,8 @@ private:
     void end_of_frame();
     void build_scene(int index);
     class PrefWritesOfOneFrame;
-    void flush_prefs();  // the preference store's deferred writes, now
+    // The preference store's deferred writes, now; to the disk too when asked or due.
+    void write_prefs(bool to_disk = false);
     void free_destroyed();
     template <class Fn>
     void for_each_live_component(Fn fn);
@@ -238,6 +242,7 @@ private:
     Log log_;
     Clock clock_;
     std::unique_ptr<PrefStore> prefs_;
+    std::optional<double> prefs_unflushed_since_;  // real time of the oldest change the disk may not hold
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;

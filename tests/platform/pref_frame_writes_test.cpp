@@ -1,6 +1,7 @@
 // The engine's preference store writes once at the end of a frame that changed
 // something, at once when the app is paused, on quit, and at once for writes made
-// outside any frame; what a frame saved survives a kill after it.
+// outside any frame; what a frame saved survives a kill after it, and reaches the
+// disk itself within half a minute and on quit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +89,40 @@ TEST(PrefFrameWrites, AKillLosesNothingOfTheFramesBeforeIt) {
     h.relaunch(plat::testing::Exit::Kill);
     EXPECT_EQ(h.engine().prefs().get_int("frames"), 30);
     EXPECT_EQ(h.engine().prefs().get_int("cash"), 150);
+}
+
+// A frame's write is kept: in place at once, which a kill cannot undo. The store
+// is flushed to the disk once a change has waited 30 s of real time for it, a
+// pause included, and on quit: a minute of saves every frame costs three flushes.
+TEST(PrefFrameWrites, FramesKeepTheirWritesAndTheDiskGetsThemWithinHalfAMinuteAndOnQuit) {
+    plat::testing::Harness h(testsupport::scene_of([](plat::Engine& e) {
+        struct Counter : plat::Component {
+            void on_frame() override { engine().prefs().set_int("frames", engine().prefs().get_int("frames") + 1); }
+        };
+        e.create_object("counter").add<Counter>();
+    }));
+    h.boot();
+    auto& prefs = h.engine().prefs();
+    const fs::path file = prefs.file(), copy = fs::path(file) += ".flushed";
+    std::vector<std::size_t> flushesAt;  // the seconds of real time at which the store was flushed
+    std::size_t flushes = prefs.flushes();
+    int lastFlushed = 0;  // what the disk held of the count at the last flush
+    for (int frame = 1; frame <= 60 * 70; ++frame) {
+        if (frame == 60 * 45) h.engine().post_app_pause(true);
+        if (frame == 60 * 46) h.engine().post_app_pause(false);
+        h.step(1.0 / 60);
+        ASSERT_EQ(on_disk(file, "frames"), frame);
+        if (prefs.flushes() != flushes) {
+            flushesAt.push_back(static_cast<std::size_t>(frame / 60));
+            lastFlushed = frame;
+        }
+        flushes = prefs.flushes();
+    }
+    EXPECT_EQ(flushesAt, (std::vector<std::size_t>{0, 30, 60})) << "the first write, then every half minute";
+    EXPECT_EQ(plat::PrefStore(copy).get_int("frames"), lastFlushed);
+    h.engine().quit();
+    EXPECT_EQ(prefs.flushes(), flushes + 1);
+    EXPECT_EQ(plat::PrefStore(copy).get_int("frames"), on_disk(file, "frames"));
 }
 
 }  // namespace

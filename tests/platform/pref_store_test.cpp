@@ -392,4 +392,73 @@ TEST_F(PrefStoreTest, AFailingSaveIsSaidOncePerCauseAndAgainWhenSavingWorks) {
     EXPECT_EQ(plat::PrefStore(file).get_int("USER_CASH"), 299);
 }
 
+// Kept writes are in place at once, unflushed; a store flushes before the first
+// one, so a copy on the disk is always there to fall back on, and a flush of what
+// kept writes left names that copy again.
+TEST_F(PrefStoreTest, KeptWritesFollowAFlushedCopyOfTheFileAndAFlushNamesItAgain) {
+    const fs::path copy = fs::path(file_) += ".flushed";
+    plat::PrefStore store(file_);
+    store.defer_writes(true);
+    store.set_int("USER_CASH", 10);
+    store.flush(plat::PrefStore::Durability::Kept);
+    EXPECT_EQ(store.flushes(), 1u) << "the first write is flushed";
+    EXPECT_EQ(plat::PrefStore(copy).get_int("USER_CASH"), 10);
+
+    store.set_int("USER_CASH", 20);
+    store.flush(plat::PrefStore::Durability::Kept);
+    EXPECT_EQ(store.flushes(), 1u);
+    EXPECT_TRUE(store.has_unflushed_writes());
+    EXPECT_EQ(plat::PrefStore(file_).get_int("USER_CASH"), 20) << "a kept write is in place at once";
+    EXPECT_EQ(plat::PrefStore(copy).get_int("USER_CASH"), 10);
+
+    store.flush();  // nothing new: what the kept write left is flushed where it is
+    EXPECT_EQ(store.saves(), 2u);
+    EXPECT_EQ(store.flushes(), 2u);
+    EXPECT_FALSE(store.has_unflushed_writes());
+    EXPECT_EQ(read(copy), read(file_));
+}
+
+// A power cut before the system wrote a kept write to the disk leaves the file
+// empty, cut short or holding what the disk held there before: the load takes up
+// the copy last flushed, with whatever still reads of the broken file on top.
+TEST_F(PrefStoreTest, AFileAPowerCutBrokeFallsBackOnTheCopyLastFlushed) {
+    const fs::path copy = fs::path(file_) += ".flushed";
+    struct Case {
+        const char* what;
+        std::string file;  // what the cut left in prefs.json
+        bool copyReads;    // the flushed copy survived whole
+        int cash, level;   // what the next launch finds
+    };
+    const std::vector<Case> cases{
+        {"empty", "", true, 10, 3},
+        {"cut short after an entry", "{\"USER_CASH\": {\"int\": 20}, \"GAME_LEV", true, 20, 3},
+        {"garbage", std::string(64, '\0'), true, 10, 3},
+        {"and the copy broken too", "", false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        log_.clear();
+        {
+            plat::PrefStore store(file_);
+            store.defer_writes(true);
+            store.set_int("USER_CASH", 10);
+            store.set_int("GAME_LEVEL_CAL", 3);
+            store.flush();
+            store.set_int("USER_CASH", 30);
+            store.flush(plat::PrefStore::Durability::Kept);
+        }
+        write(file_, c.file);
+        if (!c.copyReads) write(copy, "{\"USER_CASH\"");
+        plat::PrefStore next(file_);
+        EXPECT_EQ(next.get_int("USER_CASH"), c.cash);
+        EXPECT_EQ(next.get_int("GAME_LEVEL_CAL", 1), c.level);
+        const auto errors = log_.texts(plat::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].find("the copy last flushed to the disk") != std::string::npos, c.copyReads) << errors[0];
+        EXPECT_EQ(read(fs::path(file_) += ".corrupt"), c.file) << "the broken file is kept aside";
+        EXPECT_EQ(plat::PrefStore(file_).get_int("USER_CASH"), c.cash) << "what was taken up is the file now";
+    }
+}
+
 }  // namespace
