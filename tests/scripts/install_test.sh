@@ -51,6 +51,13 @@ game="$prefix/bin/milestones"
 out=$("$game" --data-dir "$scratch/data" --levels 1 --headless) || fail "the moved install did not play: $out"
 [[ $out == *"     1  1 Dating          won"* && $out == *"Played 1 of 1 levels"* ]] || fail "the moved install played: $out"
 
+# The window's libraries come with its module alone: the program loads none of
+# them, so a headless play maps no display, sound or input library.
+libraries=$(ldd "$game")
+if grep -iE 'SDL|X11|xcb|wayland|pulse|asound|sndfile|libGL|EGL|dbus' <<<"$libraries"; then
+  fail "the program itself loads the window's libraries (above)"
+fi
+
 # Its window module is installed with it and found from the moved place: with a
 # display named where there is none, it is the module that says no window opens.
 if [[ -f "$build/milestones-window.so" ]]; then
