@@ -401,10 +401,18 @@ void Engine::started_pass(const char* where, const std::vector<Component*>& pass
         Component* c = pass_list[i];
         if (!c->alive() || !c->hook_enabled_ || !c->started_) continue;
         const std::size_t size = pass_list.size();
-        guarded(where, [c, hook] { (c->*hook)(); });
+        guarded_every_frame(where, [c, hook] { (c->*hook)(); });
         if (pass_list.size() != size)
             while (i < pass_list.size() && pass_list[i] != c) ++i;
     }
+}
+
+void Engine::report_repeating_error(const char* where, const std::exception& e) {
+    std::string line = std::string(where) + ": " + e.what();
+    if (repeating_errors_said_.count(line)) return;
+    // Past a thousand causes, something fails in a new way every frame: each is said and none kept.
+    if (repeating_errors_said_.size() < 1000) repeating_errors_said_.insert(line);
+    log_.error(line);
 }
 
 void Engine::await_start(Component& c) {
@@ -534,7 +542,7 @@ void Engine::run_phase(Phase p) {
     if (hooks.empty()) return;
     // While it runs the list stands still: hooks added for this phase wait.
     ++phase_running_[index];
-    for (const PhaseHook& h : hooks) guarded("engine service", [&h] { h.call(h.target); });
+    for (const PhaseHook& h : hooks) guarded_every_frame("engine service", [&h] { h.call(h.target); });
     if (--phase_running_[index] > 0 || hooks_waiting_.empty()) return;
     auto waiting = std::move(hooks_waiting_);
     hooks_waiting_.clear();

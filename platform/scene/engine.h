@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -167,6 +168,19 @@ public:
         }
         return false;
     }
+    // The same for what runs every frame (a component's per-frame hooks, the
+    // services' phases): what failed once fails again at the next frame, for the
+    // same reason, so each failure is said the first time only, not once a frame.
+    template <class Fn>
+    bool guarded_every_frame(const char* where, Fn&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_repeating_error(where, e);
+        }
+        return false;
+    }
 
     // ---- used by Component ----
     RoutineId start_routine(Component& owner, Routine r, std::string name);
@@ -236,13 +250,15 @@ private:
     // A hook of the started, enabled components that have it.
     void started_pass(const char* where, const std::vector<Component*>& pass_list, void (Component::*hook)());
     void await_start(Component& c);  // enters an enabled, not yet started component for the first-frame pass
+    void report_repeating_error(const char* where, const std::exception& e);
 
     EngineConfig config_;
     std::unique_ptr<DataFolderLock> data_lock_;
     Log log_;
     Clock clock_;
     std::unique_ptr<PrefStore> prefs_;
-    std::optional<double> prefs_unflushed_since_;  // real time of the oldest change the disk may not hold
+    std::optional<double> prefs_unflushed_since_;               // real time of the oldest change the disk may not hold
+    std::set<std::string, std::less<>> repeating_errors_said_;  // "where: what" of per-frame failures
     Engine* previous_current_ = nullptr;
 
     std::map<std::type_index, std::unique_ptr<Service>> services_;

@@ -181,9 +181,11 @@ TEST_F(LifecycleTest, AnErrorEndsOnlyThatCallbackAndIsLogged) {
         e.create_object("good").add<Probe>("g");
     }));
     h.boot();
-    h.steps(2);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "g:frame"), 2);
-    EXPECT_TRUE(h.log().contains("a test reference is unset or has been destroyed"));
+    h.steps(200);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "g:frame"), 200);
+    // What fails at every frame is said the first time, not 200 times.
+    EXPECT_EQ(h.log().texts(plat::LogLevel::Error),
+              std::vector<std::string>{"on_frame: Missing reference: a test reference is unset or has been destroyed"});
 }
 
 // Components that each have a few of the pass hooks, some through a base class
