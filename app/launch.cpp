@@ -6,8 +6,15 @@
 
 namespace app {
 
+namespace {
+std::shared_ptr<plat::DataAssets> checked;
+}  // namespace
+
+void use_checked_assets(std::shared_ptr<plat::DataAssets> assets) { checked = std::move(assets); }
+
 plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir) {
     plat::EngineConfig cfg;
+    cfg.data_assets = checked;  // taken by the first engine only (DataAssets::adopt)
     cfg.data_dir = data_dir;
     cfg.asset_root = options.asset_root;
     cfg.seed = options.seed;

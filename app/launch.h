@@ -2,6 +2,7 @@
 // What every mode shares about the game it launches: the engine's settings from
 // the command line, and the exit status a play ends with.
 #include <filesystem>
+#include <memory>
 
 #include "app/options.h"
 #include "platform/scene/engine.h"
@@ -11,7 +12,13 @@ namespace app {
 // The engine on the install at `data_dir` with the options' assets and seed. The
 // services keep no records: nothing in a mode reads them back, and they would
 // grow with every level.
+// The first engine made on the assets the install check read plays on what it
+// decoded (see use_checked_assets).
 plat::EngineConfig engine_config(const Options& options, const std::filesystem::path& data_dir);
+
+// What the install check decoded, for the first engine of this process to play
+// on instead of decoding it again.
+void use_checked_assets(std::shared_ptr<plat::DataAssets> assets);
 
 // Warning and error lines the game wrote.
 struct LogCounts {

@@ -127,7 +127,9 @@ int run_play(const Options& options) {
 }  // namespace
 
 int run(const Options& options) {
-    for (const auto& problem : content::install_problems(options.asset_root)) return cannot_run(problem);
+    auto check = content::check_install(options.asset_root);
+    for (const auto& problem : check.problems) return cannot_run(problem);
+    use_checked_assets(std::move(check.assets));
     if (options.mode != Mode::Choices)
         if (auto problem = data_folder_problem(options.data_dir); !problem.empty()) return cannot_run(problem);
     switch (options.mode) {

@@ -3,6 +3,7 @@
 #include "content/SpriteLooks.h"
 #include "content/scene/scene_parts.h"
 #include "content/templates/templates.h"
+#include "interface/FeedbackSetting.h"
 #include "levelgen/LevelAssetReader.h"
 #include "monetisation/AdsSetting.h"
 #include "platform/assets/assets.h"
@@ -14,11 +15,16 @@ namespace content {
 
 void install(plat::Engine& engine) {
     plat::sdk::install_services(engine);
-    KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(engine.service<plat::Assets>());
-    VeldrinMonetization::AdsManagement::RegisterAdsSettingDecoder(engine.service<plat::Assets>());
+    register_data_assets(engine.service<plat::Assets>().data());
     register_templates(engine);
     add_sprite_looks(engine.service<plat::SpriteBook>());
     engine.register_scene(0, &scene::build_scene_zero);
+}
+
+void register_data_assets(plat::DataAssets& assets) {
+    KZ::Hypercasual::LevelGenerator::RegisterLevelAssetDecoders(assets);
+    VeldrinMonetization::AdsManagement::RegisterAdsSettingDecoder(assets);
+    RegisterFeedbackSettingDecoder(assets);
 }
 
 }  // namespace content

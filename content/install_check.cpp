@@ -1,13 +1,11 @@
 #include "content/install_check.h"
 
-#include <functional>
-
 #include "content/install.h"
+#include "interface/FeedbackSetting.h"
 #include "levelgen/LevelAssetReader.h"
 #include "levelgen/LevelNumbering.h"
 #include "monetisation/AdsSetting.h"
-#include "platform/assets/assets.h"
-#include "platform/io/outside_file.h"
+#include "platform/assets/data_assets.h"
 
 namespace content {
 
@@ -15,49 +13,61 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace LG = KZ::Hypercasual::LevelGenerator;
+namespace Ads = VeldrinMonetization::AdsManagement;
 
-// Reads one asset the way the game's asset loader does (a regular file, no
-// larger than an asset may be) and hands its text to `decode`, which throws on
-// what it cannot read.
-void check(const fs::path& root, const std::string& address, const std::function<void(const std::string&)>& decode,
-           std::vector<std::string>& problems) {
-    const plat::OutsideFile in = plat::read_outside_file(root / address, plat::Assets::kDefaultMaxBytes);
-    if (in.missing()) {
-        problems.push_back(address + " is missing");
-        return;
+// The asset at `address` as the game's loader reads it, or a line saying why there is none.
+template <class T>
+std::shared_ptr<const T> read(plat::DataAssets& assets, const std::string& address,
+                              std::vector<std::string>& problems) {
+    plat::DataAssets::Failure failure;
+    auto asset = assets.get<T>(address, nullptr, &failure);
+    using Kind = plat::DataAssets::Failure::Kind;
+    switch (failure.kind) {
+        case Kind::None: break;
+        case Kind::Missing: problems.push_back(address + " is missing"); break;
+        case Kind::Refused: problems.push_back(address + " " + failure.detail); break;
+        case Kind::DoesNotDecode:
+        case Kind::NotAnAsset: {
+            // The readers name the asset themselves.
+            std::string why = failure.detail;
+            if (why.rfind(address + ": ", 0) == 0) why.erase(0, address.size() + 2);
+            problems.push_back(address + " does not read: " + why);
+            break;
+        }
     }
-    if (in.refused()) {
-        problems.push_back(address + " " + in.problem);
-        return;
-    }
-    try {
-        decode(in.text);
-    } catch (const std::exception& e) {
-        // The readers name the asset themselves.
-        std::string why = e.what();
-        if (why.rfind(address + ": ", 0) == 0) why.erase(0, address.size() + 2);
-        problems.push_back(address + " does not read: " + why);
-    }
+    return asset;
 }
 
 }  // namespace
 
-std::vector<std::string> install_problems(const fs::path& asset_root) {
+InstallCheck check_install(const fs::path& asset_root) {
+    InstallCheck check;
     std::error_code ec;
-    if (!fs::is_directory(asset_root / "Assets", ec))
-        return {"there are no game assets in " + asset_root.string() + " (no Assets folder)"};
-    namespace Ads = VeldrinMonetization::AdsManagement;
-    std::vector<std::string> problems;
+    if (!fs::is_directory(asset_root / "Assets", ec)) {
+        check.problems.push_back("there are no game assets in " + asset_root.string() + " (no Assets folder)");
+        return check;
+    }
+    check.assets = std::make_shared<plat::DataAssets>(asset_root);
+    auto& assets = *check.assets;
+    register_data_assets(assets);
+    auto& problems = check.problems;
     for (int n = 1; n <= kLevelRecordCount; ++n) {
         const std::string address = LG::LevelRecordAddress(n);
-        auto level = [&](const std::string& t) { LG::ReadLevel(t, address); };
-        check(asset_root, address, level, problems);
+        if (auto level = read<LG::Level>(assets, address, problems))
+            for (const auto& lack : LG::WhatTheLevelLacks(*level)) problems.push_back(address + ": " + lack);
     }
-    auto catalogue = [](const std::string& t) { LG::ReadPrefabsInfo(t, LG::kPrefabsInfoAddress); };
-    check(asset_root, LG::kPrefabsInfoAddress, catalogue, problems);
-    auto ads = [](const std::string& t) { Ads::ReadAdsSetting(t, Ads::kAdsSettingAddress); };
-    check(asset_root, Ads::kAdsSettingAddress, ads, problems);
-    return problems;
+    read<LG::PrefabsInfo>(assets, LG::kPrefabsInfoAddress, problems);
+    if (auto ads = read<Ads::AdsSetting>(assets, Ads::kAdsSettingAddress, problems))
+        for (const auto& fault : Ads::FaultsOf(*ads))
+            if (fault.stops)
+                problems.push_back(std::string(Ads::kAdsSettingAddress) + ": field " + fault.field + ": " +
+                                   fault.problem);
+    // Not needed to play (without it the feedback button opens nothing, which the
+    // game says), but read here all the same, so that the game reads nothing itself.
+    assets.get<FeedbackSetting>(FeedbackSetting::kAddress);
+    return check;
 }
+
+std::vector<std::string> install_problems(const fs::path& asset_root) { return check_install(asset_root).problems; }
 
 }  // namespace content

@@ -36,13 +36,13 @@ std::shared_ptr<const FeedbackSetting> ReadFeedbackSetting(const std::string& te
     return setting;
 }
 
-void RegisterFeedbackSettingDecoder(plat::Assets& assets) {
+void RegisterFeedbackSettingDecoder(plat::DataAssets& assets) {
     assets.register_decoder<FeedbackSetting>(ReadFeedbackSetting, kMaxBytes);
 }
 
 std::shared_ptr<const FeedbackSetting> LoadFeedbackSetting(plat::Engine& engine, const std::string& address) {
     auto& assets = engine.service<plat::Assets>();
-    if (!assets.has_decoder<FeedbackSetting>()) RegisterFeedbackSettingDecoder(assets);
+    if (!assets.has_decoder<FeedbackSetting>()) RegisterFeedbackSettingDecoder(assets.data());
     std::string error;
     auto setting = assets.load_now<FeedbackSetting>(address, &error);
     if (!setting && !reported.get()) {

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace plat {
-class Assets;
+class DataAssets;
 class Engine;
 }  // namespace plat
 
@@ -22,7 +22,7 @@ struct FeedbackSetting {
 // Reads the asset's JSON object of exactly the two texts {"supportEmail", "linkFormat"};
 // anything else throws an AssetError naming the file and the field.
 std::shared_ptr<const FeedbackSetting> ReadFeedbackSetting(const std::string& text, const std::string& file);
-void RegisterFeedbackSettingDecoder(plat::Assets& assets);
+void RegisterFeedbackSettingDecoder(plat::DataAssets& assets);
 // The game's setting; none, with an error line, when it cannot be read.
 std::shared_ptr<const FeedbackSetting> LoadFeedbackSetting(plat::Engine& engine,
                                                            const std::string& address = FeedbackSetting::kAddress);

@@ -1,11 +1,12 @@
 #include "levelgen/LevelAssetReader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 
 #include "platform/assets/asset_fields.h"
-#include "platform/assets/assets.h"
+#include "platform/assets/data_assets.h"
 
 namespace KZ::Hypercasual::LevelGenerator {
 namespace {
@@ -20,14 +21,14 @@ class Reader : public plat::AssetFields {
 public:
     using AssetFields::AssetFields;
 
-    plat::Vec3 vec3(const json& j, const std::string& path) const {
+    plat::Vec3 vec3(const json& j, const plat::FieldPath& path) const {
         if (!j.is_array() || j.size() != 3)
             fail(path, std::string("expected an array of 3 numbers, found ") + describe(j));
         return {number(j[0], index(path, 0)), number(j[1], index(path, 1)), number(j[2], index(path, 2))};
     }
 
     // The three placement fields every record starts with.
-    void placement(const json& j, const std::string& path, BasicTransform& t) const {
+    void placement(const json& j, const plat::FieldPath& path, BasicTransform& t) const {
         if (auto it = j.find("position"); it != j.end()) t.position = vec3(*it, join(path, "position"));
         if (auto it = j.find("eularAngle"); it != j.end()) t.eularAngle = vec3(*it, join(path, "eularAngle"));
         if (auto it = j.find("scale"); it != j.end()) t.scale = vec3(*it, join(path, "scale"));
@@ -35,7 +36,7 @@ public:
 
     // A placement record with one enum field (named `key`) after the placement.
     template <class Record, class E>
-    Record placed(const json& j, const std::string& path, const char* key, E Record::*field) const {
+    Record placed(const json& j, const plat::FieldPath& path, const char* key, E Record::*field) const {
         expect_object(j, path, {"position", "eularAngle", "scale", key});
         Record r;
         placement(j, path, r);
@@ -45,7 +46,7 @@ public:
 
     // A catalogue entry: the key member and the address of its template.
     template <class Entry, class E>
-    Entry entry(const json& j, const std::string& path, const char* key, E Entry::*field) const {
+    Entry entry(const json& j, const plat::FieldPath& path, const char* key, E Entry::*field) const {
         expect_object(j, path, {key, "assetPrefab"});
         Entry e;
         auto k = j.find(key);
@@ -87,11 +88,14 @@ std::shared_ptr<const Level> ReadLevel(const std::string& text, const std::strin
             level->tracks = r.placed<TrackData>(*it, "tracks", "type", &TrackData::type);
     }
     if (auto it = j.find("collectable"); it != j.end())
-        r.each(*it, "collectable", [&](const json& e, const std::string& p) {
+        r.each(*it, "collectable", [&](const json& e, const plat::FieldPath& p) {
             level->collectable.push_back(r.placed<CollectionData>(e, p, "type", &CollectionData::type));
         });
-    if (auto it = j.find("obstacles"); it != j.end())
-        r.each(*it, "obstacles", [&](const json& e, const std::string& p) {
+    if (auto it = j.find("obstacles"); it != j.end()) {
+        if (it->is_array() && it->size() > kMaxObstaclesPerLevel)
+            r.fail("obstacles", std::to_string(it->size()) + " records, more than the " +
+                                    std::to_string(kMaxObstaclesPerLevel) + " a level may hold");
+        r.each(*it, "obstacles", [&](const json& e, const plat::FieldPath& p) {
             r.expect_object(e, p, {"position", "eularAngle", "scale", "name", "value"});
             ObstacleData o;
             r.placement(e, p, o);
@@ -99,12 +103,13 @@ std::shared_ptr<const Level> ReadLevel(const std::string& text, const std::strin
             if (auto v = e.find("value"); v != e.end()) o.value = r.number(*v, Reader::join(p, "value"));
             level->obstacles.push_back(o);
         });
+    }
     if (auto it = j.find("interactions"); it != j.end())
-        r.each(*it, "interactions", [&](const json& e, const std::string& p) {
+        r.each(*it, "interactions", [&](const json& e, const plat::FieldPath& p) {
             level->interactions.push_back(r.placed<InteractionData>(e, p, "type", &InteractionData::type));
         });
     if (auto it = j.find("splinePoints"); it != j.end())
-        r.each(*it, "splinePoints", [&](const json& e, const std::string& p) {
+        r.each(*it, "splinePoints", [&](const json& e, const plat::FieldPath& p) {
             r.expect_object(e, p, {"position", "precedingPoint", "followingPoint"});
             CurvePoints c;
             if (auto v = e.find("position"); v != e.end()) c.position = r.vec3(*v, Reader::join(p, "position"));
@@ -115,12 +120,34 @@ std::shared_ptr<const Level> ReadLevel(const std::string& text, const std::strin
             level->splinePoints.push_back(c);
         });
     if (auto it = j.find("enviornment"); it != j.end())
-        r.each(*it, "enviornment", [&](const json& e, const std::string& p) {
+        r.each(*it, "enviornment", [&](const json& e, const plat::FieldPath& p) {
             level->enviornment.push_back(r.placed<EnviornmentData>(e, p, "name", &EnviornmentData::name));
         });
     if (auto it = j.find("LevelName"); it != j.end()) level->LevelName = r.text(*it, "LevelName");
     if (auto it = j.find("levelType"); it != j.end()) level->levelType = r.member<LevelType>(*it, "levelType");
     return level;
+}
+
+std::vector<std::string> WhatTheLevelLacks(const Level& level) {
+    std::vector<std::string> lacks;
+    if (level.levelType == LevelType::None) lacks.push_back("field levelType: no stage of life (Dating to Adult)");
+    if (!level.tracks || level.tracks->type == TrackTypes::None) lacks.push_back("field tracks: no track to run on");
+    if (level.obstacles.empty()) lacks.push_back("field obstacles: no obstacles");
+    const bool finale = std::any_of(level.enviornment.begin(), level.enviornment.end(), [](const EnviornmentData& e) {
+        switch (e.name) {
+            case EnviornmentTypes::Level01Final:
+            case EnviornmentTypes::Level02Final:
+            case EnviornmentTypes::Level03Final:
+            case EnviornmentTypes::Level04Final:
+            case EnviornmentTypes::Level05Final:
+            case EnviornmentTypes::Level06Final:
+            case EnviornmentTypes::Level07Final:
+            case EnviornmentTypes::Level08Final: return true;
+            default: return false;
+        }
+    });
+    if (!finale) lacks.push_back("field enviornment: no finale (Level01Final to Level08Final), so no finish line");
+    return lacks;
 }
 
 std::shared_ptr<const PrefabsInfo> ReadPrefabsInfo(const std::string& text, const std::string& file) {
@@ -135,8 +162,9 @@ std::shared_ptr<const PrefabsInfo> ReadPrefabsInfo(const std::string& text, cons
     auto list = [&](const char* field, auto& out, const char* key, auto member_ptr) {
         using Entry = typename std::decay_t<decltype(out)>::value_type;
         if (auto it = j.find(field); it != j.end())
-            r.each(*it, field,
-                   [&](const json& e, const std::string& p) { out.push_back(r.entry<Entry>(e, p, key, member_ptr)); });
+            r.each(*it, field, [&](const json& e, const plat::FieldPath& p) {
+                out.push_back(r.entry<Entry>(e, p, key, member_ptr));
+            });
     };
     list("trackWithSplineDatas", info->trackWithSplineDatas, "type", &TracksSplineData::type);
     list("trackOnlyDatas", info->trackOnlyDatas, "type", &TracksOnlyData::type);
@@ -152,7 +180,7 @@ std::shared_ptr<const PrefabsInfo> ReadPrefabsInfo(const std::string& text, cons
     return info;
 }
 
-void RegisterLevelAssetDecoders(plat::Assets& assets) {
+void RegisterLevelAssetDecoders(plat::DataAssets& assets) {
     assets.register_decoder<Level>(ReadLevel);
     assets.register_decoder<PrefabsInfo>(ReadPrefabsInfo);
 }

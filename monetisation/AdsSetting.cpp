@@ -1,12 +1,15 @@
 #include "monetisation/AdsSetting.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/asset_fields.h"
 #include "platform/assets/assets.h"
+#include "platform/core/process.h"
 #include "platform/scene/engine.h"
 
 namespace VeldrinMonetization::AdsManagement {
@@ -18,6 +21,16 @@ using nlohmann::json;
 constexpr plat::JsonLimits kLimits{4};
 // A real settings asset is about two kilobytes.
 constexpr std::size_t kMaxBytes = 64 * 1024;
+// The faults of the settings, said at the first scene of a process.
+plat::ProcessStatic<bool> faultsSaid{false};
+
+// The five preference-key names the events tracker reads, by field.
+template <class Settings>
+auto key_names(Settings& s) {
+    return std::array{std::pair{"userCashPref", &s.userCashPref}, std::pair{"soundSettingsPref", &s.soundSettingsPref},
+                      std::pair{"musicSettingPref", &s.musicSettingPref},
+                      std::pair{"hapticSettingPref", &s.hapticSettingPref}, std::pair{"userLevPref", &s.userLevPref}};
+}
 
 // Reads one field when the asset has it, by the reading its type needs.
 class Reader : public plat::AssetFields {
@@ -134,16 +147,49 @@ AdsSetting AdsSetting::FromJson(const nlohmann::json& doc, const std::string& fi
     return s;
 }
 
+std::vector<AdsSettingFault> FaultsOf(const AdsSetting& s) {
+    std::vector<AdsSettingFault> faults;
+    if (s.interstitialGap < 0)
+        faults.push_back({"interstitialGap",
+                          std::to_string(s.interstitialGap) +
+                              " is a gap below zero; the default 0 stands in, which the ad manager raises to 20 s"});
+    if (!s.testAds) {
+        const struct {
+            const char* field;
+            const std::vector<std::string>& units;
+            const char* format;
+            bool on;
+        } lists[] = {{"bannerIds", s.bannerIds, "banner", !s.blockBanner},
+                     {"mrecIds", s.mrecIds, "MREC", true},
+                     {"interstitialIds", s.interstitialIds, "interstitial", !s.blockInterstitials},
+                     {"rewardedIds", s.rewardedIds, "rewarded ad", true},
+                     {"appOpenIds", s.appOpenIds, "app-open ad", true}};
+        for (const auto& l : lists)
+            if (l.on && l.units.empty())
+                faults.push_back({l.field, std::string("no unit for the ") + l.format +
+                                               ", which is on; the first network shows none"});
+    }
+    for (const auto& [field, key] : key_names(s))
+        if (key->empty())
+            faults.push_back({field,
+                              "an empty preference-key name: the events tracker would read a key that nothing "
+                              "writes",
+                              true});
+    return faults;
+}
+
 std::shared_ptr<const AdsSetting> ReadAdsSetting(const std::string& text, const std::string& file) {
     const json doc = plat::AssetFields(file).parse(text, kLimits);
     return std::make_shared<const AdsSetting>(AdsSetting::FromJson(doc, file));
 }
 
-void RegisterAdsSettingDecoder(plat::Assets& assets) { assets.register_decoder<AdsSetting>(ReadAdsSetting, kMaxBytes); }
+void RegisterAdsSettingDecoder(plat::DataAssets& assets) {
+    assets.register_decoder<AdsSetting>(ReadAdsSetting, kMaxBytes);
+}
 
 std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine, const std::string& address) {
     auto& assets = engine.service<plat::Assets>();
-    if (!assets.has_decoder<AdsSetting>()) RegisterAdsSettingDecoder(assets);
+    if (!assets.has_decoder<AdsSetting>()) RegisterAdsSettingDecoder(assets.data());
     std::string error;
     auto loaded = assets.load_now<AdsSetting>(address, &error);
     if (!loaded) {
@@ -151,7 +197,21 @@ std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine, const std::stri
         return nullptr;
     }
     // The ad manager changes its settings at run time; the loaded asset stays as read.
-    return std::make_shared<AdsSetting>(*loaded);
+    auto settings = std::make_shared<AdsSetting>(*loaded);
+    // The settings are loaded with every scene: each fault is said once a process.
+    for (const auto& fault : FaultsOf(*settings))
+        if (!faultsSaid.get())
+            engine.log().write(fault.stops ? plat::LogLevel::Error : plat::LogLevel::Warning,
+                               "AdsSetting: " + address + ": field " + fault.field + ": " + fault.problem +
+                                   (fault.stops ? "; its default name stands in" : ""));
+    faultsSaid = true;
+    if (settings->interstitialGap < 0) settings->interstitialGap = 0;
+    const AdsSetting defaults;
+    const auto keys = key_names(*settings);
+    const auto fallbacks = key_names(defaults);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].second->empty()) *keys[i].second = *fallbacks[i].second;
+    return settings;
 }
 
 }  // namespace VeldrinMonetization::AdsManagement

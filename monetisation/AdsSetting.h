@@ -16,7 +16,7 @@
 #include "platform/sdk/ad_values.h"
 
 namespace plat {
-class Assets;
+class DataAssets;
 }
 
 enum class BannerWidth { Full = 0, Half = 1 };
@@ -98,16 +98,33 @@ struct AdsSetting {
     static AdsSetting FromJson(const nlohmann::json& doc, const std::string& file = "AdsSetting");
 };
 
+// A value of the settings that reads but makes no sense, named by its field.
+struct AdsSettingFault {
+    std::string field;
+    std::string problem;  // what is wrong with it and what the game does instead
+    bool stops = false;   // nothing sensible can stand in: the install check stops at it
+};
+
+// Every such value of `settings`:
+// - a gap below zero: the default 0 stands in (which the ad manager raises to 20 s);
+// - an empty unit list of the first network for a format that is on, outside test
+//   mode: the list stays empty, so that network shows no ad of that format;
+// - an empty preference-key name: this stops the install check, as the events
+//   tracker would read and report a key that nothing writes; a game started
+//   without the check uses the key's default name.
+std::vector<AdsSettingFault> FaultsOf(const AdsSetting& settings);
+
 // The asset loader's decoder: the asset's text, read strictly (see FromJson).
 std::shared_ptr<const AdsSetting> ReadAdsSetting(const std::string& text, const std::string& file);
-void RegisterAdsSettingDecoder(plat::Assets& assets);
+void RegisterAdsSettingDecoder(plat::DataAssets& assets);
 
 // Where the settings asset lives under the asset root.
 inline constexpr const char* kAdsSettingAddress = "Assets/_Data/Ads/AdsSetting.asset";
 
 // A copy of the settings asset at `address` (under the engine's asset root),
-// for the ad manager to change at run time. A missing or broken asset writes an
-// error line naming it and gives none.
+// for the ad manager to change at run time, with each fault above put right and
+// named once a process. A missing or broken asset writes an error line naming it
+// and gives none.
 std::shared_ptr<AdsSetting> LoadAdsSetting(plat::Engine& engine, const std::string& address = kAdsSettingAddress);
 
 }  // namespace VeldrinMonetization::AdsManagement

@@ -7,8 +7,15 @@
 
 namespace plat {
 
-void AssetFields::fail(const std::string& path, const std::string& problem) const {
-    const std::string where = path.empty() ? file_ + ": " : file_ + ": field " + path + ": ";
+std::string FieldPath::str() const {
+    std::string out = parent_ ? parent_->str() : std::string();
+    if (is_index_) return out + "[" + std::to_string(index_) + "]";
+    if (name_.empty()) return out;
+    return out.empty() ? std::string(name_) : out + "." + std::string(name_);
+}
+
+void AssetFields::fail(const FieldPath& path, const std::string& problem) const {
+    const std::string where = path.empty() ? file_ + ": " : file_ + ": field " + path.str() + ": ";
     throw AssetError(printable(where + problem, 600));
 }
 
@@ -20,7 +27,7 @@ AssetFields::json AssetFields::parse(std::string_view text, JsonLimits limits) c
     }
 }
 
-void AssetFields::expect_object(const json& j, const std::string& path,
+void AssetFields::expect_object(const json& j, const FieldPath& path,
                                 std::initializer_list<std::string_view> known) const {
     if (!j.is_object()) fail(path, std::string("expected an object, found ") + json_kind(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -30,14 +37,14 @@ void AssetFields::expect_object(const json& j, const std::string& path,
     }
 }
 
-float AssetFields::number(const json& j, const std::string& path) const {
+float AssetFields::number(const json& j, const FieldPath& path) const {
     if (!j.is_number()) fail(path, std::string("expected a number, found ") + json_kind(j));
     const double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(path, "number out of range");
     return static_cast<float>(d);
 }
 
-std::int64_t AssetFields::whole(const json& j, const std::string& path) const {
+std::int64_t AssetFields::whole(const json& j, const FieldPath& path) const {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) fail(path, "number out of range");
@@ -47,7 +54,7 @@ std::int64_t AssetFields::whole(const json& j, const std::string& path) const {
     return j.get<std::int64_t>();
 }
 
-int AssetFields::integer(const json& j, const std::string& path) const {
+int AssetFields::integer(const json& j, const FieldPath& path) const {
     const std::int64_t n = whole(j, path);
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         fail(path, std::to_string(n) + " is out of range (" + std::to_string(std::numeric_limits<int>::min()) + " to " +
@@ -55,26 +62,26 @@ int AssetFields::integer(const json& j, const std::string& path) const {
     return static_cast<int>(n);
 }
 
-bool AssetFields::boolean(const json& j, const std::string& path) const {
+bool AssetFields::boolean(const json& j, const FieldPath& path) const {
     if (!j.is_boolean()) fail(path, std::string("expected true or false, found ") + json_kind(j));
     return j.get<bool>();
 }
 
-std::string AssetFields::text(const json& j, const std::string& path) const {
+std::string AssetFields::text(const json& j, const FieldPath& path) const {
     if (!j.is_string()) fail(path, std::string("expected a string, found ") + json_kind(j));
     return j.get<std::string>();
 }
 
-std::vector<std::string> AssetFields::texts(const json& j, const std::string& path) const {
+std::vector<std::string> AssetFields::texts(const json& j, const FieldPath& path) const {
     std::vector<std::string> out;
-    each(j, path, [&](const json& e, const std::string& p) { out.push_back(text(e, p)); });
+    each(j, path, [&](const json& e, const FieldPath& p) { out.push_back(text(e, p)); });
     return out;
 }
 
-void AssetFields::each(const json& j, const std::string& path,
-                       const std::function<void(const json&, const std::string&)>& read) const {
+void AssetFields::each(const json& j, const FieldPath& path,
+                       const std::function<void(const json&, const FieldPath&)>& read) const {
     if (!j.is_array()) fail(path, std::string("expected an array, found ") + json_kind(j));
-    for (std::size_t i = 0; i < j.size(); ++i) read(j[i], index(path, i));
+    for (std::size_t i = 0; i < j.size(); ++i) read(j[i], FieldPath(path, i));
 }
 
 }  // namespace plat

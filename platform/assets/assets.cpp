@@ -13,29 +13,23 @@ namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// Addresses name files below the asset root; one that is absolute or climbs out
-// with ".." is refused rather than followed.
-bool stays_below_root(const std::string& address) {
-    if (address.empty()) return false;
-    std::filesystem::path p(address);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
+// The data assets the engine was given, when they are of its asset root and no
+// other engine took them first; otherwise a shelf of its own.
+std::shared_ptr<DataAssets> data_assets_for(Engine& engine) {
+    const auto& given = engine.config().data_assets;
+    if (given && given->root() == engine.config().asset_root && given->adopt()) return given;
+    return std::make_shared<DataAssets>(engine.config().asset_root);
 }
 
 }  // namespace
 
-Assets::Assets(Engine& engine) : engine_(engine) {
+Assets::Assets(Engine& engine) : engine_(engine), data_(data_assets_for(engine)) {
     engine_.add_phase_hook<&Assets::complete_due>(Phase::Services, *this);
 }
 
 Assets::~Assets() = default;
 
-std::string Assets::file_of(const std::string& address) const {
-    if (!stays_below_root(address)) return {};
-    return (engine_.config().asset_root / address).string();
-}
+std::string Assets::file_of(const std::string& address) const { return data_->file_of(address); }
 
 const LoadScript* Assets::script_for(const std::string& address) const {
     auto it = scripts_.find(address);
@@ -71,33 +65,7 @@ std::any Assets::decode(std::type_index type, const std::string& address, std::s
         error = s->failure_text;
         return {};
     }
-    auto key = std::make_pair(type, address);
-    if (auto it = loaded_data_.find(key); it != loaded_data_.end()) return it->second;
-    auto decoder = decoders_.find(type);
-    if (decoder == decoders_.end()) {
-        error = "No decoder registered for the asset type of " + quoted(address);
-        return {};
-    }
-    std::string file = file_of(address);
-    if (file.empty()) {
-        error = "Invalid asset address " + quoted(address);
-        return {};
-    }
-    OutsideFile in = read_outside_file(file, decoder->second.max_bytes);
-    if (!in.read()) {
-        error = "No asset at address " + quoted(address);
-        if (in.refused()) error += ": the file " + printable(file) + " " + in.problem;
-        return {};
-    }
-    std::any out;
-    try {
-        out = decoder->second.decode(in.text, address);
-    } catch (const std::exception& e) {
-        error = e.what();
-        return {};
-    }
-    loaded_data_[key] = out;
-    return out;
+    return data_->decode(type, address, error);
 }
 
 // ---------------------------------------------------------------- templates

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/data_assets.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/scene/service.h"
@@ -130,30 +131,29 @@ public:
 
 class Assets : public Service {
 public:
-    // Turns a file's text into a T, or throws (any std::exception) with a message
-    // that names the file and the field. `address` is the asset's address.
     template <class T>
-    using Decoder = std::function<std::shared_ptr<const T>(const std::string& text, const std::string& address)>;
+    using Decoder = DataAssets::Decoder<T>;
 
     // Data asset files larger than this are refused unless their type says otherwise.
-    static constexpr std::size_t kDefaultMaxBytes = 1 << 20;
+    static constexpr std::size_t kDefaultMaxBytes = DataAssets::kDefaultMaxBytes;
 
+    // Reads through the data assets the engine was given (EngineConfig::data_assets,
+    // what the install check decoded) when they are of its asset root and no other
+    // engine has taken them; otherwise through its own.
     explicit Assets(Engine& engine);
     ~Assets() override;
 
     // `max_bytes`: the largest file of this type that is read at all.
     template <class T>
     void register_decoder(Decoder<T> decode, std::size_t max_bytes = kDefaultMaxBytes) {
-        decoders_[std::type_index(typeid(T))] = {
-            [decode = std::move(decode)](const std::string& text, const std::string& address) {
-                return std::any(std::shared_ptr<const T>(decode(text, address)));
-            },
-            max_bytes};
+        data_->register_decoder<T>(std::move(decode), max_bytes);
     }
     template <class T>
     bool has_decoder() const {
-        return decoders_.count(std::type_index(typeid(T))) > 0;
+        return data_->has_decoder<T>();
     }
+    // The decoders and what they decoded.
+    DataAssets& data() { return *data_; }
 
     // Loads the data asset at `address` as a T.
     template <class T>
@@ -230,12 +230,7 @@ private:
     void complete_due();
 
     Engine& engine_;
-    struct DecoderEntry {
-        std::function<std::any(const std::string&, const std::string&)> decode;
-        std::size_t max_bytes;
-    };
-    std::map<std::type_index, DecoderEntry> decoders_;
-    std::map<std::pair<std::type_index, std::string>, std::any> loaded_data_;
+    std::shared_ptr<DataAssets> data_;
     std::map<std::string, std::shared_ptr<const Template>> templates_;
     std::map<std::string, LoadScript> scripts_;
     std::vector<AssetRequest> requests_;

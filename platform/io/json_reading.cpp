@@ -77,7 +77,6 @@ public:
 private:
     struct Frame {
         json value;
-        std::set<std::string, std::less<>> keys;
         std::string key;
     };
     bool in_entries() const { return salvage_ && stack_.size() == 1 && stack_[0].value.is_object(); }
@@ -103,6 +102,7 @@ private:
     int skipping_ = 0;                        // depth inside a container too deep to build
     const Refused* refused_;
     std::size_t entries_seen_ = 0;  // top-level keys read so far
+    std::set<std::string, std::less<>> entry_keys_;
     std::optional<Unusable> unusable_;
     std::string_view text_;  // what is being read, to find a number the parser gave up on
 };
@@ -145,7 +145,7 @@ bool Builder::open(json empty) {
         skipping_ = 1;
         return true;
     }
-    stack_.push_back({std::move(empty), {}, {}});
+    stack_.push_back({std::move(empty), {}});
     return true;
 }
 
@@ -162,7 +162,10 @@ bool Builder::close() {
 bool Builder::key(string_t& k) {
     if (skipping_) return true;
     Frame& f = stack_.back();
-    if (!f.keys.insert(k).second) {
+    // A key given before is in the object already; the entries of a salvaged
+    // top level are kept outside it, so their keys are counted on their own.
+    const bool twice = in_entries() ? !entry_keys_.insert(k).second : f.value.contains(k);
+    if (twice) {
         if (!salvage_) return refuse("malformed JSON: the field \"" + printable(k) + "\" appears twice in one object");
         if (stack_.size() == 1)
             out_.problems.push_back("the entry \"" + printable(k) + "\" appears twice; the later one is kept");

@@ -33,6 +33,8 @@
 
 namespace plat {
 
+class DataAssets;
+
 enum class Phase { Services, Physics, Tweens, Animation, Cameras, Audio, EndOfFrame };
 
 struct EngineConfig {
@@ -52,6 +54,10 @@ struct EngineConfig {
     double prefs_flush_seconds = 30;
     // Survives relaunches of the simulated process (see OutsideWorld).
     std::shared_ptr<OutsideWorld> world = std::make_shared<OutsideWorld>();
+    // Data assets already decoded (by the executable's install check) for the
+    // asset loader to hand out instead of decoding them again; taken by the
+    // first engine made with them. None: the loader decodes on its own.
+    std::shared_ptr<DataAssets> data_assets;
 };
 
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "gameplay/MovementController.h"
 #include "gameplay/ObstacleHandler.h"
 #include "interface/UIManager.h"
+#include "levelgen/LevelAssetReader.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/engine.h"
@@ -29,6 +31,7 @@ namespace {
 // Plays on a fresh install of its own and keeps what the report printed on stdout.
 struct Play {
     testsupport::TempDir data{"milestones-player"};
+    std::filesystem::path assets = MILESTONES_SOURCE_DIR;
     std::string printed;
     app::PlayOutcome outcome;
     std::vector<app::LevelRecord> levels;
@@ -37,7 +40,7 @@ struct Play {
              const std::function<void(plat::Engine&)>& after_frame = {}) {
         plat::EngineConfig cfg;
         cfg.data_dir = data.path();
-        cfg.asset_root = MILESTONES_SOURCE_DIR;
+        cfg.asset_root = assets;
         plat::Engine engine(cfg);
         if (counter > 0) engine.prefs().set_int("GAME_LEVEL_CAL", counter);
         content::install(engine);
@@ -268,6 +271,32 @@ TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {
     EXPECT_TRUE(summary["savedCash"].is_null()) << summary;
     EXPECT_TRUE(summary["savedLevel"].is_null()) << summary;
     EXPECT_EQ(summary["unsaved"]["level"], 2) << summary;
+}
+
+// A level as long as the limit on obstacles lets a record be is placed well
+// before the heroine gets there and plays to its panel without an error line.
+TEST(Player, ALevelOfAsManyObstaclesAsARecordMayHoldPlaysThrough) {
+    Play p;
+    testsupport::TempDir root{"milestones-long-level"};
+    std::filesystem::copy(std::filesystem::path(MILESTONES_SOURCE_DIR) / "Assets", root / "Assets",
+                          std::filesystem::copy_options::recursive);
+    const auto file = root / "Assets/_Data/Levels/Level 01.asset";
+    std::ifstream in(file);
+    auto level = nlohmann::json::parse(in);
+    const auto shipped = level["obstacles"];
+    auto& obstacles = level["obstacles"] = nlohmann::json::array();
+    const std::size_t count = KZ::Hypercasual::LevelGenerator::kMaxObstaclesPerLevel;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto o = shipped[i % shipped.size()];
+        o["position"][2] = 10.0 + 170.0 * static_cast<double>(i) / static_cast<double>(count);
+        obstacles.push_back(o);
+    }
+    std::ofstream(file, std::ios::trunc) << level.dump();
+    p.assets = root.path();
+    p.run(1, 0.75);
+    EXPECT_EQ(p.outcome.summary.played, 1) << p.printed;
+    EXPECT_EQ(p.outcome.errors, 0) << p.printed;
+    EXPECT_EQ(p.printed.find("Missing reference"), std::string::npos) << p.printed;
 }
 
 }  // namespace
