@@ -255,6 +255,21 @@ TEST(Player, ACardBoughtWithCashIsSavedInOneWriteWithWhatItCost) {
     EXPECT_GT(bought, 0) << p.printed;
 }
 
+// Eight levels' saves reach the disk in at most two flushes a level: each frame's
+// write is kept in place at once and flushed with the others now and then, where
+// a write made outside a frame is flushed on the spot.
+TEST(Player, EightLevelsFlushTheSavedGameAtMostTwiceALevel) {
+    Play p;
+    std::size_t saves = 0, flushes = 0;
+    p.run(1, 0.75, 8, true, [&](plat::Engine& e) {
+        saves = e.prefs().saves();
+        flushes = e.prefs().flushes();
+    });
+    EXPECT_EQ(p.outcome.summary.played, 8) << p.printed;
+    EXPECT_GT(saves, 8u * 3) << "the levels saved their cash, counters and cards";
+    EXPECT_LE(flushes, 8u * 2) << saves << " writes";
+}
+
 TEST(Player, ASaveThatFailedIsNotReportedAsSaved) {
     // Once the level has started, the saved game's file becomes a folder that no write can replace.
     Play p;
