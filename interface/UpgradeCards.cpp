@@ -21,7 +21,6 @@ using VeldrinMonetization::EventsTracking::GameItemPurchaseSources;
 using VeldrinMonetization::EventsTracking::PurchasableGameItemType;
 
 namespace {
-constexpr CardType kTypes[] = {CardType::Health, CardType::Cash, CardType::Speed};
 
 void StoreLevel(CardType type, int level) {
     switch (type) {

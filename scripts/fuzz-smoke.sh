@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the outside-file readers (preset `fuzz`, clang) and
-# runs each for a short, bounded time over a copy of its seeds. Exits non-zero
+# Builds the fuzz preset (clang, the whole tree instrumented) and runs each
+# fuzz target for a short, bounded time over a copy of its seeds. Exits non-zero
 # when a fuzzer finds a crash; the crashing input is left under build/fuzz/.
 # FUZZ_SECONDS overrides the run time of each target (default 10).
 set -euo pipefail
@@ -15,9 +15,8 @@ targets=(
 )
 
 cmake --preset fuzz >/dev/null
-names=()
-for t in "${targets[@]}"; do names+=("${t%%|*}"); done
-cmake --build --preset fuzz --target "${names[@]}"
+# The whole tree: the fuzz build is also the check that clang builds every part of it.
+cmake --build --preset fuzz
 
 for t in "${targets[@]}"; do
   IFS='|' read -r name seeds dict <<<"$t"
