@@ -6,7 +6,14 @@
 namespace plat {
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + printable(s) + "\""; }
+// Built by appending in place: GCC 12 at -O3 takes the temporaries of a chain of
+// `+` for overlapping copies (a false -Wrestrict).
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    out += printable(s);
+    out += '"';
+    return out;
+}
 
 // Addresses name files below the asset root; one that is absolute or climbs out
 // with ".." is refused rather than followed.
