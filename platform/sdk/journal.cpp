@@ -73,16 +73,6 @@ int last_launch_in(const std::string& tail) {
     return 0;
 }
 
-int last_launch_of(const std::filesystem::path& file) {
-    std::string why;
-    int fd = open_regular(file, O_RDONLY, why);
-    if (fd < 0) return 0;
-    struct stat st {};
-    int launch = ::fstat(fd, &st) == 0 ? last_launch_in(tail_of(fd, static_cast<std::uint64_t>(st.st_size))) : 0;
-    ::close(fd);
-    return launch;
-}
-
 // Texts from outside (an SDK's network name, a remote value) may be any length:
 // the line carries the start of each. The parameter lists nest only a few levels.
 void clip_texts(json& args) {
@@ -134,6 +124,16 @@ std::string text(const json& j) {
 }
 
 }  // namespace
+
+int last_launch_of(const std::filesystem::path& file) {
+    std::string why;
+    int fd = open_regular(file, O_RDONLY, why);
+    if (fd < 0) return 0;
+    struct stat st {};
+    int launch = ::fstat(fd, &st) == 0 ? last_launch_in(tail_of(fd, static_cast<std::uint64_t>(st.st_size))) : 0;
+    ::close(fd);
+    return launch;
+}
 
 Journal::Journal(Engine& engine) : engine_(engine), world_(engine.world().get<JournalWorld>()) {
     int last = 0;

@@ -44,6 +44,11 @@ struct JournalWorld {
     int launches = 0;
 };
 
+// The launch number of the last whole line near the end of a journal's file that
+// says one (only its last 64 KiB are read); 0 when none does or the file cannot be
+// read. The file is outside text: fragments, edits and garbage are passed over.
+int last_launch_of(const std::filesystem::path& file);
+
 class Journal : public Service {
 public:
     static constexpr const char* kFileName = "sdk_events.jsonl";
