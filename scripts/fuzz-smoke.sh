@@ -28,8 +28,9 @@ targets=(
 
 # The whole tree: the fuzz build is also the check that clang builds every part of it.
 scripts/configure.sh fuzz || exit 1
-cmake --build --preset fuzz >"${build}/build.log" 2>&1
-status=$?
+cmake --build --preset fuzz 2>&1 | tee "${build}/build.log" |
+  scripts/build-progress.sh "Building the fuzz build (clang, instrumented)..."
+status=${PIPESTATUS[0]}
 if ((status != 0)); then
   echo "The fuzz build failed; its output follows (also in ${build}/build.log):"
   cat "${build}/build.log"
