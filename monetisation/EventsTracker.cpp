@@ -144,7 +144,13 @@ plat::Routine EventsTracker::StartUp() {
 }
 
 void EventsTracker::on_frame() {
-    if (_oneSecondTimer <= 0) {
+    // The timer counts a second down in frame steps that a float cannot hold
+    // exactly: sixty steps of 1/60 leave a few millionths of a second, and
+    // waiting a whole frame more for them lost 9 s of every 600 at 60 fps. What
+    // is left under a tenth of a millisecond (far less than any frame) is a second
+    // gone by.
+    constexpr float kRoundingLeft = 1e-4f;
+    if (_oneSecondTimer <= kRoundingLeft) {
         ++_sessionPlayTime;
         ++_totalPlayTime;
         _oneSecondTimer = 1;

@@ -72,6 +72,22 @@ TEST(TrackerCounters, PlayTimeTicksInGameTimeAndSurvivesOnlyWhatWasSaved) {
     EXPECT_EQ(m.tracker().TotalPlayTime(), saved);
 }
 
+// Ten minutes of play at a steady frame rate tick once per second plus the frame
+// that notices it, and no more: a timer that rounding keeps a hair above zero
+// waits a second frame at every tick.
+TEST(TrackerCounters, TenMinutesOfPlayCountOneTickPerSecondAndItsNoticingFrame) {
+    for (int fps : {30, 60, 120}) {
+        plat::testing::HarnessOptions options;
+        options.real_dt = 1.0 / fps;
+        Monetisation m(TestSettings(), {}, options);
+        m.boot_ready();
+        const int start = m.tracker().TotalPlayTime();
+        m.h().advance_game(600, 200000);
+        const int frames = static_cast<int>(600.0 * fps + 0.5);
+        EXPECT_NEAR(m.tracker().TotalPlayTime() - start, frames / (fps + 1), 1) << fps << " fps";
+    }
+}
+
 TEST(TrackerCounters, TransactionCountContinuesAcrossLaunches) {
     Monetisation m;
     m.boot_ready();
