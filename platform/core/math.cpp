@@ -9,25 +9,8 @@ float angle_between(Vec3 a, Vec3 b) {
     return std::acos(c) * kRad2Deg;
 }
 
-Quat Quat::euler(Vec3 d) {
-    // Applied z first, then x, then y: q = qy * qx * qz. A turn by zero is the
-    // identity, so one angle alone is its own turn; its other parts are written
-    // as the composition leaves them (zeros of positive sign), so both ways give
-    // the same bits.
-    const bool x = d.x != 0, y = d.y != 0, z = d.z != 0;
-    if (!x && !z) {
-        if (!y) return identity();
-        const Quat q = about_unit_axis(Vec3::up(), d.y);
-        return {0, q.y, 0, q.w};
-    }
-    if (!y && !z) {
-        const Quat q = about_unit_axis(Vec3::right(), d.x);
-        return {q.x, 0, 0, q.w};
-    }
-    if (!x && !y) {
-        const Quat q = about_unit_axis(Vec3::forward(), d.z);
-        return {0, 0, q.z, q.w};
-    }
+// Two or three angles: a turn about each axis, z first, then x, then y.
+Quat Quat::composed_euler(Vec3 d) {
     return about_unit_axis(Vec3::up(), d.y) * about_unit_axis(Vec3::right(), d.x) *
            about_unit_axis(Vec3::forward(), d.z);
 }

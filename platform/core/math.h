@@ -69,7 +69,8 @@ struct Quat {
     static constexpr Quat identity() { return {}; }
     static Quat axis_angle(Vec3 axis, float degrees);
     // z, then x, then y, in degrees. With one angle only (a spinner, a wobble) it
-    // costs one axis-angle rotation: the other two would be identities.
+    // costs one axis-angle rotation: the other two would be identities. That case
+    // is worked out inline, where the caller's angles are still in registers.
     static Quat euler(Vec3 degrees);
     static Quat euler(float x, float y, float z) { return euler({x, y, z}); }
     // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
@@ -102,6 +103,7 @@ struct Quat {
     constexpr bool operator==(const Quat&) const = default;
 
 private:
+    static Quat composed_euler(Vec3 degrees);  // all three turns, one after another
     // A turn about a unit axis (one of the three, or one already normalised).
     static Quat about_unit_axis(Vec3 n, float degrees) {
         const float h = degrees * kDeg2Rad * 0.5f;
@@ -109,6 +111,28 @@ private:
         return {n.x * s, n.y * s, n.z * s, std::cos(h)};
     }
 };
+
+inline Quat Quat::euler(Vec3 d) {
+    // Applied z first, then x, then y: q = qy * qx * qz. A turn by zero is the
+    // identity, so one angle alone is its own turn; its other parts are written
+    // as the composition leaves them (zeros of positive sign), so both ways give
+    // the same bits.
+    const bool x = d.x != 0, y = d.y != 0, z = d.z != 0;
+    if (!x && !z) {
+        if (!y) return identity();
+        const Quat q = about_unit_axis(Vec3::up(), d.y);
+        return {0, q.y, 0, q.w};
+    }
+    if (!y && !z) {
+        const Quat q = about_unit_axis(Vec3::right(), d.x);
+        return {q.x, 0, 0, q.w};
+    }
+    if (!x && !y) {
+        const Quat q = about_unit_axis(Vec3::forward(), d.z);
+        return {0, 0, q.z, q.w};
+    }
+    return composed_euler(d);
+}
 
 inline Quat Quat::axis_angle(Vec3 axis, float degrees) {
     // A unit axis divided by its length (exactly 1) is itself: no square root for it.
