@@ -231,84 +231,97 @@ plat::Ref<plat::Animator> model(plat::Engine& e, Object& container, const Figure
     return o.add<plat::Animator>(std::move(ctrl));
 }
 
+// The stage models' controllers, authored data built once per process and shared
+// by every scene built after: what an animator plays and keeps is its own.
+struct StageControllers {
+    std::shared_ptr<const AnimatorController> dating, maternity, babyMother, baby, toddlerMother, toddler, laterMother,
+        kid, teen, adultMother, daughter;
+};
+
+const StageControllers& stage_controllers() {
+    static const StageControllers made = [] {
+        // Shared by every mother: the stage's own rides and endings differ.
+        auto mother = [](std::string name) {
+            ModelAnims m;
+            m.name = std::move(name);
+            return m;
+        };
+        auto child = [](std::string name, std::string ride) {
+            ModelAnims m;
+            m.name = std::move(name);
+            m.mother = false;
+            m.idleVariants = false;
+            m.rides = {std::move(ride)};
+            m.bandEnding = true;
+            return m;
+        };
+
+        ModelAnims dating = mother("Dating Women");
+        dating.datingEnding = true;
+        ModelAnims maternity = mother("Maternity Women");
+        maternity.rides = {"Seagway"};
+        ModelAnims babyMother = mother("Baby Mother");
+        babyMother.rides = {"BabyCart"};
+        babyMother.bandEnding = true;
+        babyMother.handIk = true;  // she carries the baby in both hands
+        ModelAnims babyAnims = child("Baby", "BabyCart");
+        babyAnims.idleEvents = {{0.0f, "TurnOffShadow", {}}};
+        ModelAnims toddlerMother = mother("Toddler Mother");
+        toddlerMother.bandEnding = true;
+        toddlerMother.toddlerStumble = true;
+        ModelAnims toddlerAnims = child("Toddler", "RacingCar");
+        toddlerAnims.toddlerStumble = true;
+        ModelAnims laterMother = mother("Mother");
+        laterMother.bandEnding = true;
+        ModelAnims kidAnims = child("Kid", "Scooty");
+        ModelAnims teenAnims = child("Early Teen", "RollerSkates");
+        for (int b = 0; b < 3; ++b) teenAnims.endingEvents[b] = {{0.4f, "ActiveReportCard", {}}};
+        ModelAnims adultMother = mother("Adult Mother");
+        adultMother.bandEnding = true;
+        adultMother.careerEnding = true;
+        ModelAnims daughter = child("Daughter", "Skateboard");
+        daughter.careerEnding = true;
+        daughter.careerEvents[0] = {{0.5f, "ActiveIphone", {}}};
+        daughter.careerEvents[1] = {{0.3f, "ActivateTestTube", {}}, {2.5f, "DeActivateTestTube", {}}};
+
+        return StageControllers{controller(dating),      controller(maternity),     controller(babyMother),
+                                controller(babyAnims),   controller(toddlerMother), controller(toddlerAnims),
+                                controller(laterMother), controller(kidAnims),      controller(teenAnims),
+                                controller(adultMother), controller(daughter)};
+    }();
+    return made;
+}
+
 }  // namespace
 
 AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
-    // Shared by every mother: the stage's own rides and endings differ.
-    auto mother = [](std::string name) {
-        ModelAnims m;
-        m.name = std::move(name);
-        return m;
-    };
-    auto child = [](std::string name, std::string ride) {
-        ModelAnims m;
-        m.name = std::move(name);
-        m.mother = false;
-        m.idleVariants = false;
-        m.rides = {std::move(ride)};
-        m.bandEnding = true;
-        return m;
-    };
-
-    ModelAnims dating = mother("Dating Women");
-    dating.datingEnding = true;
-    ModelAnims maternity = mother("Maternity Women");
-    maternity.rides = {"Seagway"};
-    ModelAnims babyMother = mother("Baby Mother");
-    babyMother.rides = {"BabyCart"};
-    babyMother.bandEnding = true;
-    babyMother.handIk = true;  // she carries the baby in both hands
-    ModelAnims babyAnims = child("Baby", "BabyCart");
-    babyAnims.idleEvents = {{0.0f, "TurnOffShadow", {}}};
-    ModelAnims toddlerMother = mother("Toddler Mother");
-    toddlerMother.bandEnding = true;
-    toddlerMother.toddlerStumble = true;
-    ModelAnims toddlerAnims = child("Toddler", "RacingCar");
-    toddlerAnims.toddlerStumble = true;
-    ModelAnims laterMother = mother("Mother");
-    laterMother.bandEnding = true;
-    ModelAnims kidAnims = child("Kid", "Scooty");
-    ModelAnims teenAnims = child("Early Teen", "RollerSkates");
-    for (int b = 0; b < 3; ++b) teenAnims.endingEvents[b] = {{0.4f, "ActiveReportCard", {}}};
-    ModelAnims adultMother = mother("Adult Mother");
-    adultMother.bandEnding = true;
-    adultMother.careerEnding = true;
-    ModelAnims daughter = child("Daughter", "Skateboard");
-    daughter.careerEnding = true;
-    daughter.careerEvents[0] = {{0.5f, "ActiveIphone", {}}};
-    daughter.careerEvents[1] = {{0.3f, "ActivateTestTube", {}}, {2.5f, "DeActivateTestTube", {}}};
-
-    const auto datingCtrl = controller(dating);
-    const auto maternityCtrl = controller(maternity);
-    const auto laterMotherCtrl = controller(laterMother);
+    const StageControllers& ctrl = stage_controllers();
 
     auto& h = modelContainer.add<AnimationHandler>();
     using W = L::Wearer;
     using B = L::Build;
-    h.datingWomen = model(e, modelContainer, {"DatingWomen", 1.7f, B::Woman, W::Heroine, {}}, datingCtrl);
+    h.datingWomen = model(e, modelContainer, {"DatingWomen", 1.7f, B::Woman, W::Heroine, {}}, ctrl.dating);
     // The honeymoon heroine wears what she travels in; nothing changes it.
     h.honeymoonWomen =
         figure(e, modelContainer, "HoneymoonWomen",
                L::named_look("Figure HoneymoonWomen", [] { return L::person(L::Person::Honeymoon); }), {}, 1.7f, false)
-            .add<plat::Animator>(maternityCtrl);
-    h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, B::Pregnant, W::Pregnant, {}}, maternityCtrl);
-    h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, B::Woman, W::BabyMother, {}}, controller(babyMother));
+            .add<plat::Animator>(ctrl.maternity);
+    h.pregnantWomen = model(e, modelContainer, {"PregnantWomen", 1.7f, B::Pregnant, W::Pregnant, {}}, ctrl.maternity);
+    h.babyWomen = model(e, modelContainer, {"BabyWomen", 1.7f, B::Woman, W::BabyMother, {}}, ctrl.babyMother);
     // The baby's own origin is where the mother carries it: the cart moves it and puts it back at zero.
-    h.baby = model(e, modelContainer, {"Baby", 0.6f, B::Baby, W::Baby, {}}, controller(babyAnims));
+    h.baby = model(e, modelContainer, {"Baby", 0.6f, B::Baby, W::Baby, {}}, ctrl.baby);
     // In her arms at her right, where the camera behind her sees it; the cart lifts
     // it by (-0.05, 0.275, 0.15) into the pram's bassinet.
     constexpr Vec3 kInArms{0.3f, 0.72f, 0.3f};
     h.baby->object().child(0)->set_local_position(kInArms);
-    h.toddlerMom =
-        model(e, modelContainer, {"ToddlerMom", 1.7f, B::Woman, W::ToddlerMother, {}}, controller(toddlerMother));
-    h.toddler =
-        model(e, modelContainer, {"Toddler", 0.9f, B::Toddler, W::Toddler, {0.6f, 0, 0}}, controller(toddlerAnims));
-    h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, B::Woman, W::KidMother, {}}, laterMotherCtrl);
-    h.kid = model(e, modelContainer, {"Kid", 1.1f, B::Kid, W::Kid, {0.6f, 0, 0}}, controller(kidAnims));
-    h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, B::Woman, W::TeenMother, {}}, laterMotherCtrl);
-    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, B::Teen, W::Teen, {0.6f, 0, 0}}, controller(teenAnims));
-    h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, B::Woman, W::AdultMother, {}}, controller(adultMother));
-    h.adult = model(e, modelContainer, {"Adult", 1.65f, B::Woman, W::Daughter, {0.6f, 0, 0}}, controller(daughter));
+    h.toddlerMom = model(e, modelContainer, {"ToddlerMom", 1.7f, B::Woman, W::ToddlerMother, {}}, ctrl.toddlerMother);
+    h.toddler = model(e, modelContainer, {"Toddler", 0.9f, B::Toddler, W::Toddler, {0.6f, 0, 0}}, ctrl.toddler);
+    h.kidMom = model(e, modelContainer, {"KidMom", 1.7f, B::Woman, W::KidMother, {}}, ctrl.laterMother);
+    h.kid = model(e, modelContainer, {"Kid", 1.1f, B::Kid, W::Kid, {0.6f, 0, 0}}, ctrl.kid);
+    h.earlyTeenMom = model(e, modelContainer, {"EarlyTeenMom", 1.7f, B::Woman, W::TeenMother, {}}, ctrl.laterMother);
+    h.earlyTeen = model(e, modelContainer, {"EarlyTeen", 1.45f, B::Teen, W::Teen, {0.6f, 0, 0}}, ctrl.teen);
+    h.adultMom = model(e, modelContainer, {"AdultMom", 1.7f, B::Woman, W::AdultMother, {}}, ctrl.adultMother);
+    h.adult = model(e, modelContainer, {"Adult", 1.65f, B::Woman, W::Daughter, {0.6f, 0, 0}}, ctrl.daughter);
     h.animator = h.datingWomen;  // replaced by every level's model choice
 
     // The baby's head with its sad face: blend shape 0 at 100 on the bad walk. It

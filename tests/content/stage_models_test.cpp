@@ -117,6 +117,39 @@ TEST(StageModelsContent, ControllersAnswerTheRunSpinAndEndingParameters) {
     EXPECT_EQ(mom.current_state(), "Ending Average");
 }
 
+// The controllers are built once and shared by the models of one scene and of
+// every scene built after it; what a model plays and its parameters stay its own.
+TEST(StageModelsContent, ModelsSharingAControllerKeepTheirOwnStateAcrossRebuilds) {
+    Built b;
+    auto run_good = [&b](plat::Animator& mom) {
+        mom.object().set_active(true);
+        b.h.steps(1);
+        mom.set_bool(AH::Play, true);
+        mom.set_float(AH::Movement, 2);
+        b.h.steps(1);
+    };
+    plat::Animator& kidMom = *b.anim().kidMom;
+    plat::Animator& teenMom = *b.anim().earlyTeenMom;
+    ASSERT_EQ(kidMom.controller(), teenMom.controller());
+    const auto shared = kidMom.controller();
+    teenMom.object().set_active(true);
+    run_good(kidMom);
+    EXPECT_EQ(kidMom.current_state(), "Run Good");
+    EXPECT_EQ(teenMom.current_state(), "Idle");
+    EXPECT_FALSE(teenMom.get_bool(AH::Play));
+
+    b.h.engine().load_scene(0);
+    b.h.steps(1);
+    plat::Animator& rebuilt = *b.anim().kidMom;
+    EXPECT_EQ(rebuilt.controller(), shared);
+    rebuilt.object().set_active(true);
+    b.h.steps(1);
+    EXPECT_EQ(rebuilt.current_state(), "Idle");
+    EXPECT_FALSE(rebuilt.get_bool(AH::Play));
+    run_good(rebuilt);
+    EXPECT_EQ(rebuilt.current_state(), "Run Good");
+}
+
 TEST(StageModelsContent, OnlyTheRunCameraIsShownAndEndingCamerasOutrankIt) {
     Built b;
     CameraHandler& c = *CameraHandler::Instance();
