@@ -85,6 +85,9 @@ public:
     bool is_active_and_enabled() const { return hook_enabled_; }
     bool created() const { return created_; }
     std::uint64_t creation_index() const { return index_; }
+    // The execution order the engine's passes go by: the class's, asked once the
+    // component is added (nearly every class keeps the default, and asks nothing).
+    int pass_order() const { return ordered_ ? execution_order() : 0; }
 
     // ---- routines ----
     RoutineId start_routine(std::string_view name);  // by name, from describe()
@@ -143,6 +146,7 @@ private:
     bool awaiting_start_ = false;  // in the engine's list for the first-frame pass
     bool watches_placement_ = false;
     bool is_body_ = false;
+    bool ordered_ = false;  // its class runs at an execution order other than 0
 };
 
 namespace detail {

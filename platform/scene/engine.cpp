@@ -9,11 +9,15 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 
-bool pass_order(const Component* a, const Component* b) {
-    int oa = a->execution_order(), ob = b->execution_order();
-    if (oa != ob) return oa < ob;
-    return a->creation_index() < b->creation_index();
-}
+// A function object rather than a function, so that the sorts and searches by it
+// inline it.
+constexpr struct {
+    bool operator()(const Component* a, const Component* b) const {
+        int oa = a->pass_order(), ob = b->pass_order();
+        if (oa != ob) return oa < ob;
+        return a->creation_index() < b->creation_index();
+    }
+} pass_order;
 
 // `root` and everything below it, each object before its children.
 std::vector<Object*> subtree_of(Object& root) {
@@ -309,6 +313,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::component_added(Component& c) {
     c.index_ = next_component_index_++;
+    c.ordered_ = c.execution_order() != 0;
     auto enter = [&c](std::vector<Component*>& list) {
         list.insert(std::upper_bound(list.begin(), list.end(), &c, pass_order), &c);
     };
@@ -334,7 +339,9 @@ void Engine::refresh(Object& root) {
 }
 
 void Engine::refresh_components(std::vector<Component*> list) {
-    std::sort(list.begin(), list.end(), pass_order);
+    // A build's list comes in creation order, which is pass order but for the few
+    // classes that run earlier or later.
+    if (!std::is_sorted(list.begin(), list.end(), pass_order)) std::sort(list.begin(), list.end(), pass_order);
     // Keep life tokens: a hook may destroy later entries.
     std::vector<Ref<Component>> refs(list.begin(), list.end());
     for (auto& r : refs) {
