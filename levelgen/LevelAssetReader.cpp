@@ -133,19 +133,8 @@ std::vector<std::string> WhatTheLevelLacks(const Level& level) {
     if (level.levelType == LevelType::None) lacks.push_back("field levelType: no stage of life (Dating to Adult)");
     if (!level.tracks || level.tracks->type == TrackTypes::None) lacks.push_back("field tracks: no track to run on");
     if (level.obstacles.empty()) lacks.push_back("field obstacles: no obstacles");
-    const bool finale = std::any_of(level.enviornment.begin(), level.enviornment.end(), [](const EnviornmentData& e) {
-        switch (e.name) {
-            case EnviornmentTypes::Level01Final:
-            case EnviornmentTypes::Level02Final:
-            case EnviornmentTypes::Level03Final:
-            case EnviornmentTypes::Level04Final:
-            case EnviornmentTypes::Level05Final:
-            case EnviornmentTypes::Level06Final:
-            case EnviornmentTypes::Level07Final:
-            case EnviornmentTypes::Level08Final: return true;
-            default: return false;
-        }
-    });
+    const bool finale = std::any_of(level.enviornment.begin(), level.enviornment.end(),
+                                    [](const EnviornmentData& e) { return IsFinale(e.name); });
     if (!finale) lacks.push_back("field enviornment: no finale (Level01Final to Level08Final), so no finish line");
     return lacks;
 }

@@ -95,6 +95,21 @@ PLAT_ENUM_NAMES(EnviornmentTypes, None, BadChairs, GoodChairs, Level01Final, Lev
                 Level05Final, Level06Final, Level07Final, GoodFlowerDecor, BadFlowerDecor, GoodStageFlowerDecor,
                 BadStageFlowerDecor, GoodStageCurtain, BadStageCurtain, Level02Ramp, Level08Final)
 
+// A stage's finale: the set its ending plays in, which holds the finish line.
+constexpr bool IsFinale(EnviornmentTypes kind) {
+    switch (kind) {
+        case EnviornmentTypes::Level01Final:
+        case EnviornmentTypes::Level02Final:
+        case EnviornmentTypes::Level03Final:
+        case EnviornmentTypes::Level04Final:
+        case EnviornmentTypes::Level05Final:
+        case EnviornmentTypes::Level06Final:
+        case EnviornmentTypes::Level07Final:
+        case EnviornmentTypes::Level08Final: return true;
+        default: return false;
+    }
+}
+
 // The identity of every gate, pickup and trigger of the run.
 enum class ObstacleName : std::int32_t {
     None = 0,

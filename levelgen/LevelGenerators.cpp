@@ -25,20 +25,7 @@ auto RecordValue(const EnviornmentData& r) { return r.name; }
 // A zero scale stands for the unit scale.
 plat::Vec3 UnitScaleRule(plat::Vec3 s) { return plat::length(s) == 0.0f ? plat::Vec3::one() : s; }
 
-bool IsExempt(EnviornmentTypes kind) {
-    switch (kind) {
-        case EnviornmentTypes::Level01Final:
-        case EnviornmentTypes::Level02Final:
-        case EnviornmentTypes::Level03Final:
-        case EnviornmentTypes::Level04Final:
-        case EnviornmentTypes::Level05Final:
-        case EnviornmentTypes::Level06Final:
-        case EnviornmentTypes::Level07Final:
-        case EnviornmentTypes::Level02Ramp:
-        case EnviornmentTypes::Level08Final: return true;
-        default: return false;
-    }
-}
+bool IsExempt(EnviornmentTypes kind) { return IsFinale(kind) || kind == EnviornmentTypes::Level02Ramp; }
 
 template <class T>
 T& Required(plat::Object& placed) {

@@ -234,7 +234,7 @@ Object& adult(Engine& e) {
 }  // namespace
 
 plat::Template finale_template(ET kind) {
-    if (!is_finale(kind)) return {};
+    if (!KZ::Hypercasual::LevelGenerator::IsFinale(kind)) return {};
     return plat::Template{std::string(prop_member(kind)), [kind](Engine& e) -> Object& {
                               Object& root = [&]() -> Object& {
                                   switch (kind) {

@@ -116,22 +116,8 @@ std::string_view prop_member(ET kind) {
     return i < kMembers.size() ? kMembers[i] : std::string_view{};
 }
 
-bool is_finale(ET kind) {
-    switch (kind) {
-        case ET::Level01Final:
-        case ET::Level02Final:
-        case ET::Level03Final:
-        case ET::Level04Final:
-        case ET::Level05Final:
-        case ET::Level06Final:
-        case ET::Level07Final:
-        case ET::Level08Final: return true;
-        default: return false;
-    }
-}
-
 plat::Template prop_template(ET kind) {
-    if (is_finale(kind)) return finale_template(kind);
+    if (KZ::Hypercasual::LevelGenerator::IsFinale(kind)) return finale_template(kind);
     if (kind == ET::None || prop_member(kind).empty()) return {};
     return plat::Template{std::string(prop_member(kind)), [kind](Engine& e) -> Object& {
                               switch (kind) {

@@ -21,7 +21,6 @@ plat::Template finale_template(KZ::Hypercasual::LevelGenerator::EnviornmentTypes
 
 // Member names of the prop kinds 1..26 (index = enum value).
 std::string_view prop_member(KZ::Hypercasual::LevelGenerator::EnviornmentTypes kind);
-bool is_finale(KZ::Hypercasual::LevelGenerator::EnviornmentTypes kind);
 
 // Registers every template above with the engine's asset loader.
 void register_templates(plat::Engine& engine);
