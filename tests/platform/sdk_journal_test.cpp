@@ -41,6 +41,21 @@ std::vector<std::string> lines_of(const std::filesystem::path& file) {
 
 nlohmann::json parsed(const std::string& line) { return plat::parse_json_strictly(line); }
 
+// A journal of one launch's line, padded with copies of that line up to its limit;
+// returns what the file then holds.
+std::string journal_at_its_limit(const std::filesystem::path& dir) {
+    const auto file = dir / Journal::kFileName;
+    {
+        auto h = launch(dir);
+        journal(*h).record("Test", "first");
+    }
+    const std::string line = lines_of(file).back() + "\n";
+    std::string padded = testsupport::read_file(file);
+    while (padded.size() + line.size() <= Journal::kMaxFileBytes) padded += line;
+    testsupport::write_file(file, padded);
+    return padded;
+}
+
 TEST(SdkJournalFile, LaunchesCountPerInstallAndAFragmentIsFollowedByAFreshLine) {
     testsupport::TempDir dir;
     const auto file = dir / Journal::kFileName;
@@ -167,15 +182,7 @@ TEST(SdkJournalFile, WhatIsNotAJournalFileIsLeftAloneAndTheGameGoesOn) {
 TEST(SdkJournalFile, ALongJournalMovesToTheOlderFileAndTheLaunchCountGoesOn) {
     testsupport::TempDir dir;
     const auto file = dir / Journal::kFileName;
-    {
-        auto h = launch(dir.path());
-        journal(*h).record("Test", "first");
-    }
-    // Pad the journal to its limit with lines of the first launch.
-    const std::string line = lines_of(file).back() + "\n";
-    std::string padded = testsupport::read_file(file);
-    while (padded.size() + line.size() <= Journal::kMaxFileBytes) padded += line;
-    testsupport::write_file(file, padded);
+    const std::string padded = journal_at_its_limit(dir.path());
 
     auto h = launch(dir.path());
     EXPECT_EQ(journal(*h).launch(), 2);
@@ -199,14 +206,7 @@ namespace {
 TEST(SdkJournalFile, AJournalThatCannotMoveItsLinesSaysSoOnceAndGoesOnAppending) {
     testsupport::TempDir dir;
     const auto file = dir / Journal::kFileName;
-    {
-        auto h = launch(dir.path());
-        journal(*h).record("Test", "first");
-    }
-    const std::string line = lines_of(file).back() + "\n";
-    std::string padded = testsupport::read_file(file);
-    while (padded.size() + line.size() <= Journal::kMaxFileBytes) padded += line;
-    testsupport::write_file(file, padded);
+    const std::string padded = journal_at_its_limit(dir.path());
     std::filesystem::path older = file;
     older += ".1";
     std::filesystem::create_directory(older);
