@@ -41,11 +41,11 @@ constexpr std::array<Frame, 7> kFrames = {{
 
 const Frame& frame_of(Build b) { return kFrames[static_cast<std::size_t>(b)]; }
 
-Parts head(Build b, Color skin) {
+LookParts head(Build b, Color skin) {
     const Frame& f = frame_of(b);
     const float r = f.head_r;
     const Color cheek = mix(skin, c::blush, 0.35f);
-    Parts p = {ball({0, 0, 0}, {2 * r, 1.96f * r, 1.92f * r}, skin)};
+    LookParts p = {ball({0, 0, 0}, {2 * r, 1.96f * r, 1.92f * r}, skin)};
     // Two dark oval eyes with a glint, a small mouth, the faintest blush; ears at the sides.
     p += pair(ball({0.36f * r, 0.04f * r, 0.86f * r}, {0.22f * r, 0.32f * r, 0.14f * r}, c::ink));
     p += pair(ball({0.31f * r, 0.12f * r, 0.93f * r}, {0.07f * r, 0.07f * r, 0.04f * r}, c::white));
@@ -55,9 +55,9 @@ Parts head(Build b, Color skin) {
     return p;
 }
 
-Parts body(Build b, Color skin, bool with_legs) {
+LookParts body(Build b, Color skin, bool with_legs) {
     const Frame& f = frame_of(b);
-    Parts p = placed(head(b, skin), 1, {0, f.head_y, 0});
+    LookParts p = placed(head(b, skin), 1, {0, f.head_y, 0});
     const float neck_bottom = f.shoulder_y - 0.02f, neck_top = f.head_y - f.head_r * 0.8f;
     p += rod({0, (neck_bottom + neck_top) / 2, 0}, {f.head_r * 0.42f, neck_top - neck_bottom + 0.02f, f.head_r * 0.4f},
              skin);
@@ -72,17 +72,17 @@ Parts body(Build b, Color skin, bool with_legs) {
     return p;
 }
 
-Parts legs(Build b, Color skin, bool on_heels) {
+LookParts legs(Build b, Color skin, bool on_heels) {
     const Frame& f = frame_of(b);
     const float lift = on_heels ? 0.03f : 0.0f;
     const float top = f.hip_y + 0.02f, bottom = 0.02f + lift;
     return pair(pill({f.leg_x, (top + bottom) / 2, 0}, {2 * f.leg_r, top - bottom + 2 * f.leg_r, 2 * f.leg_r}, skin));
 }
 
-Parts makeup(Build b, Color cheeks, Color lips) {
+LookParts makeup(Build b, Color cheeks, Color lips) {
     const Frame& f = frame_of(b);
     const float r = f.head_r, y = f.head_y;
-    Parts p =
+    LookParts p =
         pair(ball({0.55f * r, y - 0.2f * r, 0.8f * r}, {0.34f * r, 0.2f * r, 0.1f * r}, cheeks).turned({0, 36, 0}));
     p += ball({0, y - 0.42f * r, 0.9f * r}, {0.3f * r, 0.12f * r, 0.1f * r}, lips);
     // Lashes: a dark line along the top of each eye with a flick at its outer corner.
@@ -92,14 +92,14 @@ Parts makeup(Build b, Color cheeks, Color lips) {
     return p;
 }
 
-Parts hair(Build b, Hair style, Color colour) {
+LookParts hair(Build b, Hair style, Color colour) {
     const Frame& f = frame_of(b);
     const float r = f.head_r, y = f.head_y;
     const Color shine = mix(colour, c::white, 0.3f), dull = darker(colour, 0.8f);
     // The cap over the crown and the back of the head, and the fringe over the forehead, leave the face clear.
-    const Parts cap = {ball({0, y + 0.12f * r, -0.28f * r}, {2.16f * r, 2.14f * r, 2.1f * r}, colour),
-                       ball({0, y + 0.6f * r, 0.48f * r}, {1.84f * r, 0.72f * r, 1.0f * r}, colour)};
-    Parts p = cap;
+    const LookParts cap = {ball({0, y + 0.12f * r, -0.28f * r}, {2.16f * r, 2.14f * r, 2.1f * r}, colour),
+                           ball({0, y + 0.6f * r, 0.48f * r}, {1.84f * r, 0.72f * r, 1.0f * r}, colour)};
+    LookParts p = cap;
     switch (style) {
         case Hair::Ponytail:
             p += ring({0, y + 0.05f * r, -1.12f * r}, {0.42f * r, 0.16f * r, 0.42f * r}, c::button);
@@ -173,11 +173,11 @@ Parts hair(Build b, Hair style, Color colour) {
     return p;
 }
 
-Parts shoes(Build b, Shoe style, Color colour) {
+LookParts shoes(Build b, Shoe style, Color colour) {
     const Frame& f = frame_of(b);
     const float x = f.leg_x, w = 2.4f * f.leg_r, len = 4.2f * f.leg_r;
     const Color sole = darker(colour, 0.6f);
-    Parts p;
+    LookParts p;
     switch (style) {
         case Shoe::Flats:
             p += pair(ball({x, 0.016f, 0.3f * f.leg_r}, {w, 0.036f, len}, colour));
@@ -238,13 +238,13 @@ Build build_of(Person p) {
     return Build::Woman;
 }
 
-Parts person(Person who, int variant) {
+LookParts person(Person who, int variant) {
     const Build b = build_of(who);
     const Frame& f = frame_of(b);
     const Color tones[] = {c::skin, c::hex(0xE8B48E), c::hex(0xC68B63), c::hex(0x9C6644)};
     const Color skin = tones[static_cast<std::size_t>(variant) % 4];
     const Color brown = c::hex(0x6B4226), black = c::hex(0x2E2530), blond = c::hex(0xE8C170);
-    Parts p = body(b, skin);
+    LookParts p = body(b, skin);
     switch (who) {
         case Person::Hobo:
             p += garment(b, {Top::Jacket, Bottom::Baggy, 0, 0, Detail::Patches, c::hex(0x8A7156), c::hex(0x5E5A4E),

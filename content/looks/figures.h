@@ -27,19 +27,19 @@ struct Frame {
 const Frame& frame_of(Build b);
 
 // Bare skin: head with its face, neck, body, arms and hands; legs when `legs`.
-Parts body(Build b, Color skin, bool legs = true);
+LookParts body(Build b, Color skin, bool legs = true);
 // The head alone with its face, about the head's centre (a baby's turning head).
-Parts head(Build b, Color skin);
+LookParts head(Build b, Color skin);
 // The face make-up shows on: blush on the cheeks and coloured lips.
-Parts makeup(Build b, Color cheeks, Color lips);
+LookParts makeup(Build b, Color cheeks, Color lips);
 
 enum class Hair { Ponytail, Bun, Long, Messy, Salon, Updo, Frizz, Bob, Short, Slick, Tuft, Curly };
-Parts hair(Build b, Hair style, Color colour);
+LookParts hair(Build b, Hair style, Color colour);
 
 enum class Shoe { Flats, Heels, Boots, Trainers, Sneakers, Skates, Smart };
-Parts shoes(Build b, Shoe style, Color colour);
+LookParts shoes(Build b, Shoe style, Color colour);
 // Bare legs, standing flat or raised on heels.
-Parts legs(Build b, Color skin, bool on_heels);
+LookParts legs(Build b, Color skin, bool on_heels);
 
 // What a garment is made of, top and bottom, with its details, in up to three colours.
 enum class Top { None, Bodice, Tee, Sleeved, Jacket, Hoodie, Coat, Romper, Bib };
@@ -53,7 +53,7 @@ struct Garment {
     Detail detail;
     Color main, second, trim;  // the top (and a dress), the bottom, the details
 };
-Parts garment(Build b, const Garment& g);
+LookParts garment(Build b, const Garment& g);
 
 // Whole figures of the world, dressed.
 enum class Person {
@@ -72,7 +72,7 @@ enum class Person {
     Cherub,     // a baby angel
 };
 // The person's look; `variant` picks one of a few outfits (a crowd of fans, the four skins of a follower).
-Parts person(Person p, int variant = 0);
+LookParts person(Person p, int variant = 0);
 Build build_of(Person p);
 
 }  // namespace content::looks

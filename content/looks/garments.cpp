@@ -15,15 +15,15 @@ namespace {
 constexpr float kOver = 0.01f;  // how far cloth stands off the skin
 
 // The body from the shoulders down to `bottom`, a little wider than the skin.
-Parts shell(const Frame& f, float bottom, Color colour) {
+LookParts shell(const Frame& f, float bottom, Color colour) {
     const float top = f.shoulder_y + 0.015f;
-    Parts p = {pill({0, (top + bottom) / 2, 0},
-                    {2 * (f.torso_half + kOver), top - bottom + 0.05f, 2 * (f.depth + kOver)}, colour)};
+    LookParts p = {pill({0, (top + bottom) / 2, 0},
+                        {2 * (f.torso_half + kOver), top - bottom + 0.05f, 2 * (f.depth + kOver)}, colour)};
     if (f.belly.z > 0) p += ball(f.belly, Vec3{2.12f, 2.0f, 1.95f} * f.belly_r, colour);
     return p;
 }
 
-Parts sleeves(const Frame& f, float down_to, float puff, Color colour) {
+LookParts sleeves(const Frame& f, float down_to, float puff, Color colour) {
     const float top = f.shoulder_y - f.arm_r + 0.01f;
     const float r = f.arm_r * puff + kOver * 0.6f;
     return pair(
@@ -31,7 +31,7 @@ Parts sleeves(const Frame& f, float down_to, float puff, Color colour) {
 }
 
 // A skirt turned about the body from the waist down to its hem, spreading by `flare`.
-Parts skirt(const Frame& f, float hem, float flare, Color colour) {
+LookParts skirt(const Frame& f, float hem, float flare, Color colour) {
     const float top = f.waist_y + 0.01f, span = top - hem;
     const float top_r = f.waist_half + kOver, hip_r = f.hip_half + 1.4f * kOver;
     const float hem_r = std::max(hip_r, hip_r + 0.02f + flare * span * 0.7f);
@@ -48,21 +48,21 @@ Parts skirt(const Frame& f, float hem, float flare, Color colour) {
     return {lathe(profile, {0, (top + hem) / 2, 0}, {w, span, depth}, colour)};
 }
 
-Parts trousers(const Frame& f, float bottom, float width, Color colour) {
+LookParts trousers(const Frame& f, float bottom, float width, Color colour) {
     const float top = f.hip_y + 0.03f, r = f.leg_r * width + kOver;
-    Parts p = pair(pill({f.leg_x, (top + bottom) / 2, 0}, {2 * r, top - bottom + 2 * r, 2 * r}, colour));
+    LookParts p = pair(pill({f.leg_x, (top + bottom) / 2, 0}, {2 * r, top - bottom + 2 * r, 2 * r}, colour));
     p += ball({0, f.hip_y + 0.02f, 0}, {2 * (f.hip_half + kOver), 0.12f, 2 * (f.depth + kOver)}, colour);
     return p;
 }
 
 }  // namespace
 
-Parts garment(Build b, const Garment& g) {
+LookParts garment(Build b, const Garment& g) {
     const Frame& f = frame_of(b);
     const bool dress = g.bottom == Bottom::Skirt || g.bottom == Bottom::None;
     // Tops end at the waist over a skirt, at the hips over trousers.
     const float top_bottom = dress ? f.waist_y - 0.01f : f.hip_y - 0.01f;
-    Parts p;
+    LookParts p;
     switch (g.top) {
         case Top::None: break;
         case Top::Bodice: p += shell(f, top_bottom, g.main); break;

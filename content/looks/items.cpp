@@ -17,28 +17,28 @@ const Color kGlass = hex(0xCFEFFF, 0.7f), kBlack = hex(0x2E2A36), kGreen = hex(0
             kBrown = hex(0x8A5A32), kPaper = hex(0xF7F3EA), kPink = hex(0xFF8FB1), kPurple = hex(0x9A6CFF),
             kBlue = hex(0x4E8FE8), kOrange = hex(0xFF9F43), kYellow = hex(0xFFD84D);
 
-Parts bottle(Color glass, Color label, Color cap) {
+LookParts bottle(Color glass, Color label, Color cap) {
     return {lathe(profiles::bottle(), {0, -0.05f, 0}, {0.32f, 0.8f, 0.32f}, glass),
             rod({0, -0.1f, 0}, {0.33f, 0.22f, 0.33f}, label), rod({0, 0.38f, 0}, {0.1f, 0.08f, 0.1f}, cap)};
 }
 
-Parts can(Color body, Color band) {
+LookParts can(Color body, Color band) {
     return {rod({0, 0, 0}, {0.34f, 0.66f, 0.34f}, body), rod({0, 0.05f, 0}, {0.35f, 0.18f, 0.35f}, band),
             rod({0, 0.34f, 0}, {0.28f, 0.03f, 0.28f}, c::metal)};
 }
 
-Parts phone(Color screen) {
+LookParts phone(Color screen) {
     return {box({0, 0, 0}, {0.4f, 0.78f, 0.06f}, kBlack), box({0, 0.02f, -0.032f}, {0.34f, 0.64f, 0.01f}, screen)};
 }
 
-Parts burger() {
+LookParts burger() {
     return {ball({0, 0.12f, 0}, {0.62f, 0.34f, 0.62f}, hex(0xE0A050)),
             rod({0, -0.04f, 0}, {0.64f, 0.1f, 0.64f}, kBrown), rod({0, 0.04f, 0}, {0.66f, 0.04f, 0.66f}, kGreen),
             rod({0, -0.01f, 0}, {0.6f, 0.04f, 0.6f}, kYellow), rod({0, -0.14f, 0}, {0.6f, 0.12f, 0.6f}, hex(0xE0A050))};
 }
 
-Parts apples(int count) {
-    Parts p;
+LookParts apples(int count) {
+    LookParts p;
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 0.2f;
         const float y = i % 2 ? 0.12f : -0.08f;
@@ -48,26 +48,26 @@ Parts apples(int count) {
     return p;
 }
 
-Parts board(Color frame) {
+LookParts board(Color frame) {
     return join(box({0, 0.05f, 0}, {0.9f, 0.6f, 0.05f}, hex(0x2F5A45)),
                 box({0, 0.05f, 0.01f}, {0.96f, 0.66f, 0.04f}, frame),
                 pair(rod({0.3f, -0.35f, 0}, {0.04f, 0.3f, 0.04f}, frame)));
 }
 
-Parts flask(Color liquid) {
+LookParts flask(Color liquid) {
     return {cone({0, -0.12f, 0}, {0.5f, 0.5f, 0.5f}, kGlass), cone({0, -0.2f, 0}, {0.4f, 0.3f, 0.4f}, liquid),
             rod({0, 0.22f, 0}, {0.14f, 0.3f, 0.14f}, kGlass), ball({0.1f, 0.42f, 0}, {0.08f, 0.08f, 0.08f}, liquid),
             ball({-0.06f, 0.5f, 0}, {0.06f, 0.06f, 0.06f}, liquid)};
 }
 
-Parts cloud(Color colour) {
+LookParts cloud(Color colour) {
     return {ball({0, 0.05f, 0}, {0.5f, 0.36f, 0.36f}, colour), ball({-0.22f, -0.02f, 0}, {0.36f, 0.28f, 0.3f}, colour),
             ball({0.22f, -0.02f, 0}, {0.38f, 0.3f, 0.32f}, colour)};
 }
 
 }  // namespace
 
-Parts spread(ON name) {
+LookParts spread(ON name) {
     switch (name) {
         case ON::Mud: {
             const Color mud = hex(0x7A5A36), wet = hex(0x5E4428);
@@ -77,7 +77,7 @@ Parts spread(ON name) {
                     ball({-0.5f, 0.03f, 0.5f}, {0.3f, 0.1f, 0.3f}, wet)};
         }
         case ON::Party: {
-            Parts p = {disc({0, 0.01f, 0}, {2.8f, 1, 2.8f}, hex(0x5A4A7A))};
+            LookParts p = {disc({0, 0.01f, 0}, {2.8f, 1, 2.8f}, hex(0x5A4A7A))};
             const Color cols[] = {kPink, kYellow, kBlue, kGreen, kPurple, kOrange};
             for (int i = 0; i < 18; ++i) {
                 const float a = static_cast<float>(i) * 2.4f, r = 0.3f + 0.07f * static_cast<float>(i);
@@ -98,27 +98,27 @@ Parts spread(ON name) {
     }
 }
 
-Parts trash_bin() {
+LookParts trash_bin() {
     const Color bin = hex(0x6E8A6E);
     return {rod({0, 0.55f, 0}, {0.8f, 1.1f, 0.8f}, bin), ring({0, 0.85f, 0}, {0.84f, 0.05f, 0.84f}, darker(bin, 0.8f)),
             ring({0, 0.35f, 0}, {0.84f, 0.05f, 0.84f}, darker(bin, 0.8f)),
             box({0, 0.6f, -0.41f}, {0.3f, 0.3f, 0.02f}, c::white)};
 }
 
-Parts trash_lid() {
+LookParts trash_lid() {
     return {rod({0, 0, 0}, {0.92f, 0.08f, 0.92f}, hex(0x5A7A5A)),
             box({0, 0.07f, 0}, {0.3f, 0.06f, 0.08f}, hex(0x4A6A4A))};
 }
 
-Parts rubbish() {
+LookParts rubbish() {
     return {ball({0, 0.12f, 0}, {0.36f, 0.24f, 0.3f}, hex(0xD8D0B8)),
             fan(profiles::leaf(), {0.15f, 0.05f, 0.1f}, {0.12f, 0.3f, 1}, kYellow).turned({90, 0, 30}),
             rod({-0.15f, 0.06f, -0.05f}, {0.1f, 0.22f, 0.1f}, kGlass).turned({0, 0, 80})};
 }
 
-Parts career_stand(int verdict) {
+LookParts career_stand(int verdict) {
     const Color base = verdict > 0 ? c::good : verdict < 0 ? c::bad : c::career;
-    Parts p = {rod({0, 0.05f, 0}, {1.0f, 0.1f, 1.0f}, base), ring({0, 0.1f, 0}, {1.02f, 0.04f, 1.02f}, c::white)};
+    LookParts p = {rod({0, 0.05f, 0}, {1.0f, 0.1f, 1.0f}, base), ring({0, 0.1f, 0}, {1.02f, 0.04f, 1.02f}, c::white)};
     if (verdict > 0) p += cone({0, 0.35f, -0.4f}, {0.3f, 0.4f, 0.1f}, c::white);
     if (verdict < 0) {
         p += box({0, 0.35f, -0.45f}, {0.08f, 0.4f, 0.06f}, c::white).turned({0, 0, 45});
@@ -127,15 +127,15 @@ Parts career_stand(int verdict) {
     return p;
 }
 
-Parts coin() {
+LookParts coin() {
     return {rod({0, 0, 0}, {0.6f, 0.14f, 0.6f}, c::gold).turned({90, 0, 0}),
             ring({0, 0, 0}, {0.62f, 0.15f, 0.62f}, c::gold_rim).turned({90, 0, 0}),
             box({0, 0, -0.075f}, {0.08f, 0.3f, 0.01f}, c::gold_rim),
             box({0, 0, 0.075f}, {0.08f, 0.3f, 0.01f}, c::gold_rim)};
 }
 
-Parts banknotes() {
-    Parts p;
+LookParts banknotes() {
+    LookParts p;
     for (int i = 0; i < 4; ++i)
         p += box({0.02f * static_cast<float>(i % 2), -0.2f + 0.09f * static_cast<float>(i), 0}, {0.7f, 0.08f, 0.36f},
                  i % 2 ? hex(0x5DBB63) : hex(0x4CA356))
@@ -145,8 +145,8 @@ Parts banknotes() {
     return p;
 }
 
-Parts item(ON name) {
-    if (Parts worn = piece_on_sign(name); !worn.empty()) return worn;
+LookParts item(ON name) {
+    if (LookParts worn = piece_on_sign(name); !worn.empty()) return worn;
     switch (name) {
         case ON::Cash: return coin();
         case ON::MovingCash: return banknotes();
@@ -175,8 +175,8 @@ Parts item(ON name) {
         case ON::BadChair: {
             const bool good = name == ON::GoodChair;
             const Color seat = good ? hex(0xFFF4DC) : hex(0x9AA0A8), legs = good ? c::gold : hex(0x7A8088);
-            Parts p = {box({0, -0.05f, 0}, {0.5f, 0.08f, 0.46f}, seat),
-                       box({0, 0.24f, -0.21f}, {0.5f, 0.5f, 0.06f}, seat)};
+            LookParts p = {box({0, -0.05f, 0}, {0.5f, 0.08f, 0.46f}, seat),
+                           box({0, 0.24f, -0.21f}, {0.5f, 0.5f, 0.06f}, seat)};
             for (float x : {-0.21f, 0.21f})
                 for (float z : {-0.19f, 0.19f}) p += rod({x, -0.28f, z}, {0.05f, 0.42f, 0.05f}, legs);
             if (good) p += pair(ball({0.12f, 0.3f, -0.25f}, {0.16f, 0.12f, 0.06f}, kPink));
@@ -190,13 +190,13 @@ Parts item(ON name) {
                     box({0, -0.335f, 0.1f}, {0.5f, 0.032f, 0.5f}, name == ON::GoodRug ? c::gold : hex(0x6E6048))};
         }
         case ON::RainyWeather: {
-            Parts p = cloud(hex(0x8A93A6));
+            LookParts p = cloud(hex(0x8A93A6));
             for (float x : {-0.2f, 0.0f, 0.2f})
                 p += ball({x, -0.3f + 0.05f * std::abs(x) * 5, 0}, {0.06f, 0.12f, 0.06f}, hex(0x7FB8FF));
             return p;
         }
         case ON::SunnyWeather: {
-            Parts p = {ball({0, 0, 0}, {0.5f, 0.5f, 0.3f}, kYellow)};
+            LookParts p = {ball({0, 0, 0}, {0.5f, 0.5f, 0.3f}, kYellow)};
             for (int i = 0; i < 8; ++i)
                 p += cone({0.38f * std::sin(i * plat::kPi / 4), 0.38f * std::cos(i * plat::kPi / 4), 0},
                           {0.1f, 0.18f, 0.05f}, kOrange)
@@ -213,7 +213,7 @@ Parts item(ON name) {
                     fan(profiles::star(), {0.3f, 0.3f, 0}, {0.16f, 0.16f, 1}, kYellow),
                     fan(profiles::star(), {-0.3f, 0.32f, 0}, {0.12f, 0.12f, 1}, kYellow)};
         case ON::WindGate: {
-            Parts p = cloud(hex(0x5A6070));
+            LookParts p = cloud(hex(0x5A6070));
             p += box({0.02f, -0.28f, 0}, {0.08f, 0.3f, 0.04f}, kYellow).turned({0, 0, 25});
             p += box({-0.04f, -0.42f, 0}, {0.06f, 0.2f, 0.04f}, kYellow).turned({0, 0, -20});
             return p;
@@ -226,7 +226,7 @@ Parts item(ON name) {
                     rod({0.06f, 0.28f, 0}, {0.06f, 0.3f, 0.06f}, c::white),
                     rod({0.06f, 0.44f, 0}, {0.065f, 0.04f, 0.065f}, kOrange)};
         case ON::Party: {
-            Parts p;
+            LookParts p;
             const Color cols[] = {kPink, kYellow, kBlue, kPurple};
             for (int i = 0; i < 3; ++i) {
                 const float x = -0.22f + 0.22f * static_cast<float>(i);
@@ -263,7 +263,7 @@ Parts item(ON name) {
         case ON::GoodWeddingDecor:
         case ON::BadWeddingDecor: {
             const bool good = name == ON::GoodWeddingDecor;
-            Parts p = {rod({0, -0.25f, 0}, {0.1f, 0.5f, 0.1f}, good ? c::white : hex(0x9A8A6A))};
+            LookParts p = {rod({0, -0.25f, 0}, {0.1f, 0.5f, 0.1f}, good ? c::white : hex(0x9A8A6A))};
             for (const Vec3 at : {Vec3{0, 0.15f, 0}, Vec3{-0.2f, 0.05f, 0.05f}, Vec3{0.2f, 0.05f, 0.05f},
                                   Vec3{0, 0.05f, -0.18f}, Vec3{-0.1f, 0.3f, 0}, Vec3{0.12f, 0.28f, 0}})
                 p += ball(at, {0.22f, 0.22f, 0.22f}, good ? (at.x > 0 ? kPink : hex(0xFFF0F5)) : hex(0x9A8A5A));
@@ -291,7 +291,7 @@ Parts item(ON name) {
                     fan(profiles::leaf(), {-0.15f, 0.02f, 0}, {0.18f, 0.5f, 1}, kGreen).turned({0, 0, 40}),
                     rod({0, -0.3f, 0}, {0.04f, 0.3f, 0.04f}, hex(0x3E7A3A))};
         case ON::Vine: {
-            Parts p = bottle(hex(0x5A1A2E), hex(0xF5E6D0), hex(0x5A1A2E));
+            LookParts p = bottle(hex(0x5A1A2E), hex(0xF5E6D0), hex(0x5A1A2E));
             p += lathe(profiles::cup(), {0.3f, -0.3f, 0}, {0.16f, 0.16f, 0.16f}, hex(0x8A1A3A));
             return p;
         }
@@ -302,15 +302,15 @@ Parts item(ON name) {
                     fan(profiles::cloud(), {0, 0.32f, 0}, {0.26f, 0.2f, 1}, hex(0xFFFFFF, 0.6f))};
         case ON::BabyCart: return placed(ride(Ride::Pram, Build::Woman), 1.6f, {0, -0.5f, -0.5f});
         case ON::FruitBasket: {
-            Parts p = {lathe(profiles::bowl(), {0, -0.2f, 0}, {0.7f, 0.36f, 0.5f}, kBrown),
-                       ring({0, 0.05f, 0}, {0.5f, 0.06f, 0.1f}, kBrown).turned({90, 0, 0})};
+            LookParts p = {lathe(profiles::bowl(), {0, -0.2f, 0}, {0.7f, 0.36f, 0.5f}, kBrown),
+                           ring({0, 0.05f, 0}, {0.5f, 0.06f, 0.1f}, kBrown).turned({90, 0, 0})};
             p += ball({-0.14f, -0.02f, 0}, {0.2f, 0.2f, 0.2f}, kRed);
             p += ball({0.1f, -0.02f, 0.04f}, {0.2f, 0.2f, 0.2f}, kOrange);
             p += ball({0, 0.02f, -0.1f}, {0.3f, 0.12f, 0.12f}, kYellow);
             return p;
         }
         case ON::ColorBox: {
-            Parts p = {box({0, -0.15f, 0}, {0.6f, 0.4f, 0.2f}, kYellow)};
+            LookParts p = {box({0, -0.15f, 0}, {0.6f, 0.4f, 0.2f}, kYellow)};
             const Color cols[] = {kRed, kBlue, kGreen, kPurple, kOrange};
             for (int i = 0; i < 5; ++i) {
                 const float x = -0.24f + 0.12f * static_cast<float>(i);
@@ -384,7 +384,7 @@ Parts item(ON name) {
                     ball({-0.16f, 0.06f, 0}, {0.2f, 0.2f, 0.2f}, kRed),
                     ball({0.16f, 0.02f, 0}, {0.26f, 0.12f, 0.16f}, kGreen)};
         case ON::UnHealthyFood: {
-            Parts p = {box({0, -0.15f, 0}, {0.44f, 0.4f, 0.24f}, kRed)};
+            LookParts p = {box({0, -0.15f, 0}, {0.44f, 0.4f, 0.24f}, kRed)};
             for (int i = 0; i < 6; ++i)
                 p += box({-0.15f + 0.06f * static_cast<float>(i), 0.12f + 0.04f * static_cast<float>(i % 3), 0},
                          {0.05f, 0.3f, 0.05f}, kYellow)
@@ -397,7 +397,7 @@ Parts item(ON name) {
                     rod({0.15f, 0.05f, 0}, {0.1f, 0.8f, 0.1f}, hex(0xC89A5A)).turned({0, 0, -25})};
         case ON::ScienceLab:
         case ON::ScientistCareer: {
-            Parts p = flask(hex(0x7BE08A));
+            LookParts p = flask(hex(0x7BE08A));
             if (name == ON::ScientistCareer)
                 for (float turn : {0.0f, 60.0f, 120.0f})
                     p += ring({0, -0.1f, -0.02f}, {0.8f, 0.02f, 0.3f}, c::white).turned({90, 0, turn});
@@ -446,13 +446,13 @@ Parts item(ON name) {
                 return {fan(profiles::star(), {0, 0.15f, 0}, {0.6f, 0.6f, 1}, c::gold),
                         rod({0, -0.2f, 0}, {0.06f, 0.2f, 0.06f}, c::gold),
                         box({0, -0.35f, 0}, {0.36f, 0.1f, 0.24f}, kBlack)};
-            Parts p = phone(kPink);
+            LookParts p = phone(kPink);
             p += fan(profiles::star(), {0, 0.02f, -0.04f}, {0.26f, 0.26f, 1}, c::white);
             return p;
         }
         case ON::TestTubeRack: {
-            Parts p = {box({0, -0.15f, 0}, {0.7f, 0.08f, 0.2f}, kBrown),
-                       box({0, 0.05f, 0}, {0.7f, 0.04f, 0.2f}, kBrown)};
+            LookParts p = {box({0, -0.15f, 0}, {0.7f, 0.08f, 0.2f}, kBrown),
+                           box({0, 0.05f, 0}, {0.7f, 0.04f, 0.2f}, kBrown)};
             const Color cols[] = {kGreen, kBlue, kPink};
             for (int i = 0; i < 3; ++i) {
                 const float x = -0.2f + 0.2f * static_cast<float>(i);
@@ -477,13 +477,13 @@ Parts item(ON name) {
                         pair(box({0.33f, 0, 0.12f}, {0.04f, 0.05f, 0.26f}, kBlue)));
         case ON::Iphone: return phone(kBlue);
         case ON::PostingReels: {
-            Parts p = phone(kPurple);
+            LookParts p = phone(kPurple);
             p += fan(plat::make_profile({{-0.3f, 0.5f}, {0.5f, 0}, {-0.3f, -0.5f}, {-0.3f, 0.5f}}),
                      {0.02f, 0.02f, -0.04f}, {0.2f, 0.24f, 1}, c::white);
             return p;
         }
         case ON::Tiktok: {
-            Parts p = phone(kBlack);
+            LookParts p = phone(kBlack);
             p += ball({-0.04f, -0.06f, -0.04f}, {0.1f, 0.08f, 0.02f}, hex(0x4FD1E8));
             p += box({0.02f, 0.06f, -0.04f}, {0.03f, 0.22f, 0.02f}, kPink);
             return p;
@@ -527,7 +527,7 @@ Parts item(ON name) {
                     box({0.1f, 0.34f, 0}, {0.1f, 0.36f, 0.02f}, kRed).turned({0, 0, -20})};
         case ON::Skateboard: return placed(ride(Ride::Skateboard, Build::Woman), 2.2f, {0, -0.1f, 0});
         case ON::BabyAngel: {
-            Parts p = placed(wings(), 0.55f, {0, 0.05f, 0.05f});
+            LookParts p = placed(wings(), 0.55f, {0, 0.05f, 0.05f});
             p += ball({0, 0, 0}, {0.3f, 0.3f, 0.3f}, c::skin);
             p += ring({0, 0.25f, 0}, {0.28f, 0.04f, 0.28f}, c::gold);
             p += pair(ball({0.06f, 0.02f, 0.14f}, {0.04f, 0.05f, 0.02f}, c::ink));

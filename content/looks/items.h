@@ -8,24 +8,24 @@
 namespace content::looks {
 
 // The item an obstacle stands for; empty for none (the honeymoon staging, the bin).
-Parts item(KZ::Hypercasual::LevelGenerator::ObstacleName name);
+LookParts item(KZ::Hypercasual::LevelGenerator::ObstacleName name);
 
 // What a one-time obstacle spreads across the road, about 3 by 3, flat on its pivot:
 // a mud puddle, a party's confetti, a yoga mat.
-Parts spread(KZ::Hypercasual::LevelGenerator::ObstacleName name);
+LookParts spread(KZ::Hypercasual::LevelGenerator::ObstacleName name);
 
 // A trash bin with its lid and its rubbish, each standing on the pivot.
-Parts trash_bin();
-Parts trash_lid();
-Parts rubbish();
+LookParts trash_bin();
+LookParts trash_lid();
+LookParts rubbish();
 
 // Under a career item: a plain stand until a career is chosen, then green with
 // an arrow up for an item of her career, red with a cross for one of the other.
-Parts career_stand(int verdict);  // 0 undecided, 1 for, -1 against
+LookParts career_stand(int verdict);  // 0 undecided, 1 for, -1 against
 
 // A gold coin standing up to face the heroine, with a darker rim.
-Parts coin();
+LookParts coin();
 // A pile of green banknotes.
-Parts banknotes();
+LookParts banknotes();
 
 }  // namespace content::looks

@@ -6,25 +6,25 @@
 
 namespace content::looks {
 
-Parts pair(const LookPart& right) {
+LookParts pair(const LookPart& right) {
     LookPart left = right;
     left.at.x = -right.at.x;
     left.turn = {right.turn.x, -right.turn.y, -right.turn.z};
     return {right, left};
 }
 
-Parts& operator+=(Parts& parts, const Parts& more) {
+LookParts& operator+=(LookParts& parts, const LookParts& more) {
     parts.insert(parts.end(), more.begin(), more.end());
     return parts;
 }
 
-Parts& operator+=(Parts& parts, const LookPart& more) {
+LookParts& operator+=(LookParts& parts, const LookPart& more) {
     parts.push_back(more);
     return parts;
 }
 
-Parts placed(const Parts& parts, float k, Vec3 by) {
-    Parts out = parts;
+LookParts placed(const LookParts& parts, float k, Vec3 by) {
+    LookParts out = parts;
     for (LookPart& p : out) {
         p.at = p.at * k + by;
         p.size = p.size * k;
@@ -32,9 +32,9 @@ Parts placed(const Parts& parts, float k, Vec3 by) {
     return out;
 }
 
-Parts turned_y(const Parts& parts, float degrees) {
+LookParts turned_y(const LookParts& parts, float degrees) {
     const float a = degrees * plat::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
-    Parts out = parts;
+    LookParts out = parts;
     for (LookPart& p : out) {
         p.at = {p.at.x * cs + p.at.z * sn, p.at.y, -p.at.x * sn + p.at.z * cs};
         p.turn.y += degrees;
@@ -42,8 +42,8 @@ Parts turned_y(const Parts& parts, float degrees) {
     return out;
 }
 
-Parts tinted(const Parts& parts, Color tint) {
-    Parts out = parts;
+LookParts tinted(const LookParts& parts, Color tint) {
+    LookParts out = parts;
     for (LookPart& p : out) {
         p.colour = {p.colour.r * tint.r, p.colour.g * tint.g, p.colour.b * tint.b, p.colour.a * tint.a};
         if (p.lower)
@@ -52,9 +52,9 @@ Parts tinted(const Parts& parts, Color tint) {
     return out;
 }
 
-LookRef look(Parts parts) { return plat::make_look(std::move(parts)); }
+LookRef look(LookParts parts) { return plat::make_look(std::move(parts)); }
 
-LookRef named_look(const std::string& name, Parts (*make)(const void*), const void* arg) {
+LookRef named_look(const std::string& name, LookParts (*make)(const void*), const void* arg) {
     static std::mutex guard;
     static std::map<std::string, LookRef, std::less<>> made;
     std::lock_guard lock(guard);

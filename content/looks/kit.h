@@ -17,7 +17,7 @@ using plat::LookPart;
 using plat::Shape;
 using plat::Vec2;
 using plat::Vec3;
-using Parts = std::vector<LookPart>;
+using LookParts = std::vector<LookPart>;
 using LookRef = std::shared_ptr<const plat::Look>;
 
 inline LookPart box(Vec3 at, Vec3 size, Color c) { return {Shape::Box, at, size, c}; }
@@ -36,33 +36,33 @@ inline LookPart fan(const std::shared_ptr<const plat::Profile>& p, Vec3 at, Vec3
 }
 
 // The part and its mirror image across x = 0.
-Parts pair(const LookPart& right);
+LookParts pair(const LookPart& right);
 
-// Parts and groups of parts in one list.
-inline void add_to(Parts& p, const LookPart& part) { p.push_back(part); }
-inline void add_to(Parts& p, const Parts& group) { p.insert(p.end(), group.begin(), group.end()); }
+// Look parts and groups of them in one list.
+inline void add_to(LookParts& p, const LookPart& part) { p.push_back(part); }
+inline void add_to(LookParts& p, const LookParts& group) { p.insert(p.end(), group.begin(), group.end()); }
 template <class... T>
-Parts join(const T&... pieces) {
-    Parts p;
+LookParts join(const T&... pieces) {
+    LookParts p;
     (add_to(p, pieces), ...);
     return p;
 }
 
 // `more` added to the end of `parts`.
-Parts& operator+=(Parts& parts, const Parts& more);
-Parts& operator+=(Parts& parts, const LookPart& more);
+LookParts& operator+=(LookParts& parts, const LookParts& more);
+LookParts& operator+=(LookParts& parts, const LookPart& more);
 
 // `parts` scaled by `k` about the origin, then moved by `by`: a look inside another.
-Parts placed(const Parts& parts, float k, Vec3 by);
+LookParts placed(const LookParts& parts, float k, Vec3 by);
 // `parts` turned about the vertical axis through the origin by `degrees`.
-Parts turned_y(const Parts& parts, float degrees);
+LookParts turned_y(const LookParts& parts, float degrees);
 // Every part's colour multiplied by `tint` (a darker, duller or see-through copy).
-Parts tinted(const Parts& parts, Color tint);
+LookParts tinted(const LookParts& parts, Color tint);
 
-LookRef look(Parts parts);
+LookRef look(LookParts parts);
 // The look made once under `name` and shared from then on: a scene built again
 // for every level wears the same looks. `make` runs the first time only.
-LookRef named_look(const std::string& name, Parts (*make)(const void*), const void* arg = nullptr);
+LookRef named_look(const std::string& name, LookParts (*make)(const void*), const void* arg = nullptr);
 template <class F>
 LookRef named_look(const std::string& name, const F& make) {
     return named_look(

@@ -213,14 +213,14 @@ const Basics* basics_of(Wearer w) {
     return nullptr;
 }
 
-Parts piece_on_sign(Gate gate) {
+LookParts piece_on_sign(Gate gate) {
     for (const Rack& r : racks())
         for (const Outfit& o : r.outfits)
             if (o.gate == gate && gate != G::None) {
                 // The garment on a hanger, as tall as the sign's panel.
                 const Frame& f = frame_of(r.build);
                 const float k = 1.0f / (f.shoulder_y + 0.05f);
-                Parts p = placed(garment(r.build, o.garment), k, {0, -0.5f, 0});
+                LookParts p = placed(garment(r.build, o.garment), k, {0, -0.5f, 0});
                 p += ring({0, 0.52f, 0}, {0.24f, 0.04f, 0.05f}, c::gold).turned({90, 0, 0});
                 p += box({0, 0.47f, 0}, {0.5f, 0.03f, 0.03f}, c::gold);
                 return p;
@@ -230,7 +230,7 @@ Parts piece_on_sign(Gate gate) {
             // The style on a head, turned a little so that its shape shows.
             const Frame& f = frame_of(Build::Woman);
             const float k = 0.34f / f.head_r;
-            Parts p = {ball({0, f.head_y, 0}, Vec3{2, 1.96f, 1.92f} * f.head_r, c::skin)};
+            LookParts p = {ball({0, f.head_y, 0}, Vec3{2, 1.96f, 1.92f} * f.head_r, c::skin)};
             p += hair(Build::Woman, h.style, h.colour);
             return turned_y(placed(p, k, {0, -f.head_y * k, 0}), 150);
         }

@@ -77,6 +77,6 @@ struct Basics {
 const Basics* basics_of(Wearer w);
 
 // What a gate's sign shows of the piece it puts on; empty for a gate that dresses no one.
-Parts piece_on_sign(Gate gate);
+LookParts piece_on_sign(Gate gate);
 
 }  // namespace content::looks

@@ -9,8 +9,8 @@ using c::hex;
 
 namespace {
 
-Parts stars_around(const Frame& f, Color colour, float size) {
-    Parts p;
+LookParts stars_around(const Frame& f, Color colour, float size) {
+    LookParts p;
     const Vec3 at[] = {{0.2f, 0.95f, -0.05f}, {-0.22f, 0.78f, -0.08f}, {0.24f, 0.5f, -0.1f},
                        {-0.2f, 0.36f, -0.1f}, {0.05f, 1.02f, -0.12f},  {-0.06f, 0.62f, -0.16f}};
     for (const Vec3& a : at)
@@ -20,9 +20,9 @@ Parts stars_around(const Frame& f, Color colour, float size) {
 }
 
 // A bunch of flowers held upright in the right hand.
-Parts bouquet(const Frame& f, Color blossom, Color stems, bool wilted) {
+LookParts bouquet(const Frame& f, Color blossom, Color stems, bool wilted) {
     const Vec3 hand{f.arm_x + 0.012f, f.hand_y, 0.03f};
-    Parts p = {cone(hand + Vec3{0, 0.03f, 0.01f}, {0.07f, 0.12f, 0.07f}, hex(0xF5E6D0)).turned({180, 0, 0})};
+    LookParts p = {cone(hand + Vec3{0, 0.03f, 0.01f}, {0.07f, 0.12f, 0.07f}, hex(0xF5E6D0)).turned({180, 0, 0})};
     const Vec3 heads[] = {{0, 0.11f, 0.01f}, {0.03f, 0.09f, -0.02f}, {-0.03f, 0.09f, 0.02f}, {0.0f, 0.1f, 0.04f}};
     for (const Vec3& h : heads) {
         const Vec3 at = hand + (wilted ? Vec3{h.x + 0.04f, h.y - 0.04f, h.z} : h);
@@ -35,12 +35,12 @@ Parts bouquet(const Frame& f, Color blossom, Color stems, bool wilted) {
 
 }  // namespace
 
-Parts makeover(Makeover m, Build b) {
+LookParts makeover(Makeover m, Build b) {
     const Frame& f = frame_of(b);
     const float r = f.head_r, top = f.head_y + r;
     switch (m) {
         case Makeover::Dirt: {
-            Parts p;
+            LookParts p;
             const Color mud = hex(0x6B4E2E);
             const Vec3 spots[] = {
                 {0.05f, 0.56f, 1}, {-0.04f, 0.47f, -1}, {0.02f, 0.33f, -1}, {-0.03f, 0.6f, -1}, {0.04f, 0.4f, 1}};
@@ -55,13 +55,13 @@ Parts makeover(Makeover m, Build b) {
             return p;
         }
         case Makeover::Perfume: {
-            Parts p = makeup(b, hex(0xFF5C8A), hex(0xE01E5A));
+            LookParts p = makeup(b, hex(0xFF5C8A), hex(0xE01E5A));
             p += stars_around(f, hex(0xFF7EB6), 0.07f);
             p += fan(profiles::heart(), {0.16f, top + 0.06f, -0.1f}, {0.08f, 0.08f, 1}, hex(0xFF5C8A));
             return p;
         }
         case Makeover::Glow: {
-            Parts p = makeup(b, hex(0xFF9E9E), hex(0xF0607A));
+            LookParts p = makeup(b, hex(0xFF9E9E), hex(0xF0607A));
             p += stars_around(f, hex(0x9ADCFF), 0.06f);
             for (const Vec3& d : {Vec3{0.14f, 0.7f, -0.12f}, Vec3{-0.16f, 0.55f, -0.12f}, Vec3{0.18f, 0.42f, -0.1f}})
                 p += ball({d.x, d.y * f.head_y / 0.8f, d.z}, {0.025f, 0.035f, 0.025f}, hex(0x7FD3FF, 0.8f));
@@ -70,7 +70,7 @@ Parts makeover(Makeover m, Build b) {
         case Makeover::Roses: return bouquet(f, hex(0xE8203F), hex(0x3E9A4A), false);
         case Makeover::Wilted: return bouquet(f, hex(0x8A6A3A), hex(0x7A7A40), true);
         case Makeover::Tiara: {
-            Parts p = {ring({0, top - 0.01f, 0.1f * r}, Vec3{1.3f, 0.12f, 1.1f} * r, c::gold)};
+            LookParts p = {ring({0, top - 0.01f, 0.1f * r}, Vec3{1.3f, 0.12f, 1.1f} * r, c::gold)};
             for (int i = -2; i <= 2; ++i)
                 p += cone({0.22f * r * static_cast<float>(i), top + 0.1f * r - 0.03f * r * std::abs(i), 0.62f * r},
                           Vec3{0.16f, i == 0 ? 0.42f : 0.3f, 0.12f} * r, c::gold);
@@ -81,7 +81,7 @@ Parts makeover(Makeover m, Build b) {
             return {ball({0, f.head_y + 0.38f * r, -0.12f * r}, Vec3{2.5f, 1.7f, 2.5f} * r, hex(0xBDE7F5)),
                     ring({0, f.head_y + 0.05f * r, -0.1f * r}, Vec3{2.42f, 0.16f, 2.42f} * r, hex(0x8ECFE8))};
         case Makeover::Crown: {
-            Parts p = {rod({0, top + 0.06f * r, -0.05f * r}, Vec3{1.45f, 0.3f, 1.45f} * r, c::gold)};
+            LookParts p = {rod({0, top + 0.06f * r, -0.05f * r}, Vec3{1.45f, 0.3f, 1.45f} * r, c::gold)};
             for (int i = 0; i < 7; ++i) {
                 const float a = static_cast<float>(i) * 2 * plat::kPi / 7;
                 p += cone({0.66f * r * std::sin(a), top + 0.36f * r, -0.05f * r + 0.66f * r * std::cos(a)},
@@ -95,14 +95,14 @@ Parts makeover(Makeover m, Build b) {
     return {};
 }
 
-Parts ride(Ride which, Build b) {
+LookParts ride(Ride which, Build b) {
     const Frame& f = frame_of(b);
     const Color tyre = hex(0x2E2A36), hub = c::metal;
     auto wheel = [&](Vec3 at, float d, float w) {
-        return Parts{rod(at, {d, w, d}, tyre).turned({0, 0, 90}),
-                     rod(at, {d * 0.5f, w * 1.1f, d * 0.5f}, hub).turned({0, 0, 90})};
+        return LookParts{rod(at, {d, w, d}, tyre).turned({0, 0, 90}),
+                         rod(at, {d * 0.5f, w * 1.1f, d * 0.5f}, hub).turned({0, 0, 90})};
     };
-    Parts p;
+    LookParts p;
     switch (which) {
         case Ride::Segway: {
             p += box({0, 0.04f, 0}, {0.2f, 0.03f, 0.12f}, hex(0x3A3A48));
@@ -166,9 +166,9 @@ Parts ride(Ride which, Build b) {
     return p;
 }
 
-Parts wings() {
+LookParts wings() {
     const Color feathers = c::white, tips = hex(0xD8ECFF);
-    Parts p;
+    LookParts p;
     // Each wing a fan of the feather outline from its root at the anchor, a smaller
     // layer over it, both turned a little back.
     for (float side : {1.0f, -1.0f}) {
@@ -181,11 +181,11 @@ Parts wings() {
     return p;
 }
 
-Parts halo() { return {ring({0, 0, 0}, {0.16f, 0.03f, 0.16f}, c::gold)}; }
+LookParts halo() { return {ring({0, 0, 0}, {0.16f, 0.03f, 0.16f}, c::gold)}; }
 
-Parts little_wings(Build b) {
+LookParts little_wings(Build b) {
     const Frame& f = frame_of(b);
-    Parts p;
+    LookParts p;
     for (float side : {1.0f, -1.0f})
         p += fan(profiles::feather(), {side * 0.04f, f.shoulder_y - 0.02f, -f.depth - 0.02f}, {0.5f, 0.5f, 1}, c::white)
                  .turned({0, side > 0 ? 10.0f : 190.0f, 0});

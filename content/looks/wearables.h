@@ -16,16 +16,16 @@ enum class Makeover {
     ShowerCap,  // the bad one
     Crown,      // the princess crown an ad earns
 };
-Parts makeover(Makeover m, Build b = Build::Woman);
+LookParts makeover(Makeover m, Build b = Build::Woman);
 
 enum class Ride { Segway, Pram, RacingCar, Scooter, Skateboard };
-Parts ride(Ride r, Build b);
+LookParts ride(Ride r, Build b);
 
 // Two flat feathered fans, a little under a metre and a half from tip to tip.
-Parts wings();
+LookParts wings();
 // A golden ring above the head (the reward grows it to twice this size).
-Parts halo();
+LookParts halo();
 // A baby angel's own small wings, behind the shoulders of a figure one unit tall.
-Parts little_wings(Build b);
+LookParts little_wings(Build b);
 
 }  // namespace content::looks

@@ -32,8 +32,8 @@ StageColours stage_colours(LT stage) {
 }
 
 // Pleated panels: upright slats in two shades, side by side.
-Parts pleats(float width, float height, Color colour) {
-    Parts p;
+LookParts pleats(float width, float height, Color colour) {
+    LookParts p;
     const int n = static_cast<int>(width / 0.5f);
     for (int i = 0; i < n; ++i) {
         const float x = -width / 2 + (static_cast<float>(i) + 0.5f) * width / static_cast<float>(n);
@@ -44,8 +44,8 @@ Parts pleats(float width, float height, Color colour) {
     return p;
 }
 
-Parts flowers_along(float width, float y, float z, Color a, Color b, int count) {
-    Parts p;
+LookParts flowers_along(float width, float y, float z, Color a, Color b, int count) {
+    LookParts p;
     for (int i = 0; i < count; ++i) {
         const float x = -width / 2 + (static_cast<float>(i) + 0.5f) * width / static_cast<float>(count);
         p += ball({x, y + 0.08f * static_cast<float>(i % 2), z}, {0.42f, 0.38f, 0.4f}, i % 3 ? a : b);
@@ -53,8 +53,8 @@ Parts flowers_along(float width, float y, float z, Color a, Color b, int count) 
     return p;
 }
 
-Parts stand(Color platform, Color counter, Color sign, bool science) {
-    Parts p = join(
+LookParts stand(Color platform, Color counter, Color sign, bool science) {
+    LookParts p = join(
         box({0, 0, 0}, {5.0f, 0.5f, 4.0f}, platform), box({0, 0.26f, 0}, {5.1f, 0.04f, 4.1f}, darker(platform, 0.85f)),
         box({0, 0.85f, 1.2f}, {3.2f, 1.0f, 0.8f}, counter), box({0, 1.37f, 1.2f}, {3.3f, 0.06f, 0.9f}, c::white),
         pair(rod({1.9f, 1.6f, 1.7f}, {0.12f, 2.7f, 0.12f}, c::metal)), box({0, 3.0f, 1.7f}, {3.9f, 0.9f, 0.12f}, sign));
@@ -75,9 +75,9 @@ Parts stand(Color platform, Color counter, Color sign, bool science) {
 
 }  // namespace
 
-Parts road() {
+LookParts road() {
     // Unit cube: x across 8 m, y 0.5 m thick, z one unit of the level's length.
-    Parts p = {box({0, 0, 0}, {1, 1, 1}, c::road).shaded_from(darker(c::road, 0.8f))};
+    LookParts p = {box({0, 0, 0}, {1, 1, 1}, c::road).shaded_from(darker(c::road, 0.8f))};
     p += pair(box({0.455f, 0.505f, 0}, {0.014f, 0.01f, 1}, c::road_edge));
     p += pair(box({0.166f, 0.503f, 0}, {0.005f, 0.01f, 1}, mix(c::road, c::white, 0.35f)));
     return p;
@@ -85,9 +85,9 @@ Parts road() {
 
 Color ground_colour(LT stage) { return stage_colours(stage).ground; }
 
-Parts ground(LT stage) {
+LookParts ground(LT stage) {
     const StageColours s = stage_colours(stage);
-    Parts p = {box({0, 0, 0}, {200, 0.02f, 600}, s.ground)};
+    LookParts p = {box({0, 0, 0}, {200, 0.02f, 600}, s.ground)};
     // Trees and bushes along both sides, a little back from the road, staggered.
     for (int i = 0; i < 48; ++i) {
         const float z = -290 + 12.5f * static_cast<float>(i);
@@ -103,10 +103,10 @@ Parts ground(LT stage) {
     return p;
 }
 
-Parts gate_arch(Color colour, float width, float height) {
+LookParts gate_arch(Color colour, float width, float height) {
     const float post = 0.24f, x = width / 2 - post / 2;
     const Color frame = colour, deep = darker(colour, 0.8f);
-    Parts p = pair(rod({x, height / 2, 0}, {post, height, post}, frame));
+    LookParts p = pair(rod({x, height / 2, 0}, {post, height, post}, frame));
     p += pair(rod({x, 0.06f, 0}, {post * 1.5f, 0.12f, post * 1.5f}, deep));
     p += pair(ball({x, height, 0}, {post * 1.3f, post * 1.3f, post * 1.3f}, deep));
     p += box({0, height - 0.08f, 0}, {width - post, 0.16f, post * 0.8f}, frame);
@@ -116,8 +116,8 @@ Parts gate_arch(Color colour, float width, float height) {
     return p;
 }
 
-Parts finish_arch(float width, float height) {
-    Parts p = pair(rod({width / 2 - 0.2f, height / 2, 0}, {0.4f, height, 0.4f}, c::white));
+LookParts finish_arch(float width, float height) {
+    LookParts p = pair(rod({width / 2 - 0.2f, height / 2, 0}, {0.4f, height, 0.4f}, c::white));
     const int n = 14;
     for (int i = 0; i < n; ++i)
         for (int row = 0; row < 2; ++row) {
@@ -140,13 +140,13 @@ SkyColours sky(Weather w) {
     return {c::sky_top, c::sky_horizon};
 }
 
-Parts set_piece(Set s) {
+LookParts set_piece(Set s) {
     switch (s) {
         case Set::Storey: {
             // A slab of the building with a row of windows on each side and a ledge on top.
             const Color wall = hex(0xF2D7C9), trim = hex(0xC9907A), glass = hex(0x8ED1F0);
-            Parts p = {box({0, 0, 0}, {8, 3, 4}, wall).shaded_from(darker(wall, 0.9f)),
-                       box({0, 1.45f, 0}, {8.3f, 0.2f, 4.3f}, trim)};
+            LookParts p = {box({0, 0, 0}, {8, 3, 4}, wall).shaded_from(darker(wall, 0.9f)),
+                           box({0, 1.45f, 0}, {8.3f, 0.2f, 4.3f}, trim)};
             for (int i = 0; i < 4; ++i) {
                 const float x = -2.7f + 1.8f * static_cast<float>(i);
                 for (float z : {-2.02f, 2.02f}) {
@@ -157,7 +157,8 @@ Parts set_piece(Set s) {
             return p;
         }
         case Set::WeddingStage: {
-            Parts p = {box({0, 0, 0}, {10, 0.6f, 8}, c::white), box({0, 0.31f, 0}, {3, 0.02f, 7.6f}, hex(0xE8455A))};
+            LookParts p = {box({0, 0, 0}, {10, 0.6f, 8}, c::white),
+                           box({0, 0.31f, 0}, {3, 0.02f, 7.6f}, hex(0xE8455A))};
             p += box({0, -0.1f, -4.02f}, {10, 0.3f, 0.06f}, c::button);
             // The arch of flowers at the back.
             for (int i = 0; i <= 12; ++i) {
@@ -170,7 +171,7 @@ Parts set_piece(Set s) {
         }
         case Set::DeliveryRoom: {
             const Color wall = hex(0xEAF4F8);
-            Parts p = {box({0, 0, 0}, {8, 4, 0.2f}, wall), box({0, -1.9f, -0.05f}, {8, 0.2f, 0.3f}, hex(0x9ACBDA))};
+            LookParts p = {box({0, 0, 0}, {8, 4, 0.2f}, wall), box({0, -1.9f, -0.05f}, {8, 0.2f, 0.3f}, hex(0x9ACBDA))};
             p += box({-2.3f, 0.4f, -0.11f}, {1.8f, 1.4f, 0.04f}, hex(0x8ED1F0));
             p += box({2.2f, 0.6f, -0.12f}, {0.9f, 0.3f, 0.04f}, c::bad);
             p += box({2.2f, 0.6f, -0.13f}, {0.3f, 0.9f, 0.04f}, c::bad);
@@ -188,7 +189,7 @@ Parts set_piece(Set s) {
         case Set::Pillow: return {pill({0, 0, 0}, {0.6f, 0.2f, 0.4f}, c::white).turned({0, 0, 90})};
         case Set::Canopy: {
             const Color post = hex(0xC99A6E), drape = hex(0xFF9AB8, 0.35f);
-            Parts p;
+            LookParts p;
             for (float x : {-1.45f, 1.45f})
                 for (float z : {-1.65f, 1.65f}) p += rod({x, 0, z}, {0.1f, 3, 0.1f}, post);
             p += box({0, 1.5f, 0}, {3, 0.08f, 3.4f}, drape);
@@ -202,17 +203,17 @@ Parts set_piece(Set s) {
         case Set::Drapes:
         case Set::DullDrapes: {
             const Color cloth = s == Set::Drapes ? hex(0xFFF6FA) : hex(0x8A7A6A);
-            Parts p = pleats(8, 5, cloth);
+            LookParts p = pleats(8, 5, cloth);
             if (s == Set::Drapes) p += flowers_along(8, 2.5f, -0.2f, c::button, c::white, 9);
             return p;
         }
         case Set::GoodStageFlowers: {
-            Parts p = {box({0, -0.25f, 0}, {6, 0.3f, 0.6f}, c::white)};
+            LookParts p = {box({0, -0.25f, 0}, {6, 0.3f, 0.6f}, c::white)};
             p += flowers_along(6, 0.1f, 0, c::button, hex(0xFFF0F5), 12);
             return p;
         }
         case Set::BadStageFlowers: {
-            Parts p = {box({0, -0.25f, 0}, {6, 0.3f, 0.6f}, hex(0x8A7A6A))};
+            LookParts p = {box({0, -0.25f, 0}, {6, 0.3f, 0.6f}, hex(0x8A7A6A))};
             p += flowers_along(6, 0.0f, 0, hex(0x9A8A5A), hex(0x7A6E4A), 8);
             return p;
         }
@@ -234,7 +235,7 @@ Parts set_piece(Set s) {
             return {rod({0, 0, 0}, {0.5f, 1, 0.5f}, hex(0x5A4A7A)), ring({0, 0.45f, 0}, {0.55f, 0.1f, 0.55f}, c::gold),
                     cone({0, 0.7f, 0}, {0.3f, 0.4f, 0.3f}, c::bad)};
         case Set::Burst: {
-            Parts p;
+            LookParts p;
             const Color cols[] = {hex(0xFFD84D, 0.85f), hex(0xFF6FA8, 0.85f), hex(0x7FD3FF, 0.85f)};
             for (int i = 0; i < 3; ++i)
                 p += fan(profiles::star(), {0, 0, -0.01f * static_cast<float>(i)},
@@ -247,7 +248,7 @@ Parts set_piece(Set s) {
         case Set::GoodBlossoms:
         case Set::BadBlossoms: {
             const bool good = s == Set::GoodBlossoms;
-            Parts p;
+            LookParts p;
             for (const Vec3 at : {Vec3{0, 0.1f, 0}, Vec3{-0.25f, 0, 0.1f}, Vec3{0.25f, 0, 0.1f}, Vec3{0, 0, -0.25f},
                                   Vec3{-0.12f, 0.3f, 0}, Vec3{0.14f, 0.28f, 0}})
                 p += ball(at, {0.34f, 0.32f, 0.34f}, good ? (at.x > 0 ? c::button : hex(0xFFF0F5)) : hex(0x9A8A5A));
@@ -258,7 +259,8 @@ Parts set_piece(Set s) {
         case Set::BadChair: {
             const bool good = s == Set::GoodChair;
             const Color seat = good ? hex(0xFFF4DC) : hex(0x9AA0A8), legs = good ? c::gold : hex(0x7A8088);
-            Parts p = {box({0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, seat), box({0, 0.9f, 0.28f}, {0.6f, 0.7f, 0.08f}, seat)};
+            LookParts p = {box({0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, seat),
+                           box({0, 0.9f, 0.28f}, {0.6f, 0.7f, 0.08f}, seat)};
             for (float x : {-0.25f, 0.25f})
                 for (float z : {-0.25f, 0.25f}) p += rod({x, 0.23f, z}, {0.06f, 0.46f, 0.06f}, legs);
             if (good) {

@@ -10,18 +10,18 @@ namespace content::looks {
 // One unit of road along z (the level stretches it), 8 wide, in the unit cube
 // its object's size scales: grey-lavender with a white line along each edge and
 // faint lane marks.
-Parts road();
+LookParts road();
 // The ground beside the road, in the stage's own soft colour, with trees and
 // bushes along both sides: a plane of 200 by 600 about its pivot, in the unit
 // cube its object's size scales.
-Parts ground(KZ::Hypercasual::LevelGenerator::LevelType stage);
+LookParts ground(KZ::Hypercasual::LevelGenerator::LevelType stage);
 Color ground_colour(KZ::Hypercasual::LevelGenerator::LevelType stage);
 
 // A gate's arch standing on its pivot: two posts and a beam, with a see-through
 // panel of the same colour filling it.
-Parts gate_arch(Color colour, float width, float height);
+LookParts gate_arch(Color colour, float width, float height);
 // The finish line's arch, chequered across the top.
-Parts finish_arch(float width, float height);
+LookParts finish_arch(float width, float height);
 
 enum class Weather { Sunny, Rainy, Night, Windy, Fireworks };
 // The sky's colour at the top of the screen and at the horizon.
@@ -63,6 +63,6 @@ enum class Set {
     Phone,       // the daughter's phone
     TestTube,
 };
-Parts set_piece(Set s);
+LookParts set_piece(Set s);
 
 }  // namespace content::looks

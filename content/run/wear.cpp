@@ -10,8 +10,8 @@ float figure_height(const plat::Object& model) {
     return v ? v->size.y : 1.7f;
 }
 
-plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, looks::Parts (*look)(const void*),
-                   const void* arg, bool shown, float height) {
+plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title,
+                   looks::LookParts (*look)(const void*), const void* arg, bool shown, float height) {
     const float h = height > 0 ? height : figure_height(parent);
     // On the body, wherever the model carries it (the baby rides in her mother's arms).
     const plat::Object* body = parent.find("Body");

@@ -16,8 +16,8 @@ float figure_height(const plat::Object& model);
 // `title`, wearing `look` (made once under the title) at the place of the
 // model's body, for a figure of `height` (0: the height of `parent` itself);
 // shown or authored hidden.
-plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, looks::Parts (*look)(const void*),
-                   const void* arg, bool shown = false, float height = 0);
+plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title,
+                   looks::LookParts (*look)(const void*), const void* arg, bool shown = false, float height = 0);
 template <class F>
 plat::Object& wear(plat::Engine& e, plat::Object& parent, const std::string& title, const F& look, bool shown = false,
                    float height = 0) {

@@ -206,10 +206,10 @@ struct Figure {
     Vec3 local;        // beside the mother, who stands at the container's origin
 };
 
-L::Parts figure_look(const Figure& f) {
+L::LookParts figure_look(const Figure& f) {
     const bool heroine = f.wearer == L::Wearer::Heroine;
     const bool baby = f.build == L::Build::Baby;
-    L::Parts p = L::body(f.build, L::colours::skin, !heroine);
+    L::LookParts p = L::body(f.build, L::colours::skin, !heroine);
     if (baby) {
         // Without its head, which turns to look at the camera (the "Face").
         const L::Frame& fr = L::frame_of(f.build);
@@ -332,7 +332,7 @@ AnimationHandler& add_stage_models(plat::Engine& e, Object& modelContainer) {
         L::named_look(
             "Baby Head",
             [&baby] {
-                L::Parts p = L::head(B::Baby, L::colours::skin);
+                L::LookParts p = L::head(B::Baby, L::colours::skin);
                 p += L::placed(L::hair(B::Baby, L::Hair::Tuft, L::colours::hex(0xC98A3A)), 1, {0, -baby.head_y, 0});
                 return p;
             }),

@@ -220,9 +220,9 @@ Object& adult(Engine& e) {
     // What a bad crowd throws: a tomato each.
     for (Object* tomato : row(e, root, "Tomatoes", 5, {3.0f, 1.5f, 11.0f}, 0.9f).children())
         tomato->add<Visual>(L::named_look("Tomato", [] {
-            return L::Parts{L::ball({0, 0, 0}, {0.22f, 0.2f, 0.22f}, L::colours::hex(0xE8322F)),
-                            L::fan(L::profiles::star(), {0, 0.1f, 0}, {0.12f, 0.12f, 1}, L::colours::hex(0x4CB050))
-                                .turned({90, 0, 0})};
+            return L::LookParts{L::ball({0, 0, 0}, {0.22f, 0.2f, 0.22f}, L::colours::hex(0xE8322F)),
+                                L::fan(L::profiles::star(), {0, 0.1f, 0}, {0.12f, 0.12f, 1}, L::colours::hex(0x4CB050))
+                                    .turned({90, 0, 0})};
         }));
     row(e, root, "scientistParticle", 3, {-3.0f, 2.5f, 14.0f}, 1.2f);
     row(e, root, "influencerParticle", 3, {3.0f, 2.5f, 14.0f}, 1.2f);
